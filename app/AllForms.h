@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every form of every subsystem with the form table. Idempotent.
+void registerAllForms();

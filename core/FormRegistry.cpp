@@ -1,0 +1,89 @@
+#include "core/FormRegistry.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace forms
+{
+namespace
+{
+
+struct Entry {
+    Factory factory;
+    Placement placement;
+};
+
+QHash<QString, Entry> &table()
+{
+    static QHash<QString, Entry> t;
+    return t;
+}
+
+QPointer<QMdiArea> &area()
+{
+    static QPointer<QMdiArea> a;
+    return a;
+}
+
+} // namespace
+
+void registerForm(const QString &className, Factory factory, Placement placement)
+{
+    table().insert(className, {std::move(factory), placement});
+}
+
+bool isRegistered(const QString &className)
+{
+    return table().contains(className);
+}
+
+QStringList registeredForms()
+{
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
+void setMdiArea(QMdiArea *a)
+{
+    area() = a;
+}
+
+QMdiArea *mdiArea()
+{
+    return area();
+}
+
+void show(QWidget *form, Placement placement)
+{
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (placement == Placement::MdiChild && area()) {
+        QMdiSubWindow *sub = area()->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(form->windowTitle());
+        QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        sub->show();
+        return;
+    }
+    form->setWindowFlag(Qt::Window, true);
+    form->show();
+}
+
+QWidget *open(const QString &className)
+{
+    const auto it = table().constFind(className);
+    if (it == table().constEnd())
+        return nullptr;
+    QWidget *form = it->factory(nullptr);
+    if (!form)
+        return nullptr;
+    if (form->objectName().isEmpty())
+        form->setObjectName(className);
+    show(form, it->placement);
+    return form;
+}
+
+} // namespace forms

@@ -1,0 +1,61 @@
+#pragma once
+// The program's shared values: configuration loaded at start-up, the login, the mode values a
+// menu item sets before it opens a form, and the hand-over values a form fills just before it
+// creates a print form. Plain module-level values, read and written on the one UI thread.
+
+#include <QString>
+#include <array>
+
+// Configuration
+inline QString my_app_path;    // data-folder prefix, ends with a path separator
+inline QString my_dataset_no;  // data-set number; also picks the SQL dialect
+inline QString my_conn_string; // connection string of the clinic database
+inline QString my_lang;        // "0" Thai, else English
+inline QString my_tax_system;  // f_per1 of servsys at start-up: "0" lump sum, else VAT
+inline QString my_auto_cust;   // "1" patient codes numbered automatically
+inline QString my_app_blank, my_app_filter, my_app_out, my_app_appointment, my_app_cash,
+    my_app_drug;
+inline QString my_of_name, my_of_add1, my_of_add2, my_of_add4, my_of_zip, my_of_tel, my_of_fax,
+    my_of_email;
+inline QString my_office_no;
+inline QString my_abs_file; // the older embedded file, set only by the database tools
+
+// Login and modes
+inline int main_user_level = 0; // 0 nobody logged in, else 1 to 7
+inline int passwd_last_level = 0;
+inline bool confirm_ok = false;
+inline int main_doc_kind = 0;
+inline int my_mobile_mode = 0;
+inline int my_instock_mode = 0;
+inline QString my_buy_sale_mode;
+inline QString my_cust_caller, my_supply_caller, my_sale_caller;
+inline QString my_picture_caller;
+inline QString my_picture_cust_no;
+inline QString main_product_line;
+
+// Hand-over values to the print forms
+inline QString my_receipt_serv_no;
+inline QString my_appoint_serv_no;
+inline QString my_cert_serv_no;
+inline QString my_prescription_serv_no;
+inline QString my_print_doc_no;
+inline int my_print_doc_kind = 0;
+inline int my_print_form_kind = 0;
+inline QString my_expiry_branch;
+inline QString my_print_doctor, my_print_room;
+inline QString my_lab_serv_no;
+// The roll (slip) receipts' visit, date and heading, set at every visit selection.
+inline QString my_roll_serv_no, my_roll_date, my_roll_head;
+
+// Drug-label slots, positions 1 to 12 (index 0 unused).
+inline std::array<unsigned char, 13> my_label_on{};
+inline std::array<QString, 13> my_label_pro{};
+inline double my_label_top = 0, my_label_left = 0;
+inline QString my_label_address, my_label_patient, my_label_age, my_label_footer;
+inline QString my_label_pro_no, my_label_lot;
+
+namespace globals
+{
+// Back to the values of a fresh start: all texts empty, all numbers 0.
+void resetAll();
+} // namespace globals

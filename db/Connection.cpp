@@ -1,0 +1,272 @@
+#include "db/Connection.h"
+#include "platform/ui/Guard.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace db
+{
+namespace
+{
+
+// Splits "a=b;c=d" honouring quoted values and {braced} ones.
+QList<QPair<QString, QString>> splitPairs(const QString &s)
+{
+    QList<QPair<QString, QString>> out;
+    QString key, value;
+    bool inValue = false;
+    QChar quote;
+    int braces = 0;
+    auto flush = [&] {
+        if (!key.trimmed().isEmpty() || !value.trimmed().isEmpty())
+            out.append({key.trimmed(), value.trimmed()});
+        key.clear();
+        value.clear();
+        inValue = false;
+    };
+    for (const QChar c : s) {
+        if (!inValue) {
+            if (c == QLatin1Char('='))
+                inValue = true;
+            else if (c == QLatin1Char(';'))
+                flush();
+            else
+                key += c;
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                value += c;
+            continue;
+        }
+        if (braces == 0 && (c == QLatin1Char('"') || c == QLatin1Char('\'')) &&
+            value.trimmed().isEmpty()) {
+            quote = c;
+            continue;
+        }
+        if (c == QLatin1Char('{'))
+            ++braces;
+        if (c == QLatin1Char('}'))
+            --braces;
+        if (c == QLatin1Char(';') && braces == 0)
+            flush();
+        else
+            value += c;
+    }
+    flush();
+    return out;
+}
+
+QString valueOf(const QList<QPair<QString, QString>> &pairs, const QString &key)
+{
+    for (const auto &p : pairs)
+        if (p.first.compare(key, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return QString();
+}
+
+bool hasKey(const QList<QPair<QString, QString>> &pairs, const QString &key)
+{
+    for (const auto &p : pairs)
+        if (p.first.compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The ADO form names the ODBC source through the MSDASQL provider; what ODBC itself needs is
+// either its "Extended Properties" or the source name with the credentials.
+QString odbcFromAdo(const QList<QPair<QString, QString>> &pairs)
+{
+    const QString extended = valueOf(pairs, QStringLiteral("Extended Properties"));
+    if (!extended.isEmpty())
+        return extended;
+    QStringList parts;
+    const QString dsn = valueOf(pairs, QStringLiteral("Data Source"));
+    if (!dsn.isEmpty())
+        parts << QStringLiteral("DSN=") + dsn;
+    const QString user = valueOf(pairs, QStringLiteral("User ID"));
+    if (!user.isEmpty())
+        parts << QStringLiteral("UID=") + user;
+    const QString pwd = valueOf(pairs, QStringLiteral("Password"));
+    if (!pwd.isEmpty())
+        parts << QStringLiteral("PWD=") + pwd;
+    const QString catalog = valueOf(pairs, QStringLiteral("Initial Catalog"));
+    if (!catalog.isEmpty())
+        parts << QStringLiteral("DATABASE=") + catalog;
+    return parts.join(QLatin1Char(';'));
+}
+
+void configureSqlite(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs));
+}
+
+QString openError(const QSqlDatabase &db)
+{
+    const QString text = db.lastError().text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Cannot open the database ") + db.databaseName() : text;
+}
+
+} // namespace
+
+ConnectionSpec parseConnectionString(const QString &connString)
+{
+    const QString s = connString.trimmed();
+    if (s.isEmpty())
+        ui::fail(QStringLiteral("The connection string of the data set is empty."));
+    ConnectionSpec spec;
+    if (!s.contains(QLatin1Char('='))) {
+        spec.driver = QStringLiteral("QSQLITE");
+        spec.databaseName = s;
+        return spec;
+    }
+    const auto pairs = splitPairs(s);
+    spec.driver = QStringLiteral("QODBC");
+    if (hasKey(pairs, QStringLiteral("Provider"))) {
+        spec.databaseName = odbcFromAdo(pairs);
+        if (spec.databaseName.isEmpty())
+            ui::fail(QStringLiteral("The connection string names no data source: ") + s);
+        return spec;
+    }
+    if (hasKey(pairs, QStringLiteral("DSN")) || hasKey(pairs, QStringLiteral("DRIVER")) ||
+        hasKey(pairs, QStringLiteral("FILEDSN"))) {
+        spec.databaseName = s;
+        return spec;
+    }
+    ui::fail(QStringLiteral("The connection string is not understood: ") + s);
+}
+
+QSqlDatabase openConnection(const QString &connString, const QString &name)
+{
+    const ConnectionSpec spec = parseConnectionString(connString);
+    if (spec.driver == QLatin1String("QSQLITE"))
+        return openSqliteFile(spec.databaseName, name, true);
+    if (!QSqlDatabase::isDriverAvailable(spec.driver))
+        ui::fail(QStringLiteral("The database driver %1 is not installed.").arg(spec.driver));
+    QSqlDatabase db = QSqlDatabase::addDatabase(spec.driver, name);
+    db.setDatabaseName(spec.databaseName);
+    if (!spec.user.isEmpty())
+        db.setUserName(spec.user);
+    if (!spec.password.isEmpty())
+        db.setPassword(spec.password);
+    if (!db.open()) {
+        const QString msg = openError(db);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        ui::fail(msg);
+    }
+    if (db.driverName() == QLatin1String("QODBC")) {
+        // An ODBC source in front of SQLite still needs the busy wait and the key checks.
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("select sqlite_version()"))) {
+            db.driver()->setProperty("clinic_sqlite", true);
+            configureSqlite(db);
+        }
+    }
+    return db;
+}
+
+QSqlDatabase openSqliteFile(const QString &path, const QString &name, bool mustExist)
+{
+    if (mustExist && !QFileInfo(path).isFile())
+        ui::fail(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    if (!db.open()) {
+        const QString msg = openError(db);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        ui::fail(msg);
+    }
+    configureSqlite(db);
+    // A file that is not a database opens fine; the first read tells.
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+        const QString msg = check.lastError().text();
+        check = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        ui::fail(QStringLiteral("\"%1\": %2").arg(path, msg));
+    }
+    return db;
+}
+
+void removeConnection(const QString &name)
+{
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString uniqueConnectionName(const QString &stem)
+{
+    static QAtomicInt counter;
+    return QStringLiteral("%1_%2").arg(stem).arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+bool isSqlite(const QSqlDatabase &db)
+{
+    if (db.driverName() == QLatin1String("QSQLITE"))
+        return true;
+    return db.driver() && db.driver()->property("clinic_sqlite").toBool();
+}
+
+Connection::Connection(const QString &connString, const QString &stem)
+    : m_connString(connString), m_name(uniqueConnectionName(stem))
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+QSqlDatabase Connection::db()
+{
+    if (m_added && QSqlDatabase::contains(m_name)) {
+        QSqlDatabase d = QSqlDatabase::database(m_name, false);
+        if (d.isOpen())
+            return d;
+        removeConnection(m_name);
+    }
+    m_added = false;
+    QSqlDatabase d = openConnection(m_connString, m_name);
+    m_added = true;
+    return d;
+}
+
+void Connection::setConnString(const QString &connString)
+{
+    close();
+    m_connString = connString;
+}
+
+bool Connection::isOpen() const
+{
+    return m_added && QSqlDatabase::contains(m_name) &&
+           QSqlDatabase::database(m_name, false).isOpen();
+}
+
+void Connection::close()
+{
+    if (m_added)
+        removeConnection(m_name);
+    m_added = false;
+}
+
+} // namespace db

@@ -1,0 +1,63 @@
+#pragma once
+// Turns a data set's connection string into an open database connection. The string is what
+// the control file's provider row holds: a path to the SQLite clinic file (the standard
+// set-up), or an ODBC string ("DSN=...", "DRIVER=...", or the older
+// "Provider=MSDASQL.1;...;Data Source=..." form).
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace db
+{
+
+struct ConnectionSpec {
+    QString driver;       // "QSQLITE" or "QODBC"
+    QString databaseName; // SQLite file path, or the ODBC connection string
+    QString user, password;
+};
+
+// Throws ui::Failure on an empty or unusable string.
+ConnectionSpec parseConnectionString(const QString &connString);
+
+// Opens a new named connection; throws ui::Failure with the driver's message when it cannot.
+// SQLite connections get a busy timeout and foreign keys on.
+QSqlDatabase openConnection(const QString &connString, const QString &name);
+
+// Opens an SQLite file directly (the control file, the older file, tools).
+QSqlDatabase openSqliteFile(const QString &path, const QString &name, bool mustExist = true);
+
+void removeConnection(const QString &name);
+
+// A unique connection name with a readable stem.
+QString uniqueConnectionName(const QString &stem);
+
+bool isSqlite(const QSqlDatabase &db);
+
+// How long a writer waits for another station's transaction before giving up (ms).
+constexpr int busyTimeoutMs = 5000;
+
+// The connection a form owns for its lifetime. The string is copied when the form is created;
+// the database opens on first use, so a form with a bad string still opens and its first
+// query reports the database's error.
+class Connection
+{
+public:
+    explicit Connection(const QString &connString, const QString &stem = QStringLiteral("form"));
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QSqlDatabase db(); // opens when needed; throws ui::Failure
+    QString name() const { return m_name; }
+    QString connString() const { return m_connString; }
+    void setConnString(const QString &connString); // closes an open connection
+    bool isOpen() const;
+    void close();
+
+private:
+    QString m_connString;
+    QString m_name;
+    bool m_added = false;
+};
+
+} // namespace db

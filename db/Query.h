@@ -1,0 +1,120 @@
+#pragma once
+// The dataset the forms work with: SQL text with named parameters bound by name (never by
+// splicing text), open/exec, the fetched rows, a current row, fields by name, locate by prefix,
+// and a signal when the current row moves. open() fetches every row and finishes the
+// statement, so no read holds a lock while the form waits for the user.
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace db
+{
+
+class Connection;
+
+class Query : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Query(QObject *parent = nullptr);
+    Query(Connection *connection, QObject *parent = nullptr);
+    Query(const QSqlDatabase &db, QObject *parent = nullptr);
+
+    void setConnection(Connection *connection);
+    void setDatabase(const QSqlDatabase &db);
+    QSqlDatabase database() const;
+
+    // SQL text, built like the form's SQL lines: clear, add, add...
+    void setSql(const QString &sql);
+    void clearSql();
+    void addSql(const QString &line);
+    QString sql() const { return m_sql; }
+
+    // Parameter by name, with or without the leading ':' ; unset parameters are NULL.
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const;
+    void clearParams();
+    QStringList paramNames() const; // in the order they appear in the SQL text
+
+    // A calculated field: computed for each fetched row from the row's own fields.
+    using Calculation = std::function<QVariant(const QSqlRecord &row)>;
+    void addCalculatedField(const QString &name, Calculation calc);
+
+    void open();    // select: fetches all rows, current row 0; throws ui::Failure
+    int exec();     // other statements: returns the number of rows affected; throws ui::Failure
+    void close();   // forgets the rows
+    void refresh(); // opens again, keeping the current row by the value of keyField if set
+    void setKeyField(const QString &field) { m_keyField = field; }
+
+    bool isOpen() const { return m_open; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int recordCount() const { return int(m_rows.size()); }
+    int row() const { return m_row; } // -1 when empty
+    void setRow(int row);
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+
+    QStringList fieldNames() const;
+    int fieldIndex(const QString &name) const; // case-insensitive; -1 if none
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+
+    // Fields of the current row (null / empty / 0 when there is none).
+    QVariant field(const QString &name) const;
+    QString text(const QString &name) const;
+    double number(const QString &name) const;
+    int integer(const QString &name) const;
+    bool isNull(const QString &name) const;
+
+    // Fields of any row.
+    QVariant value(int row, const QString &name) const;
+    QVariant value(int row, int column) const;
+    const QSqlRecord &record(int row) const { return m_rows.at(row); }
+
+    // Moves to the first row whose field starts with (or equals) value; true if found.
+    enum LocateOption { Exact = 0, PartialKey = 1, CaseInsensitive = 2 };
+    bool locate(const QString &field, const QVariant &value,
+                int options = PartialKey | CaseInsensitive);
+
+    // Runs one statement with parameters and returns the first row (empty record when none).
+    static QSqlRecord selectOne(const QSqlDatabase &db, const QString &sql,
+                                const QVariantMap &params = {});
+    // Runs one statement with parameters; returns rows affected; throws ui::Failure.
+    static int execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
+
+signals:
+    void currentChanged(); // the current row moved, or the rows changed
+    void opened();
+    void closed();
+
+private:
+    void emitMove(int newRow);
+    static void prepare(class QSqlQuery &q, const QString &sql, const QVariantMap &params);
+
+    Connection *m_connection = nullptr;
+    QSqlDatabase m_db;
+    QString m_sql;
+    QVariantMap m_params; // keys lower-case
+    QVector<QPair<QString, Calculation>> m_calcs;
+    QVector<QSqlRecord> m_rows;
+    QSqlRecord m_fields;
+    QString m_keyField;
+    int m_row = -1;
+    bool m_open = false;
+    bool m_eof = true;
+    bool m_bof = true;
+};
+
+// Rewrites ":name" placeholders (outside quotes and "::" casts) into positional '?' and
+// returns the names in order, so one binding rule serves every driver.
+QString positionalSql(const QString &sql, QStringList *names);
+
+} // namespace db

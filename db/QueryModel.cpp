@@ -1,0 +1,122 @@
+#include "db/QueryModel.h"
+#include "db/Query.h"
+#include "platform/text/FormatFloat.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace db
+{
+
+QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+{
+    connect(query, &Query::opened, this, &QueryModel::reset);
+    connect(query, &Query::closed, this, &QueryModel::reset);
+}
+
+void QueryModel::setColumns(const QVector<Column> &columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+void QueryModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int QueryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_query ? 0 : m_query->recordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_query)
+        return 0;
+    return m_columns.isEmpty() ? int(m_query->fieldNames().size()) : int(m_columns.size());
+}
+
+QString QueryModel::fieldOf(int column) const
+{
+    if (!m_columns.isEmpty())
+        return m_columns.value(column).field;
+    return m_query->fieldNames().value(column);
+}
+
+QString QueryModel::displayText(int row, int column) const
+{
+    if (!m_query || row < 0 || row >= m_query->recordCount())
+        return QString();
+    const QString name = fieldOf(column);
+    if (m_query->fieldIndex(name) < 0)
+        return QString();
+    const QVariant v = m_query->value(row, name);
+    if (v.isNull())
+        return QString();
+    const QString format = m_columns.isEmpty() ? QString() : m_columns.at(column).format;
+    if (format.isEmpty())
+        return v.toString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? text::formatFloat(format, d) : v.toString();
+}
+
+QVariant QueryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return displayText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && !m_columns.isEmpty())
+        return int(m_columns.at(index.column()).alignment);
+    return QVariant();
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (!m_columns.isEmpty())
+        return m_columns.value(section).caption;
+    return m_query ? m_query->fieldNames().value(section) : QVariant();
+}
+
+void QueryModel::attachView(QTableView *view)
+{
+    view->setModel(this);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns.at(c).width > 0)
+            view->setColumnWidth(c, m_columns.at(c).width);
+    QPointer<QTableView> guardedView(view);
+    auto showCurrent = [this, guardedView] {
+        if (!guardedView || !m_query || m_syncing)
+            return;
+        m_syncing = true;
+        const int r = m_query->row();
+        if (r >= 0 && r < rowCount())
+            guardedView->setCurrentIndex(index(r, qMax(0, guardedView->currentIndex().column())));
+        m_syncing = false;
+    };
+    connect(m_query, &Query::currentChanged, view, showCurrent);
+    connect(this, &QAbstractItemModel::modelReset, view, showCurrent);
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (m_syncing || !m_query || !current.isValid())
+                    return;
+                m_syncing = true;
+                m_query->setRow(current.row());
+                m_syncing = false;
+            });
+    showCurrent();
+}
+
+} // namespace db

@@ -1,0 +1,57 @@
+#pragma once
+// Grid model over a Query: the columns the form shows with their captions and display
+// formats. The current row of the query and the grid's current row follow each other once
+// the view is attached with attachView().
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QVector>
+
+class QTableView;
+
+namespace db
+{
+
+class Query;
+
+struct Column {
+    QString field;
+    QString caption;
+    QString format; // number mask such as "###,###,##0.00"; empty shows the text as stored
+    int width = 0;  // pixels; 0 leaves the view's default
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+class QueryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit QueryModel(Query *query, QObject *parent = nullptr);
+
+    // No columns set: every field of the query, captioned by its name.
+    void setColumns(const QVector<Column> &columns);
+    const QVector<Column> &columns() const { return m_columns; }
+    Query *query() const { return m_query; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The text a cell shows (format applied).
+    QString displayText(int row, int column) const;
+
+    // Makes view show this model and keeps its current row and the query's in step.
+    void attachView(QTableView *view);
+
+private:
+    void reset();
+    QString fieldOf(int column) const;
+
+    QPointer<Query> m_query;
+    QVector<Column> m_columns;
+    bool m_syncing = false;
+};
+
+} // namespace db

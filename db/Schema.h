@@ -1,0 +1,18 @@
+#pragma once
+// The clinic database's tables, from db/schema.sql, and the older file's.
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace db
+{
+
+// The text of schema.sql (tables, single rows, indexes).
+QString clinicSchemaSql();
+// The tables the older embedded file holds, with their single rows.
+QString olderSchemaSql();
+
+// Runs an SQL script of ';'-terminated statements in one transaction; throws ui::Failure.
+void runScript(QSqlDatabase db, const QString &script);
+
+} // namespace db

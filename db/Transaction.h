@@ -1,0 +1,37 @@
+#pragma once
+// One unit of writes: begun on construction, rolled back on destruction unless committed.
+// On SQLite a write transaction starts with BEGIN IMMEDIATE, so a desk that reads a number or
+// a stock figure and then writes holds the write lock from the start and two desks never
+// deadlock; the other waits up to the busy timeout and then fails cleanly.
+
+#include <QSqlDatabase>
+#include <functional>
+
+namespace db
+{
+
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db); // throws ui::Failure when it cannot begin
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit(); // throws ui::Failure; the transaction is rolled back then
+    void rollback();
+    bool active() const { return m_active; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    bool m_manual = false; // begun with our own statement rather than the driver's
+};
+
+// Runs body inside a transaction; any failure rolls back and is thrown on.
+void inTransaction(QSqlDatabase db, const std::function<void()> &body);
+
+// As inTransaction, but reports the failure's text instead of throwing. Returns true on commit.
+bool tryTransaction(QSqlDatabase db, const std::function<void()> &body, QString *error = nullptr);
+
+} // namespace db

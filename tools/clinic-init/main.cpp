@@ -1,0 +1,53 @@
+// clinic-init WORKING_FOLDER [--data DATA_FOLDER] [--user NAME] [--password PASSWORD]
+//             [--dataset N] [--lang 0|1]
+// Creates a working folder with app_path.txt and a data folder the program starts on. The
+// first user's password is the one given, or a generated one printed once.
+
+#include "core/DataFolder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Creates a clinic data folder."));
+    p.addHelpOption();
+    p.addPositionalArgument(QStringLiteral("working-folder"), QStringLiteral("gets app_path.txt"));
+    p.addOption({QStringLiteral("data"), QStringLiteral("data folder"), QStringLiteral("folder")});
+    p.addOption({QStringLiteral("user"), QStringLiteral("first user's name"),
+                 QStringLiteral("name"), QStringLiteral("admin")});
+    p.addOption({QStringLiteral("password"), QStringLiteral("first user's password"),
+                 QStringLiteral("password")});
+    p.addOption({QStringLiteral("dataset"), QStringLiteral("data-set number"), QStringLiteral("n"),
+                 QStringLiteral("3")});
+    p.addOption({QStringLiteral("lang"), QStringLiteral("0 Thai, 1 English"), QStringLiteral("n"),
+                 QStringLiteral("0")});
+    p.process(app);
+    QTextStream out(stdout), err(stderr);
+    if (p.positionalArguments().size() != 1) {
+        err << p.helpText();
+        return 2;
+    }
+    datafolder::Options o;
+    o.workingFolder = p.positionalArguments().first();
+    o.dataFolder = p.value(QStringLiteral("data"));
+    o.userName = p.value(QStringLiteral("user"));
+    o.password = p.value(QStringLiteral("password"));
+    o.datasetNo = p.value(QStringLiteral("dataset"));
+    o.lang = p.value(QStringLiteral("lang"));
+    try {
+        const datafolder::Result r = datafolder::create(o);
+        out << "Data folder: " << r.dataPath << "\n";
+        if (!r.password.isEmpty() && o.password.isEmpty())
+            out << "First user: " << o.userName << "  password: " << r.password
+                << "  (shown once; change it after the first login)\n";
+        return 0;
+    } catch (const std::exception &e) {
+        err << "clinic-init: " << e.what() << "\n";
+        return 1;
+    }
+}
