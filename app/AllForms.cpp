@@ -1,4 +1,10 @@
 #include "app/AllForms.h"
+#include "core/CoreForms.h"
+#include "printouts/PrintoutsForms.h"
+#include "registers/RegistersForms.h"
+#include "reports/ReportsForms.h"
+#include "stations/StationsForms.h"
+#include "stock/StockForms.h"
 
 void registerAllForms()
 {
@@ -6,4 +12,10 @@ void registerAllForms()
     if (done)
         return;
     done = true;
+    registerCoreForms();
+    registerRegistersForms();
+    registerStationsForms();
+    registerPrintoutsForms();
+    registerStockForms();
+    registerReportsForms();
 }

@@ -1,0 +1,4 @@
+#include "core/CoreForms.h"
+#include "core/FormRegistry.h"
+
+void registerCoreForms() {}

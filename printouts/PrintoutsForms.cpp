@@ -1,0 +1,4 @@
+#include "printouts/PrintoutsForms.h"
+#include "core/FormRegistry.h"
+
+void registerPrintoutsForms() {}

@@ -1,0 +1,4 @@
+#include "registers/RegistersForms.h"
+#include "core/FormRegistry.h"
+
+void registerRegistersForms() {}

@@ -1,0 +1,4 @@
+#include "reports/ReportsForms.h"
+#include "core/FormRegistry.h"
+
+void registerReportsForms() {}

@@ -1,0 +1,4 @@
+#include "stations/StationsForms.h"
+#include "core/FormRegistry.h"
+
+void registerStationsForms() {}

@@ -1,0 +1,4 @@
+#include "stock/StockForms.h"
+#include "core/FormRegistry.h"
+
+void registerStockForms() {}
