@@ -43,4 +43,9 @@ public:
     virtual void setStaff(const QString &saleNo, const QString &saleName) = 0;
 };
 
+// The stock-receipt form opens the supplier and staff registers as pickers also for users whose
+// level keeps the register menu closed: they may pick and add, but edit and delete only at the
+// levels that open that menu.
+bool pickerMayChangeRows(int userLevel);
+
 } // namespace registers

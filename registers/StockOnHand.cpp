@@ -1,9 +1,7 @@
 #include "registers/StockOnHand.h"
 #include "db/Query.h"
 
-#include <QLocale>
 #include <QSqlRecord>
-#include <cmath>
 
 namespace stockonhand
 {
@@ -12,9 +10,14 @@ namespace
 {
 
 // A line without a lot belongs to the empty lot, so the lots of a product add up to its total.
+// Written so that the (product, lot, stk_post) index of each line table answers it.
 QString lotCondition(const std::optional<QString> &lot)
 {
-    return lot ? QStringLiteral(" and coalesce(attrib, '') = :attrib") : QString();
+    if (!lot)
+        return QString();
+    if (lot->isEmpty())
+        return QStringLiteral(" and (attrib = '' or attrib is null)");
+    return QStringLiteral(" and attrib = :attrib");
 }
 
 } // namespace
@@ -35,7 +38,7 @@ double onHand(const QSqlDatabase &db, const QString &productNo, const std::optio
             " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0)");
     sql += QStringLiteral(" as on_hand");
     QVariantMap params{{QStringLiteral("pro_no"), productNo}};
-    if (lot)
+    if (lot && !lot->isEmpty())
         params.insert(QStringLiteral("attrib"), *lot);
     return db::Query::selectOne(db, sql, params).value(0).toDouble();
 }
@@ -58,19 +61,10 @@ QString lotExpiryText(const QSqlDatabase &db, const QString &productNo, const QS
     const QSqlRecord r = db::Query::selectOne(
         db,
         QStringLiteral("select exp_date from order1 where auto = (select min(auto) from order1"
-                       " where pro_no = :pro_no and coalesce(attrib, '') = :attrib)"),
+                       " where pro_no = :pro_no%1)")
+            .arg(lotCondition(lot)),
         {{QStringLiteral("pro_no"), productNo}, {QStringLiteral("attrib"), lot}});
     return r.isEmpty() ? QString() : r.value(0).toString();
-}
-
-QString quantityText(double quantity)
-{
-    // Sums of fractional quantities carry binary noise (0.1 + 0.2); six places is finer than
-    // any unit the clinic counts in.
-    double rounded = std::round(quantity * 1e6) / 1e6;
-    if (rounded == 0)
-        rounded = 0; // no "-0"
-    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace stockonhand

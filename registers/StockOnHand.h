@@ -31,7 +31,4 @@ QStringList lots(const QSqlDatabase &db, const QString &productNo);
 // stk_post); empty when the lot has no such line.
 QString lotExpiryText(const QSqlDatabase &db, const QString &productNo, const QString &lot);
 
-// A quantity in its shortest decimal form without thousands separators: 12, 7.5, -3.
-QString quantityText(double quantity);
-
 } // namespace stockonhand

@@ -1,6 +1,7 @@
 // Stock on hand from the movement lines: which lines count, per lot and in total, with and
-// without the opening quantity, the lot list and the expiry of a lot.
+// without the opening quantity, the lot list and the expiry of a lot; figures shown plainly.
 
+#include "registers/PlainNumber.h"
 #include "registers/StockOnHand.h"
 #include "tests/fixtures/DataFolderFixture.h"
 
@@ -82,8 +83,8 @@ private slots:
     void figures_data();
     void figures();
     void lotListAndExpiry();
-    void quantityText_data();
-    void quantityText();
+    void plainNumber_data();
+    void plainNumber();
 };
 
 void StockOnHandTest::figures_data()
@@ -135,7 +136,7 @@ void StockOnHandTest::lotListAndExpiry()
     QCOMPARE(stockonhand::lotExpiryText(f.db(), "P1", "L3"), QString());
 }
 
-void StockOnHandTest::quantityText_data()
+void StockOnHandTest::plainNumber_data()
 {
     QTest::addColumn<double>("quantity");
     QTest::addColumn<QString>("expected");
@@ -143,15 +144,16 @@ void StockOnHandTest::quantityText_data()
     QTest::newRow("fraction") << 7.5 << "7.5";
     QTest::newRow("negative") << -3.0 << "-3";
     QTest::newRow("no thousands separator") << 1234567.0 << "1234567";
+    QTest::newRow("no exponent") << 1000000.0 << "1000000";
     QTest::newRow("sum noise") << 0.1 + 0.2 << "0.3";
     QTest::newRow("negative zero") << -0.0 << "0";
 }
 
-void StockOnHandTest::quantityText()
+void StockOnHandTest::plainNumber()
 {
     QFETCH(double, quantity);
     QFETCH(QString, expected);
-    QCOMPARE(stockonhand::quantityText(quantity), expected);
+    QCOMPARE(registers::plainNumber(quantity), expected);
 }
 
 QTEST_MAIN(StockOnHandTest)
