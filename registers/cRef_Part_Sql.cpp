@@ -8,12 +8,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -35,10 +35,10 @@ bool isPlainEnter(QEvent *event)
 }
 
 // Columns shown as plain numbers on the card.
-const QStringList numberColumns{
-    QStringLiteral("tax_rate"),   QStringLiteral("pro_bprice"), QStringLiteral("pro_sprice"),
-    QStringLiteral("pro_sp2"),    QStringLiteral("pro_sp3"),    QStringLiteral("pro_sp4"),
-    QStringLiteral("pro_sp5"),    QStringLiteral("pro_rorder")};
+const QStringList numberColumns{QStringLiteral("tax_rate"),   QStringLiteral("pro_bprice"),
+                                QStringLiteral("pro_sprice"), QStringLiteral("pro_sp2"),
+                                QStringLiteral("pro_sp3"),    QStringLiteral("pro_sp4"),
+                                QStringLiteral("pro_sp5"),    QStringLiteral("pro_rorder")};
 
 const int remLimit = 200;
 
@@ -172,13 +172,11 @@ void TRef_Part_Sql::buildCard()
 
     // The Enter order of this card is not a single chain: the label text leads back to the
     // drug type, and the reorder point back to the code.
-    m_enterNext = {{Edit1, Edit2},     {Edit2, Edit3},     {Edit3, Edit4},  {Edit4, ComboBox1},
-                   {Memo1, ComboBox2}, {Edit5, Edit6},     {Edit6, ComboBox1},
-                   {Edit7, Edit8},     {Edit8, Edit9},     {Edit9, Edit10}, {Edit10, Edit1}};
-    m_choiceNext = {{ComboBox1, Memo1},
-                    {ComboBox2, ComboBox3},
-                    {ComboBox3, ComboBox4},
-                    {ComboBox4, Edit5}};
+    m_enterNext = {{Edit1, Edit2},     {Edit2, Edit3},  {Edit3, Edit4},     {Edit4, ComboBox1},
+                   {Memo1, ComboBox2}, {Edit5, Edit6},  {Edit6, ComboBox1}, {Edit7, Edit8},
+                   {Edit8, Edit9},     {Edit9, Edit10}, {Edit10, Edit1}};
+    m_choiceNext = {
+        {ComboBox1, Memo1}, {ComboBox2, ComboBox3}, {ComboBox3, ComboBox4}, {ComboBox4, Edit5}};
     for (QWidget *w : m_enterNext.keys())
         w->installEventFilter(this);
     for (auto it = m_choiceNext.cbegin(); it != m_choiceNext.cend(); ++it) {
@@ -439,11 +437,11 @@ void TRef_Part_Sql::Button1Click()
     ui::guard([&] {
         m_savedKey = currentKey();
         const QString lot = ComboBox5->currentText();
-        db::Query::execute(connection().db(),
-                           QStringLiteral(" update product  set lot_default =:plot_default "
-                                          " where pro_no =:ppro_no "),
-                           {{QStringLiteral("plot_default"), lot},
-                            {QStringLiteral("ppro_no"), Edit1->text()}});
+        db::Query::execute(
+            connection().db(),
+            QStringLiteral(" update product  set lot_default =:plot_default "
+                           " where pro_no =:ppro_no "),
+            {{QStringLiteral("plot_default"), lot}, {QStringLiteral("ppro_no"), Edit1->text()}});
         ui::message(QStringLiteral("ใช้ Lot : ") + lot +
                     QStringLiteral(" เป็น Lot ที่ใช้ในการใช้งานแล้ว..."));
         PageControl2->setCurrentIndex(0);

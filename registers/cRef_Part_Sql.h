@@ -55,8 +55,8 @@ public:
     QPushButton *Button1 = nullptr; // "เปิดใช้ Lot ที่เลือก"
 
 public slots:
-    void SpeedButton7Click();         // add by copy
-    void Button1Click();              // use the chosen lot
+    void SpeedButton7Click(); // add by copy
+    void Button1Click();      // use the chosen lot
     void PageControl2Change(int page);
     void ComboBox5Change(const QString &lot);
 

@@ -87,10 +87,9 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterFrame(parent)
                   QStringLiteral("sale_add2"), QStringLiteral("sale_add4"),
                   QStringLiteral("sale_zip")};
     o.search.sql = QStringLiteral(" select sale_no, sale_name from sale ");
-    o.search.columns = {{byCode.in(en), QStringLiteral("sale_no"), codeLabel.in(en),
-                         codeTitle.in(en)},
-                        {byName.in(en), QStringLiteral("sale_name"), nameLabel.in(en),
-                         nameTitle.in(en)}};
+    o.search.columns = {
+        {byCode.in(en), QStringLiteral("sale_no"), codeLabel.in(en), codeTitle.in(en)},
+        {byName.in(en), QStringLiteral("sale_name"), nameLabel.in(en), nameTitle.in(en)}};
     o.search.initialChoice = 1;
     o.search.resetChoiceOnOpen = true;
     o.search.clearFieldOnChoice = true;

@@ -6,9 +6,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QToolButton>
 
 using registers::FieldKind;
@@ -17,11 +17,11 @@ namespace
 {
 
 const QStringList creditTerms{
-    QStringLiteral("สด"),     QStringLiteral("3 ว."),  QStringLiteral("7 ว."),
-    QStringLiteral("15 ว."),  QStringLiteral("30 ว."), QStringLiteral("45 ว."),
-    QStringLiteral("60 ว."),  QStringLiteral("90 ว."), QStringLiteral("120 ว."),
-    QStringLiteral("0 ด."),   QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-    QStringLiteral("3 ด."),   QStringLiteral("4 ด."),  QStringLiteral("5 ด."),
+    QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),
+    QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."),
+    QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."),
+    QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
+    QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),
     QStringLiteral("6 ด.")};
 
 } // namespace
