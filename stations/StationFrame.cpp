@@ -46,7 +46,17 @@ namespace
 const QString allRooms = QStringLiteral("ทั้งหมด");
 const QString moneyMask = QStringLiteral("##,###,##0.00");
 const QString editMask = QStringLiteral("#######0.00");
+const QString gridMask = QStringLiteral("###,###,##0.00");
 const QString saveFailed = QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้...");
+
+db::Column column(const QString &field, const QString &caption, const QString &format = {})
+{
+    db::Column c;
+    c.field = field;
+    c.caption = caption;
+    c.format = format;
+    return c;
+}
 
 template <class W> W *named(W *widget, const char *name)
 {
@@ -327,6 +337,13 @@ void StationFrame::buildControls()
     Edit134 = lineEdit("Edit134");
     Edit134->setReadOnly(true);
     Label28 = named(new QLabel, "Label28");
+    for (QLabel *l : {Label20, Label25, Label28}) {
+        l->setMinimumWidth(110);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+    }
+    Edit133->setMaximumWidth(110);
+    Edit134->setMaximumWidth(40);
     totals->addWidget(new QLabel(QStringLiteral("รวม")));
     totals->addWidget(Label20);
     totals->addWidget(LabelDiscount);
@@ -361,8 +378,8 @@ void StationFrame::buildControls()
     SpeedButton10 = toolButton("SpeedButton10", QStringLiteral("แก้ไข"));
     SpeedButton11 = toolButton("SpeedButton11", QStringLiteral("ลบ"));
     Button7 = named(new QPushButton(QStringLiteral("ฉลากยา")), "Button7");
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton3, SpeedButton10,
-                                                       SpeedButton11, Button7})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{SpeedButton3, SpeedButton10, SpeedButton11, Button7})
         lineButtons->addWidget(w);
     lineButtons->addStretch();
     lines->addWidget(Panel5);
@@ -375,24 +392,23 @@ void StationFrame::buildControls()
     page->addWidget(PageControl2, 1);
 
     m_lineModel = new db::QueryModel(q_service1, this);
-    m_lineModel->setColumns({{QStringLiteral("spr_no"), QStringLiteral("รหัส")},
-                             {QStringLiteral("descrip"), QStringLiteral("รายการ")},
-                             {QStringLiteral("attrib"), QStringLiteral("Lot")},
-                             {QStringLiteral("qty"), QStringLiteral("จำนวน"), editMask},
-                             {QStringLiteral("u_name"), QStringLiteral("หน่วย")},
-                             {QStringLiteral("p_peru"), QStringLiteral("ราคา/หน่วย"),
-                              QStringLiteral("###,###,##0.00")},
-                             {QStringLiteral("sum"), QStringLiteral("จำนวนเงิน"),
-                              QStringLiteral("###,###,##0.00")}});
+    m_lineModel->setColumns(
+        {column(QStringLiteral("spr_no"), QStringLiteral("รหัส")),
+         column(QStringLiteral("descrip"), QStringLiteral("รายการ")),
+         column(QStringLiteral("attrib"), QStringLiteral("Lot")),
+         column(QStringLiteral("qty"), QStringLiteral("จำนวน"), editMask),
+         column(QStringLiteral("u_name"), QStringLiteral("หน่วย")),
+         column(QStringLiteral("p_peru"), QStringLiteral("ราคา/หน่วย"), gridMask),
+         column(QStringLiteral("sum"), QStringLiteral("จำนวนเงิน"), gridMask)});
     m_lineModel->attachView(DBGrid2);
     m_screeningModel = new db::QueryModel(QueryFilter, this);
-    m_screeningModel->setColumns({{QStringLiteral("inv_date"), QStringLiteral("วันที่")},
-                                  {QStringLiteral("weight"), QStringLiteral("น้ำหนัก")},
-                                  {QStringLiteral("height"), QStringLiteral("ส่วนสูง")},
-                                  {QStringLiteral("sys"), QStringLiteral("SYS")},
-                                  {QStringLiteral("dia"), QStringLiteral("DIA")},
-                                  {QStringLiteral("pulse"), QStringLiteral("ชีพจร")},
-                                  {QStringLiteral("remark"), QStringLiteral("หมายเหตุ")}});
+    m_screeningModel->setColumns({column(QStringLiteral("inv_date"), QStringLiteral("วันที่")),
+                                  column(QStringLiteral("weight"), QStringLiteral("น้ำหนัก")),
+                                  column(QStringLiteral("height"), QStringLiteral("ส่วนสูง")),
+                                  column(QStringLiteral("sys"), QStringLiteral("SYS")),
+                                  column(QStringLiteral("dia"), QStringLiteral("DIA")),
+                                  column(QStringLiteral("pulse"), QStringLiteral("ชีพจร")),
+                                  column(QStringLiteral("remark"), QStringLiteral("หมายเหตุ"))});
     m_screeningModel->attachView(ScreeningGrid);
 
     // Editor pages of the diagnosis and the treatment record
@@ -427,8 +443,7 @@ void StationFrame::buildControls()
     connect(Button19, &QPushButton::clicked, this, &StationFrame::Button19Click);
     connect(Button21, &QPushButton::clicked, this, &StationFrame::Button21Click);
     connect(PageControl2, &QTabWidget::currentChanged, this, &StationFrame::PageControl2Change);
-    connect(ComboBox3, qOverload<int>(&QComboBox::activated), this,
-            &StationFrame::ComboBox3Click);
+    connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, &StationFrame::ComboBox3Click);
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &StationFrame::ComboBox1Change);
     connect(Image2, &QToolButton::clicked, this, &StationFrame::Image2Click);
     connect(navFirst, &QToolButton::clicked, this, [this] { Table1->first(); });
@@ -549,8 +564,7 @@ void StationFrame::runFirstActivation()
 
 void StationFrame::readSettings()
 {
-    const QSqlRecord r =
-        db::Query::selectOne(m_conn.db(), QStringLiteral("select * from servsys"));
+    const QSqlRecord r = db::Query::selectOne(m_conn.db(), QStringLiteral("select * from servsys"));
     auto text = [&](const char *name) { return r.value(QLatin1String(name)).toString(); };
     for (int i = 0; i < 4; ++i)
         m_prefix[i] = text(QStringLiteral("PREFIX%1").arg(i + 1).toLatin1().constData());
@@ -646,11 +660,11 @@ void StationFrame::LoadVisitQueue()
     Table1->addSql(QStringLiteral(" select * from service "));
     Table1->addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ").arg(substr));
     if (t.byDateAndRoom) {
-        Table1->addSql(QStringLiteral(" and ") + db::sortableDate(QStringLiteral("serv_date"),
-                                                                  my_dataset_no) +
+        Table1->addSql(QStringLiteral(" and ") +
+                       db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
                        QStringLiteral(" between :mBegin and :mEnd "));
-        const bool everyRoom = ComboBox1->currentIndex() == 0 &&
-                               ComboBox1->currentText() == ComboBox1->itemText(0);
+        const bool everyRoom =
+            ComboBox1->currentIndex() == 0 && ComboBox1->currentText() == ComboBox1->itemText(0);
         Table1->addSql(everyRoom ? QStringLiteral(" and room_no <> :p_room ")
                                  : QStringLiteral(" and room_no = :p_room "));
         Table1->setParam(QStringLiteral("mBegin"),
@@ -713,9 +727,9 @@ void StationFrame::enableBySelection()
 
 void StationFrame::disableRestrictedCommands()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton27, SpeedButton28, SpeedButton7,
-                                                       SpeedButton14, SpeedButton9, Button29,
-                                                       Button30})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{SpeedButton27, SpeedButton28, SpeedButton7, SpeedButton14,
+                                          SpeedButton9, Button29, Button30})
         w->setEnabled(false);
 }
 
@@ -813,8 +827,8 @@ void StationFrame::loadPhoto(const QString &custNo)
 
 void StationFrame::ClearVisitFields()
 {
-    for (QLineEdit *e : {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1,
-                         Edit129, Edit128, Edit121, Edit122, Edit123, Edit124, MaskEdit5})
+    for (QLineEdit *e : {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1, Edit129,
+                         Edit128, Edit121, Edit122, Edit123, Edit124, MaskEdit5})
         e->clear();
     if (m_traits.station != Station::Paid) {
         Edit126->clear();
@@ -834,9 +848,9 @@ void StationFrame::ClearVisitFields()
 
 void StationFrame::lockFields()
 {
-    for (QLineEdit *e : {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1,
-                         Edit129, Edit128, Edit121, Edit122, Edit123, Edit124, MaskEdit5, Edit126,
-                         Edit30, Edit32, Edit33})
+    for (QLineEdit *e :
+         {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1, Edit129, Edit128,
+          Edit121, Edit122, Edit123, Edit124, MaskEdit5, Edit126, Edit30, Edit32, Edit33})
         e->setReadOnly(true);
     for (QPlainTextEdit *m : {Memo1, Memo2, Memo5, Memo6})
         m->setReadOnly(true);
@@ -858,9 +872,9 @@ void StationFrame::browseState()
     for (QWidget *w : std::initializer_list<QWidget *>{Button1, SpeedButton6, Button25})
         w->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28,
-             SpeedButton2, SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7,
-             SpeedButton15, SpeedButton26})
+             SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28, SpeedButton2,
+             SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7, SpeedButton15,
+             SpeedButton26})
         w->setEnabled(true);
     Button29->setEnabled(false);
     SpeedButton30->setEnabled(false);
@@ -874,9 +888,9 @@ void StationFrame::editState()
     for (QWidget *w : std::initializer_list<QWidget *>{Button1, SpeedButton6, Button25})
         w->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28,
-             SpeedButton2, SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7,
-             SpeedButton15, SpeedButton26})
+             SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28, SpeedButton2,
+             SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7, SpeedButton15,
+             SpeedButton26})
         w->setEnabled(false);
     Button29->setEnabled(true);
     SpeedButton30->setEnabled(true);
@@ -945,7 +959,7 @@ void StationFrame::Button29Click()
             ui::message(QStringLiteral(" ขาดข้อมูลแพทย์..."));
             return;
         }
-        m_heldSettled = ComboBox3->currentText() == QLatin1String("สด") ? 1 : 0;
+        m_heldSettled = ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0;
         saveHeader();
     });
 }
@@ -1187,10 +1201,9 @@ void StationFrame::Button34Click()
                  {QStringLiteral("pprocess"), m_traits.endStepTo},
                  {QStringLiteral("pserv_no"), Table1->text(QStringLiteral("serv_no"))},
                  {QStringLiteral("pfrom"), m_traits.endStepFrom}});
-            ui::message(moved > 0
-                            ? m_traits.endStepMessage
-                            : QStringLiteral("รายการนี้ถูกปรับสถานะไปแล้วจากเครื่องอื่น "
-                                             "ไม่ได้ดำเนินการปรับ Process ... "));
+            ui::message(moved > 0 ? m_traits.endStepMessage
+                                  : QStringLiteral("รายการนี้ถูกปรับสถานะไปแล้วจากเครื่องอื่น "
+                                                   "ไม่ได้ดำเนินการปรับ Process ... "));
             LoadVisitQueue();
             Table1->first();
             PageControl2->setCurrentWidget(TabSheet5);

@@ -134,14 +134,13 @@ public:
     QLineEdit *Edit119 = nullptr, *Edit120 = nullptr, *Edit132 = nullptr, *Edit5 = nullptr,
               *Edit3 = nullptr, *Edit1 = nullptr, *Edit129 = nullptr, *Edit128 = nullptr,
               *Edit121 = nullptr, *Edit122 = nullptr, *Edit123 = nullptr, *Edit124 = nullptr;
-    QComboBox *ComboBox2 = nullptr; // doctor, typed
+    QComboBox *ComboBox2 = nullptr;                      // doctor, typed
     QPushButton *Button1 = nullptr, *Button25 = nullptr; // doctor and disease pickers
     QLineEdit *Edit33 = nullptr, *Edit126 = nullptr, *Edit30 = nullptr, *Edit32 = nullptr;
     QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr, *Memo5 = nullptr, *Memo6 = nullptr,
                    *Memo8 = nullptr;
     QLineEdit *Edit26 = nullptr, *Edit27 = nullptr;
-    QPushButton *Button18 = nullptr, *Button19 = nullptr, *Button20 = nullptr,
-                *Button21 = nullptr;
+    QPushButton *Button18 = nullptr, *Button19 = nullptr, *Button20 = nullptr, *Button21 = nullptr;
     QLineEdit *Edit133 = nullptr, *Edit134 = nullptr;
     QLabel *LabelDiscount = nullptr, *LabelTax = nullptr;
     QLabel *Label20 = nullptr, *Label25 = nullptr, *Label28 = nullptr;
@@ -153,7 +152,7 @@ public:
 
     QTabWidget *PageControl2 = nullptr;
     QWidget *TabSheetScreening = nullptr, *TabSheet5 = nullptr;
-    QTableView *DBGrid2 = nullptr;      // lines
+    QTableView *DBGrid2 = nullptr;       // lines
     QTableView *ScreeningGrid = nullptr; // the patient's screening rows
     QWidget *Panel5 = nullptr;           // line commands
     QToolButton *SpeedButton3 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr;

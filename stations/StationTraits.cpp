@@ -6,13 +6,13 @@ namespace stations
 namespace
 {
 const QString examCaption = QStringLiteral("  ตรวจ - รักษา");
-const QString servRefusal = QStringLiteral(
-    "ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
+const QString servRefusal =
+    QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
 const QString rentRefusal = QStringLiteral("มีข้อมูลการใช้อะไหล่อยู่ ต้องลบข้อมูลออกก่อน...");
-const QString servDeleteFailure = QStringLiteral(
-    "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
-const QString rentDeleteFailure = QStringLiteral(
-    "ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
+const QString servDeleteFailure =
+    QStringLiteral("ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
+const QString rentDeleteFailure =
+    QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
 const QString examEdit = QStringLiteral("ตรวจรักษา / แ&ก้ไข");
 
 // clang-format off

@@ -1,5 +1,6 @@
 #pragma once
-// The examination station: the screened visits (state 0) of a date range and room, their diagnosis and treatment, and the end of treatment that hands them to the drug room.
+// The examination station: the screened visits (state 0) of a date range and room, their diagnosis
+// and treatment, and the end of treatment that hands them to the drug room.
 
 #include "stations/StationFrame.h"
 

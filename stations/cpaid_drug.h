@@ -1,5 +1,6 @@
 #pragma once
-// The drug room: the treated visits (state 1) of a date range and room, and the end of the drug preparation that hands them to the payment counter.
+// The drug room: the treated visits (state 1) of a date range and room, and the end of the drug
+// preparation that hands them to the payment counter.
 
 #include "stations/StationFrame.h"
 
