@@ -1,4 +1,9 @@
 #include "registers/RegistersForms.h"
 #include "core/FormRegistry.h"
+#include "registers/cRef_Maker_Sql.h"
 
-void registerRegistersForms() {}
+void registerRegistersForms()
+{
+    forms::registerForm(QStringLiteral("TRef_Maker_Sql"),
+                        [](QWidget *parent) { return new TRef_Maker_Sql(parent); });
+}
