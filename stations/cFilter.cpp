@@ -1,4 +1,5 @@
 #include "stations/cFilter.h"
+#include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -6,13 +7,10 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#ifdef SCREEN_PRINT
+#include "stations/VisitNumbering.h"
 #include "stations/cfprn_filter3.h"
 #include "stations/cfprn_filter3detail.h"
 #include "stations/cfprn_filter4s.h"
-#endif
-#include "stations/TextShim_tmp.h"
-#include "stations/VisitNumbering.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,12 +35,11 @@
 namespace
 {
 
-const QString emptyDateMask = QStringLiteral("  /  /    ");
 const QString tempNumber = QStringLiteral("TempX000000");
 
-const QStringList creditTerms = {"สด",     "3 ว.",   "7 ว.", "15 ว.", "30 ว.", "45 ว.",
-                                 "60 ว.",  "90 ว.",  "120 ว.", "0 ด.", "1 ด.",  "2 ด.",
-                                 "3 ด.",   "4 ด.",   "5 ด.", "6 ด."};
+const QStringList creditTerms = {"สด",    "3 ว.",  "7 ว.",   "15 ว.", "30 ว.", "45 ว.",
+                                 "60 ว.", "90 ว.", "120 ว.", "0 ด.",  "1 ด.",  "2 ด.",
+                                 "3 ด.",  "4 ด.",  "5 ด.",   "6 ด."};
 
 // Patient search modes, in the order of the radio group.
 struct PatientMode {
@@ -290,16 +287,15 @@ void TFilter::buildMainPage(QWidget *page)
     grid->addWidget(edit(Edit126, "Edit126"), row++, 1, 1, 5);
 
     RadioGroup10 = radioGroup("RadioGroup10", "  สถานะการรักษา  ",
-                              {"คัดกรองแล้ว", "ตรวจ-รักษาแล้ว", "รับยา-จ่ายเงินแล้ว"},
-                              &m_stateItems, page);
+                              {"คัดกรองแล้ว", "ตรวจ-รักษาแล้ว", "รับยา-จ่ายเงินแล้ว"}, &m_stateItems, page);
     for (QRadioButton *b : m_stateItems)
         b->setFocusPolicy(Qt::NoFocus);
     RadioGroup10->installEventFilter(this);
     grid->addWidget(RadioGroup10, row++, 0, 1, 3);
 
     const QList<QPair<QString, QLineEdit **>> vitals = {
-        {"น้ำหนัก", &Edit33}, {"ส่วนสูง", &Edit37}, {"SYS", &Edit34}, {"DIA", &Edit35},
-        {"PULSE", &Edit36}, {"ETC1", &Edit21},     {"ETC2", &Edit22}, {"ETC3", &Edit23}};
+        {"น้ำหนัก", &Edit33}, {"ส่วนสูง", &Edit37}, {"SYS", &Edit34},  {"DIA", &Edit35},
+        {"PULSE", &Edit36}, {"ETC1", &Edit21},  {"ETC2", &Edit22}, {"ETC3", &Edit23}};
     const QStringList vitalNames = {"Edit33", "Edit37", "Edit34", "Edit35",
                                     "Edit36", "Edit21", "Edit22", "Edit23"};
     for (int i = 0; i < vitals.size(); ++i) {
@@ -327,7 +323,7 @@ void TFilter::buildMainPage(QWidget *page)
     Image3->setText(QStringLiteral("?"));
     grid->addWidget(Image3, 0, 7);
 
-    m_enterOrder = {Edit33, Edit37, Edit34, Edit35, Edit36, Edit21,
+    m_enterOrder = {Edit33, Edit37, Edit34,    Edit35, Edit36, Edit21,
                     Edit22, Edit23, ComboBox2, Edit25, Edit126};
 
     connect(Button16, &QPushButton::clicked, this, &TFilter::Button16Click);
@@ -344,8 +340,7 @@ void TFilter::buildDoctorPanel(QWidget *page)
     Panel15 = named(new QWidget(page), QStringLiteral("Panel15"));
     Panel15->setAutoFillBackground(true);
     auto *lay = new QVBoxLayout(Panel15);
-    RadioGroup5 = radioGroup("RadioGroup5", " ค้นหาโดย ", {"รหัส", "ชื่อ"}, &m_doctorModes,
-                             Panel15);
+    RadioGroup5 = radioGroup("RadioGroup5", " ค้นหาโดย ", {"รหัส", "ชื่อ"}, &m_doctorModes, Panel15);
     m_doctorModes.at(1)->setChecked(true);
     lay->addWidget(RadioGroup5);
     lay->addWidget(new QLabel(QStringLiteral("ข้อมูลที่ค้นหา"), Panel15));
@@ -401,8 +396,7 @@ void TFilter::buildPatientPage(QWidget *page)
     lay->addLayout(buttons);
 
     m_custModel = new db::QueryModel(QueryCust, this);
-    m_custModel->setColumns({gridColumn("cust_no", "รหัสลูกค้า"),
-                             gridColumn("cust_name", "ชื่อลูกค้า"),
+    m_custModel->setColumns({gridColumn("cust_no", "รหัสลูกค้า"), gridColumn("cust_name", "ชื่อลูกค้า"),
                              gridColumn("cust_card", "เลขประจำตัวประชาชน")});
     m_custModel->attachView(DBGrid4);
 
@@ -494,9 +488,8 @@ void TFilter::setBrowseButtons()
 
 void TFilter::setEntryButtons()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton26, SpeedButton27,
-                                                       SpeedButton28, SpeedButton13,
-                                                       SpeedButton2, DBNavigator1})
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton26, SpeedButton27, SpeedButton28,
+                                                       SpeedButton13, SpeedButton2, DBNavigator1})
         w->setEnabled(false);
     for (QWidget *w :
          std::initializer_list<QWidget *>{Button29, SpeedButton30, Button1, SpeedButton6})
@@ -511,8 +504,8 @@ void TFilter::setFieldsReadOnly(bool readOnly)
     Edit25->setEnabled(!readOnly);
     if (readOnly)
         return;
-    for (QLineEdit *e : {MaskEdit2, Edit126, Edit33, Edit37, Edit34, Edit35, Edit36, Edit21,
-                         Edit22, Edit23, ComboBox2->lineEdit()})
+    for (QLineEdit *e : {MaskEdit2, Edit126, Edit33, Edit37, Edit34, Edit35, Edit36, Edit21, Edit22,
+                         Edit23, ComboBox2->lineEdit()})
         e->setReadOnly(false);
 }
 
@@ -632,9 +625,9 @@ void TFilter::showPhoto(const QString &custNo)
 
 void TFilter::showDepartment()
 {
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), " select room_div from room where room_no =:proom_no ",
-        {{"proom_no", Edit25->currentText()}});
+    const QSqlRecord r =
+        db::Query::selectOne(m_conn.db(), " select room_div from room where room_no =:proom_no ",
+                             {{"proom_no", Edit25->currentText()}});
     Label53->setText(r.isEmpty() ? QString() : r.value(0).toString());
 }
 
@@ -646,8 +639,8 @@ void TFilter::clearScreeningFields()
 
 void TFilter::clearPatientFields()
 {
-    for (QLineEdit *e : {Edit119, Edit132, Edit120, Edit5, Edit3, Edit1, Edit129, Edit128,
-                         Edit121, Edit122, Edit123, Edit124})
+    for (QLineEdit *e : {Edit119, Edit132, Edit120, Edit5, Edit3, Edit1, Edit129, Edit128, Edit121,
+                         Edit122, Edit123, Edit124})
         e->clear();
 }
 
@@ -876,7 +869,7 @@ void TFilter::SaveScreeningVisit()
             return;
         }
         const QString date = MaskEdit2->displayText();
-        if (date == emptyDateMask)
+        if (date == EmptyThaiDate)
             return;
         if (!IsThaiDate(date)) {
             ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
@@ -926,13 +919,14 @@ void TFilter::DeleteScreeningVisit()
         }
         m_mode = QStringLiteral("Delete");
         const auto series = visitnum::seriesForTag(m_tag, m_prefix1, m_prefix2);
-        const bool deleted = series && db::tryTransaction(d, [&] {
-            db::Query::execute(d, " delete from filter where inv_no =:pinv_no ",
-                               {{"pinv_no", servNo}});
-            db::Query::execute(d, " delete from service where serv_no =:pserv_no ",
-                               {{"pserv_no", servNo}});
-            visitnum::recomputeCounter(d, *series, my_dataset_no);
-        });
+        const bool deleted =
+            series && db::tryTransaction(d, [&] {
+                db::Query::execute(d, " delete from filter where inv_no =:pinv_no ",
+                                   {{"pinv_no", servNo}});
+                db::Query::execute(d, " delete from service where serv_no =:pserv_no ",
+                                   {{"pserv_no", servNo}});
+                visitnum::recomputeCounter(d, *series, my_dataset_no);
+            });
         m_mode = QStringLiteral("normal");
         // told only once the delete is committed
         if (!deleted) {
@@ -957,14 +951,12 @@ void TFilter::SpeedButton13Click()
         my_print_doc_no = Table1->text("serv_no");
         my_print_doctor = ComboBox2->currentText();
         my_print_room = Edit25->currentText();
-#ifdef SCREEN_PRINT
         if (my_app_filter == QLatin1String("0"))
             Tfprn_filter3().preview();
         else if (my_app_filter == QLatin1String("1"))
             Tfprn_filter3detail().preview();
         else if (my_app_filter == QLatin1String("2"))
             Tfprn_filter4s().preview();
-#endif
     });
 }
 
@@ -1092,8 +1084,7 @@ void TFilter::Edit42Change()
 {
     ui::guard([this] {
         const bool byCode = m_doctorModes.at(0)->isChecked();
-        QueryMaker->locate(byCode ? "mak_no" : "mak_name", Edit42->text(),
-                           db::Query::PartialKey);
+        QueryMaker->locate(byCode ? "mak_no" : "mak_name", Edit42->text(), db::Query::PartialKey);
     });
 }
 
@@ -1196,7 +1187,7 @@ bool TFilter::eventFilter(QObject *watched, QEvent *event)
 
 void TFilter::Image3Click()
 {
-    ui::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(
-                                        QStringLiteral("help_clinic/hv_filter.mp4")))
+    ui::openUrl(QUrl::fromLocalFile(
+                    QDir::current().absoluteFilePath(QStringLiteral("help_clinic/hv_filter.mp4")))
                     .toString());
 }

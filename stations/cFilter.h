@@ -43,25 +43,25 @@ public slots:
     void DeleteScreeningVisit();
     void DueDateFromTerm();
 
-    void Button16Click();       // "เปิด"
-    void SpeedButton26Click();  // Add
-    void SpeedButton27Click();  // Edit
-    void SpeedButton30Click();  // Cancel
-    void SpeedButton13Click();  // Print
-    void SpeedButton2Click();   // Close
-    void SpeedButton6Click();   // patient pick page
-    void RadioGroup3Click();    // patient search mode
-    void Edit6Exit();           // patient search box left
-    void DBGrid4CellClick();    // patient row copied into the search box
-    void Button5Click();        // take the patient
-    void Button4Click();        // back without a patient
-    void Button1Click();        // doctor list
-    void Edit42Change();        // doctor type-ahead
-    void DBGrid10CellClick();   // doctor row copied into the search box
-    void Button32Click();       // doctor list closed, name taken
-    void Edit25Change();        // room chosen
-    void ComboBox2Change();     // doctor field changed
-    void Image3Click();         // help video
+    void Button16Click();      // "เปิด"
+    void SpeedButton26Click(); // Add
+    void SpeedButton27Click(); // Edit
+    void SpeedButton30Click(); // Cancel
+    void SpeedButton13Click(); // Print
+    void SpeedButton2Click();  // Close
+    void SpeedButton6Click();  // patient pick page
+    void RadioGroup3Click();   // patient search mode
+    void Edit6Exit();          // patient search box left
+    void DBGrid4CellClick();   // patient row copied into the search box
+    void Button5Click();       // take the patient
+    void Button4Click();       // back without a patient
+    void Button1Click();       // doctor list
+    void Edit42Change();       // doctor type-ahead
+    void DBGrid10CellClick();  // doctor row copied into the search box
+    void Button32Click();      // doctor list closed, name taken
+    void Edit25Change();       // room chosen
+    void ComboBox2Change();    // doctor field changed
+    void Image3Click();        // help video
 
 protected:
     void showEvent(QShowEvent *event) override;

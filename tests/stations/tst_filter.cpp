@@ -208,16 +208,22 @@ void FilterTest::refusedEntryWritesNothing_data()
     QTest::addColumn<bool>("pickPatient");
     QTest::addColumn<QStringList>("messages");
     const QString missing = " ขาดข้อมูลแพทย์ หรือ ข้อมูลห้องตรวจ...";
-    QTest::newRow("no doctor") << "" << "R1" << today() << true << QStringList{missing};
-    QTest::newRow("no room") << "นพ.สมชาย" << "" << today() << true << QStringList{missing};
-    QTest::newRow("impossible date") << "นพ.สมชาย" << "R1" << "31/04/2567" << true
-                                     << QStringList{"ข้อมูลวันที่ผิด..."};
-    QTest::newRow("incomplete date") << "นพ.สมชาย" << "R1" << "1 /02/2567" << true
-                                     << QStringList{"ข้อมูลวันที่ผิด..."};
-    QTest::newRow("empty date mask") << "นพ.สมชาย" << "R1" << "" << true << QStringList{};
+    QTest::newRow("no doctor") << ""
+                               << "R1" << today() << true << QStringList{missing};
+    QTest::newRow("no room") << "นพ.สมชาย"
+                             << "" << today() << true << QStringList{missing};
+    QTest::newRow("impossible date") << "นพ.สมชาย"
+                                     << "R1"
+                                     << "31/04/2567" << true << QStringList{"ข้อมูลวันที่ผิด..."};
+    QTest::newRow("incomplete date") << "นพ.สมชาย"
+                                     << "R1"
+                                     << "1 /02/2567" << true << QStringList{"ข้อมูลวันที่ผิด..."};
+    QTest::newRow("empty date mask") << "นพ.สมชาย"
+                                     << "R1"
+                                     << "" << true << QStringList{};
     // Add clears the patient of the listed visit; leaving the pick page without one is refused
-    QTest::newRow("no patient") << "นพ.สมชาย" << "R1" << today() << false
-                                << QStringList{"ขาดข้อมูลลูกค้า - คนไข้..."};
+    QTest::newRow("no patient") << "นพ.สมชาย"
+                                << "R1" << today() << false << QStringList{"ขาดข้อมูลลูกค้า - คนไข้..."};
 }
 
 void FilterTest::refusedEntryWritesNothing()
@@ -267,8 +273,7 @@ void FilterTest::deleteVisit_data()
     QTest::newRow("confirmed") << false << true
                                << QStringList{"ต้องการลบข้อมูลนี้ ?", "ข้อมูลถูกลบแล้ว  ..."} << 1;
     QTest::newRow("declined") << false << false
-                              << QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่ดำเนินการลบข้อมูล ..."}
-                              << 2;
+                              << QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่ดำเนินการลบข้อมูล ..."} << 2;
     QTest::newRow("visit with lines")
         << true << true
         << QStringList{"ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / เวชภัณฑ์อยู่ก่อนแล้ว  "
@@ -327,9 +332,9 @@ void FilterTest::lockedDatabaseReportsFailure()
     click(w, "SpeedButton30");
     ui.clear();
     click(w, "SpeedButton28");
-    QCOMPARE(ui.texts(), (QStringList{"ต้องการลบข้อมูลนี้ ?",
-                                      "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
-                                      "Lock ข้อมูล อยู่ "}));
+    QCOMPARE(ui.texts(),
+             (QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
+                                             "Lock ข้อมูล อยู่ "}));
     QCOMPARE(w.mode(), QString("normal"));
     other.exec("rollback");
     other = QSqlDatabase();
@@ -380,10 +385,14 @@ void FilterTest::photoOfPatient_data()
 {
     QTest::addColumn<QString>("custNo");
     QTest::addColumn<QString>("label");
-    QTest::newRow("own photo") << "C0001" << "C0001.jpg";
-    QTest::newRow("no photo file") << "C0002" << "ไม่พบรูป ...";
-    QTest::newRow("code climbing out of the folder") << "../secret" << "ไม่พบรูป ...";
-    QTest::newRow("code naming a sub-folder") << "sub/C0001" << "ไม่พบรูป ...";
+    QTest::newRow("own photo") << "C0001"
+                               << "C0001.jpg";
+    QTest::newRow("no photo file") << "C0002"
+                                   << "ไม่พบรูป ...";
+    QTest::newRow("code climbing out of the folder") << "../secret"
+                                                     << "ไม่พบรูป ...";
+    QTest::newRow("code naming a sub-folder") << "sub/C0001"
+                                              << "ไม่พบรูป ...";
 }
 
 void FilterTest::photoOfPatient()
@@ -416,12 +425,24 @@ void FilterTest::patientSearch_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("boxAfter");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("code prefix") << 0 << "C0003" << "C0003" << "C0003";
-    QTest::newRow("name prefix") << 1 << "ขจร" << "ขจร สายลม" << "C0002";
-    QTest::newRow("part of the name") << 2 << "ทอง" << "คมสัน ทองดี" << "C0003";
-    QTest::newRow("part of the name, no match") << 2 << "ไม่มี" << "" << "C0002";
-    QTest::newRow("ID card prefix") << 3 << "11001001000" << "กมล ใจดี" << "C0001";
-    QTest::newRow("quote in the text stays text") << 2 << "x' or '1'='1" << "" << "C0002";
+    QTest::newRow("code prefix") << 0 << "C0003"
+                                 << "C0003"
+                                 << "C0003";
+    QTest::newRow("name prefix") << 1 << "ขจร"
+                                 << "ขจร สายลม"
+                                 << "C0002";
+    QTest::newRow("part of the name") << 2 << "ทอง"
+                                      << "คมสัน ทองดี"
+                                      << "C0003";
+    QTest::newRow("part of the name, no match") << 2 << "ไม่มี"
+                                                << ""
+                                                << "C0002";
+    QTest::newRow("ID card prefix") << 3 << "11001001000"
+                                    << "กมล ใจดี"
+                                    << "C0001";
+    QTest::newRow("quote in the text stays text") << 2 << "x' or '1'='1"
+                                                  << ""
+                                                  << "C0002";
 }
 
 void FilterTest::patientSearch()
@@ -476,9 +497,9 @@ void FilterTest::twoDesksAddAtOnce()
     QCOMPARE(d.count("filter"), 2 * perDesk);
     QCOMPARE(d.value("select count(distinct filter_que) from filter").toInt(), 2 * perDesk);
     QCOMPARE(d.value("select max(filter_que) from filter").toInt(), 2 * perDesk);
-    QCOMPARE(d.value("select count(*) from filter f join service s on s.serv_no = f.inv_no")
-                 .toInt(),
-             2 * perDesk);
+    QCOMPARE(
+        d.value("select count(*) from filter f join service s on s.serv_no = f.inv_no").toInt(),
+        2 * perDesk);
     QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 2 * perDesk);
     QCOMPARE(d.value("select que_srv_n from que").toString(),
              QString("ABCD1%1").arg(2 * perDesk, 6, 10, QChar('0')));
