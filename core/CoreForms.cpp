@@ -1,4 +1,18 @@
 #include "core/CoreForms.h"
 #include "core/FormRegistry.h"
+#include "core/cPasswd.h"
+#include "core/cPoke.h"
 
-void registerCoreForms() {}
+namespace
+{
+template <class T> void add(const char *className)
+{
+    forms::registerForm(QLatin1String(className), [](QWidget *parent) { return new T(parent); });
+}
+} // namespace
+
+void registerCoreForms()
+{
+    add<Tpasswd>("Tpasswd");
+    add<TPoke>("TPoke");
+}
