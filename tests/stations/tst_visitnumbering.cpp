@@ -1,0 +1,226 @@
+// Visit numbers: the series by tax mode, the first number of an empty series, the next number,
+// the counter row, the recompute after a delete in both dialects, and two processes numbering
+// visits of one series at the same time.
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "stations/VisitNumbering.h"
+#include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/ScriptedUi.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QtTest>
+
+using testing::DataFolderFixture;
+using testing::ScriptedUi;
+
+namespace
+{
+const QString shortDigits = QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.");
+const QString notDigits = QStringLiteral("ต้องเป็นตัวเลข จำนวน 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.");
+
+void insertVisit(QSqlDatabase db, const QString &servNo)
+{
+    db::Query::execute(db,
+                       "insert into service (serv_no, cust_no, serv_date, process) "
+                       "values (:pserv_no, 'C0001', '01/03/2567', 0)",
+                       {{"pserv_no", servNo}});
+}
+
+// Numbers one visit as a visit-creating save does: prepare, then one write transaction.
+QString numberAndInsert(QSqlDatabase db, const QString &taxMode, const QString &datasetNo = "3")
+{
+    const visitnum::NumberPlan plan =
+        visitnum::prepareNextNumber(db, taxMode, "ABCD", "WXYZ", datasetNo);
+    if (!plan.ok)
+        return QString();
+    return visitnum::insertNewVisit(db, plan, datasetNo,
+                                    [&](const QString &no) { insertVisit(db, no); });
+}
+
+QStringList storedNumbers(DataFolderFixture &f)
+{
+    QStringList out;
+    db::Query q(f.db());
+    q.setSql("select serv_no from service order by serv_no");
+    q.open();
+    for (int i = 0; i < q.recordCount(); ++i)
+        out << q.value(i, "serv_no").toString();
+    return out;
+}
+
+QString counter(DataFolderFixture &f, const QString &column)
+{
+    return f.scalar("select " + column + " from que where que_no = '0'").toString();
+}
+} // namespace
+
+class VisitNumberingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nextNumber_data();
+    void nextNumber();
+    void recomputeAfterDelete_data();
+    void recomputeAfterDelete();
+    void twoProcessesNumberOneSeries();
+    void worker();
+};
+
+void VisitNumberingTest::nextNumber_data()
+{
+    QTest::addColumn<QString>("taxMode");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("typed"); // "-" answers nothing: the box's default is taken
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString none = visitnum::noNumberMessage();
+    QTest::newRow("empty series, offered 000001") << "0" << QStringList{} << "-"
+                                                  << "ABCD1000001" << QStringList{};
+    QTest::newRow("empty series, 001007") << "0" << QStringList{} << "001007"
+                                          << "ABCD1001007" << QStringList{};
+    QTest::newRow("empty series, 1007 is short") << "0" << QStringList{} << "1007"
+                                                 << "" << QStringList{shortDigits};
+    QTest::newRow("empty series, 12a456 is no number") << "0" << QStringList{} << "12a456"
+                                                       << "" << QStringList{notDigits, none};
+    QTest::newRow("empty series, abc") << "0" << QStringList{} << "abc"
+                                       << "" << QStringList{notDigits, shortDigits, none};
+    QTest::newRow("highest plus one") << "0" << QStringList{"ABCD1000039", "ABCD1000041"} << "-"
+                                      << "ABCD1000042" << QStringList{};
+    QTest::newRow("VAT series reads only its own")
+        << "1" << QStringList{"ABCD1000041", "WXYZ2000007"} << "-"
+        << "WXYZ2000008" << QStringList{};
+    QTest::newRow("VAT series empty while lump sum has visits")
+        << "1" << QStringList{"ABCD1000041"} << "000500"
+        << "WXYZ2000500" << QStringList{};
+    QTest::newRow("unknown tax mode") << "2" << QStringList{"ABCD1000041"} << "-"
+                                      << "" << QStringList{none};
+    QTest::newRow("full series refuses") << "0" << QStringList{"ABCD1999999"} << "-"
+                                         << "" << QStringList{none};
+    QTest::newRow("short running part, silently no number")
+        << "0" << QStringList{"ABCD10041"} << "-"
+        << "" << QStringList{};
+}
+
+void VisitNumberingTest::nextNumber()
+{
+    QFETCH(QString, taxMode);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, messages);
+
+    DataFolderFixture f;
+    for (const QString &no : existing)
+        insertVisit(f.db(), no);
+    const QString lumpBefore = counter(f, "que_srv_n");
+    ScriptedUi ui;
+    if (typed != "-")
+        ui.answerText(typed);
+
+    const QString number = numberAndInsert(f.db(), taxMode);
+
+    QCOMPARE(number, expected);
+    QCOMPARE(ui.texts(ui::PromptKind::Message), messages);
+    const bool emptySeries = typed != "-" || (existing.isEmpty() && taxMode != "2");
+    QCOMPARE(ui.count(ui::PromptKind::Input), emptySeries ? 1 : 0);
+    if (emptySeries) {
+        const ui::Prompt &box = ui.prompts().first();
+        QCOMPARE(box.caption, QString("กำหนดเลขที่ใบสำคัญครั้งแรก"));
+        QCOMPARE(box.text, QString("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001"));
+        QCOMPARE(box.value, QString("000001"));
+    }
+    QStringList stored = existing;
+    if (!expected.isEmpty())
+        stored << expected;
+    stored.sort();
+    QCOMPARE(storedNumbers(f), stored);
+    if (taxMode == "1") {
+        QCOMPARE(counter(f, "que_srv_v"), expected);
+        QCOMPARE(counter(f, "que_srv_n"), lumpBefore);
+    } else if (!expected.isEmpty()) {
+        QCOMPARE(counter(f, "que_srv_n"), expected);
+    }
+}
+
+void VisitNumberingTest::recomputeAfterDelete_data()
+{
+    QTest::addColumn<QString>("datasetNo");
+    QTest::newRow("substr dialect") << "3";
+    QTest::newRow("substring dialect") << "2";
+}
+
+void VisitNumberingTest::recomputeAfterDelete()
+{
+    QFETCH(QString, datasetNo);
+    DataFolderFixture f;
+    for (const QString &no : {"ABCD1000039", "ABCD1000040", "ABCD1000041", "WXYZ2000099"})
+        insertVisit(f.db(), no);
+    const visitnum::Series lump = *visitnum::seriesFor("0", "ABCD", "WXYZ");
+    auto deleteVisit = [&](const QString &no) {
+        f.exec("delete from service where serv_no = :n", {{"n", no}});
+        visitnum::recomputeCounter(f.db(), lump, datasetNo);
+    };
+
+    deleteVisit("ABCD1000040"); // a lower number: the gap stays
+    QCOMPARE(counter(f, "que_srv_n"), QString("ABCD1000041"));
+    deleteVisit("ABCD1000041"); // the highest: its number becomes free again
+    QCOMPARE(counter(f, "que_srv_n"), QString("ABCD1000039"));
+    ScriptedUi ui;
+    QCOMPARE(numberAndInsert(f.db(), "0", datasetNo), QString("ABCD1000040"));
+    deleteVisit("ABCD1000040");
+    deleteVisit("ABCD1000039");
+    QCOMPARE(counter(f, "que_srv_n"), QString(""));
+    QCOMPARE(counter(f, "que_srv_v"), QString(""));
+    QCOMPARE(ui.prompts().size(), 0);
+}
+
+// Two desks number visits of one series at the same moment, each in its own process: every
+// visit gets its own number, none is lost, the counter row ends on the highest.
+void VisitNumberingTest::twoProcessesNumberOneSeries()
+{
+    DataFolderFixture f;
+    insertVisit(f.db(), "ABCD1000000");
+    const int perProcess = 40;
+    QList<QProcess *> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VISIT_WORKER_DB", f.clinicFile());
+        env.insert("VISIT_WORKER_COUNT", QString::number(perProcess));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        workers << p;
+    }
+    for (QProcess *p : workers)
+        p->start(QCoreApplication::applicationFilePath(), {"worker"});
+    for (QProcess *p : workers) {
+        QVERIFY(p->waitForFinished(50000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const QStringList numbers = storedNumbers(f);
+    QCOMPARE(numbers.size(), 2 * perProcess + 1);
+    QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+    QCOMPARE(numbers.last(), QString("ABCD1%1").arg(2 * perProcess, 6, 10, QChar('0')));
+    QCOMPARE(counter(f, "que_srv_n"), numbers.last());
+}
+
+// Runs only as a child of twoProcessesNumberOneSeries: every save must get its number, the
+// other desk's transaction only makes it wait.
+void VisitNumberingTest::worker()
+{
+    const QString file = qEnvironmentVariable("VISIT_WORKER_DB");
+    if (file.isEmpty())
+        QSKIP("runs as a child process of twoProcessesNumberOneSeries");
+    const int count = qEnvironmentVariableIntValue("VISIT_WORKER_COUNT");
+    QSqlDatabase db = db::openSqliteFile(file, "worker");
+    ScriptedUi ui;
+    for (int i = 0; i < count; ++i)
+        QVERIFY(!numberAndInsert(db, "0").isEmpty());
+    QCOMPARE(ui.prompts().size(), 0);
+}
+
+QTEST_MAIN(VisitNumberingTest)
+#include "tst_visitnumbering.moc"
