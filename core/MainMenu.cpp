@@ -79,7 +79,8 @@ QVector<Item> build()
         form("mmReset_que", QStringLiteral("Reset QUE คัดกรอง"), "Treset_que_filter"),
         hide(heading("ResetQUE2", QStringLiteral("Reset QUE จ่ายยา - รับเงิน"))),
         form("mmchange_process", QStringLiteral("แก้ไข PROCESS"), "Tchange_process"),
-        shell("N80", QStringLiteral("ภาพรวมของโปรแกรม"), QStringLiteral("help_clinic\\hv_overall.mp4")),
+        shell("N80", QStringLiteral("ภาพรวมของโปรแกรม"),
+              QStringLiteral("help_clinic\\hv_overall.mp4")),
         command("CannotReadTHAI1", QStringLiteral("Cannot Read THAI"), cmdCannotReadThai),
         command("mExit", QStringLiteral("เ&ลิก  (Exit)"), cmdExit),
 
@@ -134,8 +135,7 @@ QVector<Item> build()
         group("mFind", QStringLiteral("ค้นหา")),
         form("N6", QStringLiteral("ประวัติการตรวจ - รักษา"), "Thistory_na"),
         form("N5", QStringLiteral("ประวัติการใช้ ยา-เวชภัณฑ์ (โดยชื่อยา)"), "Thistory_pt"),
-        form("N62", QStringLiteral("ประวัติการใช้ ยา-เวชภัณฑ์ (โดยชื่อลูกค้า - คนไข้)"),
-             "Thistory_pt_cust"),
+        form("N62", QStringLiteral("ประวัติการใช้ ยา-เวชภัณฑ์ (โดยชื่อลูกค้า - คนไข้)"), "Thistory_pt_cust"),
         hide(heading("SN2", QStringLiteral("***ประวัติการรักษา ( หมายเลข / SN:)"))),
 
         group("mReport", QStringLiteral("รายงาน")),
@@ -145,9 +145,7 @@ QVector<Item> build()
         form("N110", QStringLiteral("การตรวจรักษา คนไข้ อายุ โรค"), "TfMaster5"),
         form("N37", QStringLiteral("การตรวจ - รักษาแยกตามชื่อโรค"), "TCheck_By_Sickness"),
         form("N38", QStringLiteral("การตรวจ - รักษาแยกตามกลุ่มโรค"), "TCheck_By_Group"),
-        hide(form("N01",
-                  QStringLiteral(
-                      "ค่าตรวจ-รักษา แยกตาม ค่าตรวจ - รักษา - เวชภัณฑ์ ( รหัสนำหน้า 0 )"),
+        hide(form("N01", QStringLiteral("ค่าตรวจ-รักษา แยกตาม ค่าตรวจ - รักษา - เวชภัณฑ์ ( รหัสนำหน้า 0 )"),
                   "Trep_service")),
         form("N30", QStringLiteral("ค่าตรวจ - รักษา - ยา เวชภัณฑ์ แยกตามกลุ่ม "), "Trep_group"),
         form("mRep6", QStringLiteral("ผลงานแพทย์"), "TfMaster6"),

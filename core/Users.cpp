@@ -17,19 +17,19 @@ void upgradeStoredPassword(const QSqlDatabase &db, const QString &userName, cons
 {
     if (password::isHash(stored))
         return;
-    db::Query::execute(db,
-                       QStringLiteral(" update market set PASSWD = :phash "
-                                      " where USRNAME = :pusrname and coalesce(PASSWD, '') = :pold "),
-                       {{QStringLiteral("phash"), password::hash(typed)},
-                        {QStringLiteral("pusrname"), userName},
-                        {QStringLiteral("pold"), stored}});
+    db::Query::execute(
+        db,
+        QStringLiteral(" update market set PASSWD = :phash "
+                       " where USRNAME = :pusrname and coalesce(PASSWD, '') = :pold "),
+        {{QStringLiteral("phash"), password::hash(typed)},
+         {QStringLiteral("pusrname"), userName},
+         {QStringLiteral("pold"), stored}});
 }
 
 QString levelHelpText(int level)
 {
-    const QString name = level >= 1 && level <= 7
-                             ? QStringLiteral("level%1.txt").arg(level)
-                             : QStringLiteral("level.txt");
+    const QString name = level >= 1 && level <= 7 ? QStringLiteral("level%1.txt").arg(level)
+                                                  : QStringLiteral("level.txt");
     return textfiles::readWhole(my_app_path + name);
 }
 

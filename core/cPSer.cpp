@@ -31,11 +31,11 @@ const QString backupQuestion = QStringLiteral(
     "จะต้องลบ อักษร xx ออกก่อน จึงจะใช้งานได้ ");
 const QString closeWithoutBackupQuestion =
     QStringLiteral("สำรองข้อมูลไม่สำเร็จ  ต้องการปิดโปรแกรมโดยไม่สำรองข้อมูล หรือไม่ ?");
-const QString cannotReadThaiText = QStringLiteral(
-    "หากหน้าจอแสดงภาษาไทยไม่ได้ ดูวิธีแก้ไขได้ที่หน้าคู่มือการใช้งาน clinic_book\\index.html "
-    "(HELP > คู่มือการใช้งาน)\n"
-    "If Thai text cannot be read, see the help pages: clinic_book\\index.html "
-    "(HELP > คู่มือการใช้งาน).");
+const QString cannotReadThaiText =
+    QStringLiteral("หากหน้าจอแสดงภาษาไทยไม่ได้ ดูวิธีแก้ไขได้ที่หน้าคู่มือการใช้งาน clinic_book\\index.html "
+                   "(HELP > คู่มือการใช้งาน)\n"
+                   "If Thai text cannot be read, see the help pages: clinic_book\\index.html "
+                   "(HELP > คู่มือการใช้งาน).");
 } // namespace
 
 TPservice::TPservice(QWidget *parent) : QMainWindow(parent)

@@ -1,4 +1,5 @@
 #include "core/cPasswd.h"
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/PasswordHash.h"
 #include "core/Shell.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,11 +23,7 @@
 namespace
 {
 
-template <class T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using chrome::named;
 
 QLineEdit *passwordEdit(const char *name)
 {
@@ -39,7 +35,8 @@ QLineEdit *passwordEdit(const char *name)
 
 } // namespace
 
-Tpasswd::Tpasswd(QWidget *parent) : QWidget(parent), m_conn(my_conn_string, QStringLiteral("passwd"))
+Tpasswd::Tpasswd(QWidget *parent)
+    : QWidget(parent), m_conn(my_conn_string, QStringLiteral("passwd"))
 {
     setObjectName(QStringLiteral("passwd"));
     setWindowTitle(QStringLiteral("Login"));
@@ -84,15 +81,12 @@ void Tpasswd::buildControls()
     DBEdit2->setMaxLength(16);
     DBEdit3 = passwordEdit("DBEdit3");
     Edit3 = passwordEdit("Edit3");
-    DBRadioGroup1 = named(new QGroupBox(QStringLiteral("ระดับ")), "DBRadioGroup1");
     levelButtons = new QButtonGroup(this);
-    auto *levels = new QHBoxLayout(DBRadioGroup1);
-    for (int level = 1; level <= 7; ++level) {
-        auto *b = new QRadioButton(QString::number(level));
-        b->setObjectName(QStringLiteral("DBRadioGroup1_%1").arg(level));
-        levelButtons->addButton(b, level);
-        levels->addWidget(b);
-    }
+    QStringList levels;
+    for (int level = 1; level <= 7; ++level)
+        levels << QString::number(level);
+    DBRadioGroup1 =
+        chrome::radioGroup("DBRadioGroup1", QStringLiteral("ระดับ"), levels, levelButtons, 1);
     BitBtn4 = named(new QPushButton(QStringLiteral("เพิ่ม")), "BitBtn4");
     BitBtn5 = named(new QPushButton(QStringLiteral("แก้ไข")), "BitBtn5");
     BitBtn6 = named(new QPushButton(QStringLiteral("บันทึก")), "BitBtn6");
@@ -114,9 +108,9 @@ void Tpasswd::buildControls()
     panel->addRow(QStringLiteral("Password (อีกครั้ง)"), Edit3);
     panel->addRow(DBRadioGroup1);
     auto *panelButtons = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(BitBtn4), static_cast<QWidget *>(BitBtn5),
-                       static_cast<QWidget *>(BitBtn6), static_cast<QWidget *>(BitBtn7),
-                       DBNavigator1})
+    for (QWidget *w :
+         {static_cast<QWidget *>(BitBtn4), static_cast<QWidget *>(BitBtn5),
+          static_cast<QWidget *>(BitBtn6), static_cast<QWidget *>(BitBtn7), DBNavigator1})
         panelButtons->addWidget(w);
     panel->addRow(panelButtons);
 
@@ -134,7 +128,8 @@ void Tpasswd::buildControls()
     connect(BitBtn6, &QPushButton::clicked, this, &Tpasswd::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &Tpasswd::BitBtn7Click);
     connect(levelButtons, &QButtonGroup::idClicked, this, &Tpasswd::DBRadioGroup1Click);
-    connect(nbPrior, &QToolButton::clicked, this, [this] { ui::guard([this] { Query1->prior(); }); });
+    connect(nbPrior, &QToolButton::clicked, this,
+            [this] { ui::guard([this] { Query1->prior(); }); });
     connect(nbNext, &QToolButton::clicked, this, [this] { ui::guard([this] { Query1->next(); }); });
 
     // Enter moves along the login fields, and along the panel to the level choice.
@@ -153,10 +148,8 @@ void Tpasswd::buildControls()
 void Tpasswd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        if (m_firstActivation)
-            sub->move(150, 3);
     if (m_firstActivation) {
+        chrome::placeFixed(this, QPoint(150, 3));
         m_firstActivation = false;
         FormActivate();
     }
@@ -256,15 +249,7 @@ void Tpasswd::Query1AfterScroll()
     DBEdit2->setText(Query1->text(QStringLiteral("USRNAME")));
     DBEdit3->clear();
     Edit3->clear();
-    checkLevelButton(Query1->integer(QStringLiteral("AC1")));
-}
-
-void Tpasswd::checkLevelButton(int level)
-{
-    levelButtons->setExclusive(false);
-    for (QAbstractButton *b : levelButtons->buttons())
-        b->setChecked(levelButtons->id(b) == level);
-    levelButtons->setExclusive(true);
+    chrome::setChoice(levelButtons, Query1->integer(QStringLiteral("AC1")));
 }
 
 void Tpasswd::setEditing(bool editing)
@@ -287,7 +272,7 @@ void Tpasswd::BitBtn4Click()
     setEditing(true);
     for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3, Edit3})
         e->clear();
-    checkLevelButton(0);
+    chrome::setChoice(levelButtons, 0);
     DBEdit1->setFocus();
 }
 
@@ -313,7 +298,7 @@ void Tpasswd::DBRadioGroup1Click(int level)
     if (m_edit != Edit::None)
         m_editLevel = level;
     else
-        checkLevelButton(Query1->integer(QStringLiteral("AC1")));
+        chrome::setChoice(levelButtons, Query1->integer(QStringLiteral("AC1")));
     ui::guard([&] { showLevelText(level); });
 }
 
@@ -328,10 +313,11 @@ void Tpasswd::BitBtn6Click()
     ui::guard([this] {
         const bool keepPassword = m_edit == Edit::Update && DBEdit3->text().isEmpty();
         const QString stored = keepPassword ? m_editPassword : password::hash(DBEdit3->text());
-        QVariantMap p{{QStringLiteral("pname"), DBEdit1->text()},
-                      {QStringLiteral("pusrname"), DBEdit2->text()},
-                      {QStringLiteral("ppasswd"), stored},
-                      {QStringLiteral("pac1"), m_editLevel >= 1 ? QVariant(m_editLevel) : QVariant()}};
+        QVariantMap p{
+            {QStringLiteral("pname"), DBEdit1->text()},
+            {QStringLiteral("pusrname"), DBEdit2->text()},
+            {QStringLiteral("ppasswd"), stored},
+            {QStringLiteral("pac1"), m_editLevel >= 1 ? QVariant(m_editLevel) : QVariant()}};
         if (m_edit == Edit::Insert) {
             db::Query::execute(m_conn.db(),
                                QStringLiteral(" insert into market (NAME, USRNAME, PASSWD, AC1) "
@@ -340,12 +326,13 @@ void Tpasswd::BitBtn6Click()
         } else {
             p.insert(QStringLiteral("pold_usrname"), m_editUser);
             p.insert(QStringLiteral("pold_passwd"), m_editPassword);
-            db::Query::execute(m_conn.db(),
-                               QStringLiteral(" update market set NAME = :pname, "
-                                              " USRNAME = :pusrname, PASSWD = :ppasswd, AC1 = :pac1 "
-                                              " where USRNAME = :pold_usrname "
-                                              " and coalesce(PASSWD, '') = :pold_passwd "),
-                               p);
+            db::Query::execute(
+                m_conn.db(),
+                QStringLiteral(" update market set NAME = :pname, "
+                               " USRNAME = :pusrname, PASSWD = :ppasswd, AC1 = :pac1 "
+                               " where USRNAME = :pold_usrname "
+                               " and coalesce(PASSWD, '') = :pold_passwd "),
+                p);
         }
         const QString user = DBEdit2->text();
         m_edit = Edit::None;

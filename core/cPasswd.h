@@ -28,8 +28,8 @@ public:
     explicit Tpasswd(QWidget *parent = nullptr);
     ~Tpasswd() override;
 
-    QLineEdit *Edit1;  // user name
-    QLineEdit *Edit2;  // password
+    QLineEdit *Edit1;     // user name
+    QLineEdit *Edit2;     // password
     QPushButton *BitBtn1; // Login
     QPushButton *BitBtn2; // เข้าที่ทำงาน
     QPushButton *BitBtn3; // Logout
@@ -37,7 +37,7 @@ public:
     QToolButton *Image1;  // help video
     QPlainTextEdit *Memo1;
 
-    QGroupBox *Panel1; // user maintenance
+    QGroupBox *Panel1;  // user maintenance
     QLineEdit *DBEdit1; // display name
     QLineEdit *DBEdit2; // user name
     QLineEdit *DBEdit3; // password
@@ -75,7 +75,6 @@ private:
     void setUserLevel(int level, const QString &userName = QString());
     void showLevelText(int level);
     void setEditing(bool editing);
-    void checkLevelButton(int level);
 
     db::Connection m_conn;
     bool m_firstActivation = true;

@@ -1,12 +1,11 @@
 #include "core/cPoke.h"
 #include "core/CashDrawer.h"
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QVBoxLayout>
@@ -36,11 +35,7 @@ void TPoke::showEvent(QShowEvent *event)
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && sub->mdiArea()) {
-        const QRect area = sub->mdiArea()->viewport()->rect();
-        sub->move(area.center() - QPoint(sub->width() / 2, sub->height() / 2));
-    }
+    chrome::centreFixed(this);
 }
 
 void TPoke::Button1Click()
