@@ -1,4 +1,8 @@
 #include "stations/StationsForms.h"
 #include "core/FormRegistry.h"
+#include "stations/cFilter.h"
 
-void registerStationsForms() {}
+void registerStationsForms()
+{
+    forms::registerForm("TFilter", [](QWidget *parent) { return new TFilter(parent); });
+}

@@ -1,8 +1,9 @@
 #include "platform/text/FormatFloat.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace text
 {
@@ -56,10 +57,14 @@ MaskShape parseMask(const QString &mask)
 // Returns the integer part and the fraction digits.
 void roundedDigits(double value, int decimals, QString &intPart, QString &fracPart)
 {
+    // to_chars never looks at the C locale, unlike printf, whose decimal point follows
+    // LC_NUMERIC (which QCoreApplication sets from the environment).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
     // buf: d.dddddddddddddde[+-]xx
-    QString mantissa = QString::fromLatin1(buf);
+    QString mantissa = QString::fromLatin1(buf, int(end - buf));
     const int e = mantissa.indexOf(QLatin1Char('e'));
     const int exponent = mantissa.mid(e + 1).toInt();
     QString digits = mantissa.left(e).remove(QLatin1Char('.')); // 15 digits
@@ -125,6 +130,20 @@ QString formatFloat(const QString &mask, double value)
     if (value < 0 && !zero)
         out.prepend(QLatin1Char('-'));
     return s.prefix + out + s.suffix;
+}
+
+bool parseFloat(const QString &text, double &value)
+{
+    // The C locale: '.' as the point and no thousands separators, whatever the machine's
+    // locale; blanks around the number are allowed.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
 }
 
 double roundTo(double value, int decimals)

@@ -1,0 +1,121 @@
+#include "platform/report/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+namespace report
+{
+namespace
+{
+
+struct MappingRow {
+    const char *layoutFamily;
+    const char *family;
+    double scale;
+};
+
+// Case-insensitive; the first row whose name starts the layout's family wins.
+const MappingRow mappingTable[] = {
+    {"AngsanaUPC", "Laksaman", 1.0},
+    {"Angsana New", "Laksaman", 1.0},
+    {"CordiaUPC", "Laksaman", 1.0},
+    {"Cordia New", "Laksaman", 1.0},
+    {"BrowalliaUPC", "Laksaman", 1.0},
+    {"Browallia New", "Laksaman", 1.0},
+    {"EucrosiaUPC", "Laksaman", 1.0},
+    {"DilleniaUPC", "Laksaman", 1.0},
+    {"JasmineUPC", "Laksaman", 1.0},
+    {"FreesiaUPC", "Laksaman", 1.0},
+    {"IrisUPC", "Laksaman", 1.0},
+    {"KodchiangUPC", "Laksaman", 1.0},
+    {"LilyUPC", "Laksaman", 1.0},
+    {"Tahoma", "Loma", 0.9},
+    {"MS Sans Serif", "Loma", 0.9},
+    {"Microsoft Sans Serif", "Loma", 0.9},
+    {"Arial", "Loma", 0.9},
+    {"Courier New", "Tlwg Typo", 1.0},
+};
+
+const FontMapping fallback{QStringLiteral("Laksaman"), 1.0};
+
+// Metrics are taken at a fine resolution so that rounding does not hide a tight box.
+constexpr double measureDpi = 1200;
+
+const QImage &measureDevice()
+{
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(measureDpi / 0.0254));
+        img.setDotsPerMeterY(int(measureDpi / 0.0254));
+        return img;
+    }();
+    return device;
+}
+
+// Where a single line of text puts its ink in a box of this height (top and bottom in mm
+// from the box top), following the box's vertical alignment as QPainter::drawText does.
+bool inkFitsVertically(const QFontMetricsF &fm, const DrawOp &op, double pxPerMm)
+{
+    const QRectF ink = fm.tightBoundingRect(op.text);
+    const double boxH = op.rect.height() * pxPerMm;
+    double lineTop = 0;
+    if (op.flags & Qt::AlignBottom)
+        lineTop = boxH - fm.height();
+    else if (op.flags & Qt::AlignVCenter)
+        lineTop = (boxH - fm.height()) / 2;
+    const double baseline = lineTop + fm.ascent();
+    const double tolerance = 0.1 * pxPerMm;
+    return baseline + ink.top() >= -tolerance && baseline + ink.bottom() <= boxH + tolerance;
+}
+
+bool fits(const DrawOp &op)
+{
+    if (op.text.trimmed().isEmpty())
+        return true;
+    const double pxPerMm = measureDpi / 25.4;
+    const QFontMetricsF fm(mappedFont(op.font), &measureDevice());
+    const double boxW = op.rect.width() * pxPerMm;
+    const double tolerance = 0.1 * pxPerMm;
+    if (op.flags & Qt::TextWordWrap) {
+        const QRectF need = fm.boundingRect(QRectF(0, 0, boxW, 1e7), op.flags, op.text);
+        return need.height() <= op.rect.height() * pxPerMm + tolerance &&
+               need.width() <= boxW + tolerance;
+    }
+    return fm.horizontalAdvance(op.text) <= boxW + tolerance && inkFitsVertically(fm, op, pxPerMm);
+}
+
+} // namespace
+
+FontMapping mapFontFamily(const QString &layoutFamily)
+{
+    for (const MappingRow &row : mappingTable)
+        if (layoutFamily.trimmed().compare(QLatin1String(row.layoutFamily), Qt::CaseInsensitive) ==
+            0)
+            return {QString::fromLatin1(row.family), row.scale};
+    return fallback;
+}
+
+QFont mappedFont(const FontSpec &spec)
+{
+    const FontMapping m = mapFontFamily(spec.family);
+    QFont f(m.family);
+    f.setPointSizeF(spec.pointSize * m.scale);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QStringList overflowingTexts(const Document &document)
+{
+    QStringList out;
+    for (int i = 0; i < document.pageCount(); ++i)
+        for (const DrawOp &op : document.pages.at(i).ops)
+            if (op.kind == DrawOp::Text && !fits(op))
+                out << QStringLiteral("page %1 %2 |%3|").arg(i + 1).arg(op.element, op.text);
+    return out;
+}
+
+} // namespace report

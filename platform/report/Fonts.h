@@ -1,0 +1,31 @@
+#pragma once
+// The Windows Thai fonts that the layouts name, mapped once to the Thai fonts installed from
+// Debian (fonts-thai-tlwg), with the size factor that keeps a text inside the box it was laid
+// out for. The UPC families look about two thirds the size of ordinary fonts at the same point
+// size; Laksaman is drawn to the same small scale, so they keep their size.
+
+#include "platform/report/Document.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace report
+{
+
+struct FontMapping {
+    QString family; // installed family
+    double scale;   // point size factor
+};
+
+FontMapping mapFontFamily(const QString &layoutFamily);
+
+// The installed font to draw a layout font with (point size already scaled).
+QFont mappedFont(const FontSpec &spec);
+
+// Texts of the document whose ink does not fit in their box: "page N element |text|" each.
+// Empty when everything fits.
+QStringList overflowingTexts(const Document &document);
+
+} // namespace report

@@ -1,0 +1,880 @@
+#include "registers/RegisterFrame.h"
+
+#include "core/Globals.h"
+#include "db/QueryModel.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/FormRegistry.h"
+
+namespace registers
+{
+namespace
+{
+
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QString &hint)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+bool isEnterKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Shift+Enter still breaks a line in a memo.
+    return enter && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+}
+
+// The window that is in front when a picker is created: its opener.
+QWidget *activeForm()
+{
+    if (QMdiArea *area = forms::mdiArea())
+        if (QMdiSubWindow *sub = area->activeSubWindow())
+            return sub->widget();
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+RegisterFrame::RegisterFrame(QWidget *parent)
+    : QWidget(parent), m_conn(my_conn_string, QStringLiteral("register"))
+{
+    Query1 = new db::Query(&m_conn, this);
+    Query1->setObjectName(QStringLiteral("Query1"));
+    connect(Query1, &db::Query::currentChanged, this, &RegisterFrame::handleCurrentChanged);
+}
+
+RegisterFrame::~RegisterFrame() = default;
+
+void RegisterFrame::setCallerFlag(const QString &flag)
+{
+    m_callerFlag = flag;
+    if (isPicker())
+        m_opener = activeForm();
+}
+
+void RegisterFrame::setupFrame(const RegisterOptions &options)
+{
+    m_options = options;
+    setWindowTitle(options.title);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+    auto *outer = new QVBoxLayout(this);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    m_toolbarLayout = new QHBoxLayout(Panel1);
+    m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel1);
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    outer->addWidget(PageControl1, 1);
+    m_cardPage = new QWidget(PageControl1);
+    m_cardPage->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addWidget(m_cardPage);
+
+    buildToolbar();
+    if (options.hasSearch)
+        buildSearchPanel();
+    setNavigatorQuery(Query1);
+}
+
+void RegisterFrame::buildToolbar()
+{
+    auto *bar = m_toolbarLayout;
+    SpeedButton1 = toolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("เ&พิ่ม"),
+                              QStringLiteral("เพิ่มข้อมูล"));
+    SpeedButton3 = toolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("แ&ก้ไข"),
+                              QStringLiteral("แก้ไข"));
+    SpeedButton4 = toolButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("ล&บ"),
+                              QStringLiteral("ลบ"));
+    SpeedButton11 = toolButton(this, QStringLiteral("SpeedButton11"), QStringLiteral("Refresh"),
+                               QStringLiteral("Refresh"));
+    SpeedButton6 = toolButton(this, QStringLiteral("SpeedButton6"), QStringLiteral("&ยกเลิก"),
+                              QStringLiteral("ยกเลิก"));
+    SpeedButton2 = toolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"),
+                              QStringLiteral("เลิกการทำงาน"));
+
+    DBNavigator1 = new QWidget(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *navLayout = new QHBoxLayout(DBNavigator1);
+    navLayout->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char *name;
+        const char *caption;
+        void (db::Query::*move)();
+    } moves[] = {{"nbFirst", "|<", &db::Query::first},
+                 {"nbPrior", "<", &db::Query::prior},
+                 {"nbNext", ">", &db::Query::next},
+                 {"nbLast", ">|", &db::Query::last}};
+    for (const auto &m : moves) {
+        auto *b = toolButton(DBNavigator1, QString::fromLatin1(m.name),
+                             QString::fromLatin1(m.caption), QString());
+        navLayout->addWidget(b);
+        auto move = m.move;
+        connect(b, &QToolButton::clicked, this, [this, move] {
+            ui::guard([&] {
+                if (m_navQuery)
+                    (m_navQuery.data()->*move)();
+            });
+        });
+    }
+
+    m_saveButton = new QPushButton(m_options.saveCaption, this);
+    m_saveButton->setObjectName(m_options.saveName);
+    if (!m_options.saveTakesFocus)
+        m_saveButton->setFocusPolicy(Qt::NoFocus);
+
+    bar->addWidget(SpeedButton1);
+    bar->addWidget(SpeedButton3);
+    bar->addWidget(SpeedButton4);
+    bar->addWidget(SpeedButton11);
+    bar->addWidget(DBNavigator1);
+    bar->addWidget(SpeedButton6);
+    bar->addWidget(m_saveButton);
+    bar->addWidget(SpeedButton2);
+    SpeedButton1->setVisible(m_options.hasAdd);
+    SpeedButton4->setVisible(m_options.hasDelete);
+
+    if (m_options.hasEnvelope) {
+        SpeedButton9 = toolButton(this, QStringLiteral("SpeedButton9"), QStringLiteral("ซอง จม."),
+                                  QStringLiteral("พิมพ์ซอง"));
+        bar->addWidget(SpeedButton9);
+        connect(SpeedButton9, &QToolButton::clicked, this, &RegisterFrame::SpeedButton9Click);
+    }
+    if (m_options.hasSearch) {
+        BitBtn1 = toolButton(this, QStringLiteral("BitBtn1"), QStringLiteral("?"), QString());
+        bar->addWidget(BitBtn1);
+        connect(BitBtn1, &QToolButton::clicked, this, &RegisterFrame::BitBtn1Click);
+    }
+    bar->addStretch(1);
+    Image2 = new QLabel(QStringLiteral("?"), this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("Help"));
+    Image2->installEventFilter(this);
+    bar->addWidget(Image2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &RegisterFrame::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &RegisterFrame::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &RegisterFrame::SpeedButton4Click);
+    connect(SpeedButton11, &QToolButton::clicked, this, &RegisterFrame::SpeedButton11Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &RegisterFrame::SpeedButton6Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &RegisterFrame::SpeedButton2Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &RegisterFrame::Button8Click);
+}
+
+QToolButton *RegisterFrame::addToolButton(const QString &name, const QString &caption,
+                                          const QString &hint)
+{
+    QToolButton *b = toolButton(this, name, caption, hint);
+    // Before the stretch and the help picture.
+    m_toolbarLayout->insertWidget(m_toolbarLayout->count() - 2, b);
+    m_extraButtons.append(b);
+    return b;
+}
+
+void RegisterFrame::buildSearchPanel()
+{
+    const SearchOptions &so = m_options.search;
+    m_searchPage = new QWidget(PageControl1);
+    m_searchPage->setObjectName(QStringLiteral("Panel_Search"));
+    PageControl1->addWidget(m_searchPage);
+    auto *layout = new QVBoxLayout(m_searchPage);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_searchPage);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *choices = new QHBoxLayout(RadioGroup1);
+    for (int i = 0; i < so.columns.size(); ++i) {
+        auto *r = new QRadioButton(so.columns.at(i).choice, RadioGroup1);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        choices->addWidget(r);
+        m_searchChoices.append(r);
+        connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                ui::guard([&] { searchChoiceChanged(i); });
+        });
+    }
+    layout->addWidget(RadioGroup1);
+
+    Label_Search = new QLabel(m_searchPage);
+    Label_Search->setObjectName(QStringLiteral("Label_Search"));
+    Edit_Search = new QLineEdit(m_searchPage);
+    Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
+    Edit_Search->installEventFilter(this);
+    connect(Edit_Search, &QLineEdit::textEdited, this,
+            [this](const QString &t) { ui::guard([&] { searchTextEdited(t); }); });
+    layout->addWidget(Label_Search);
+    layout->addWidget(Edit_Search);
+
+    Query_Search = new db::Query(&m_conn, this);
+    Query_Search->setObjectName(QStringLiteral("Query_Search"));
+    m_searchModel = new db::QueryModel(Query_Search, this);
+    QVector<db::Column> columns;
+    for (const SearchColumn &c : so.columns)
+        columns.append({c.column, c.title, QString(), 0});
+    m_searchModel->setColumns(columns);
+    DBGrid_Search = new QTableView(m_searchPage);
+    DBGrid_Search->setObjectName(QStringLiteral("DBGrid_Search"));
+    m_searchModel->attachView(DBGrid_Search);
+    DBGrid_Search->installEventFilter(this);
+    connect(DBGrid_Search, &QTableView::clicked, this,
+            [this] { ui::guard([&] { copySearchRowToField(); }); });
+    layout->addWidget(DBGrid_Search, 1);
+
+    BitBtn2 = new QPushButton(QStringLiteral("กลับ"), m_searchPage);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    connect(BitBtn2, &QPushButton::clicked, this, &RegisterFrame::BitBtn2Click);
+    layout->addWidget(BitBtn2);
+}
+
+void RegisterFrame::setCodeField(QLineEdit *code)
+{
+    m_codeField = code;
+    code->installEventFilter(this);
+}
+
+void RegisterFrame::addCardField(const QString &column, QWidget *widget, FieldKind kind,
+                                 const QString &valueAfterAdd, bool written)
+{
+    m_fields.append({column, widget, kind, valueAfterAdd, written});
+}
+
+QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, const QString &caption,
+                                  int maxLength)
+{
+    auto *edit = new QLineEdit(m_cardPage);
+    edit->setObjectName(name);
+    if (maxLength > 0) {
+        edit->setMaxLength(maxLength);
+        edit->setProperty("typedLimit", maxLength);
+    }
+    layout->addRow(caption, edit);
+    return edit;
+}
+
+void RegisterFrame::setEnterOrder(const QList<QWidget *> &order)
+{
+    m_enterOrder = order;
+    for (QWidget *w : order) {
+        w->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            if (combo->lineEdit())
+                combo->lineEdit()->installEventFilter(this);
+    }
+}
+
+void RegisterFrame::setNavigatorQuery(db::Query *query)
+{
+    m_navQuery = query;
+}
+
+QString RegisterFrame::fieldText(QWidget *widget)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(widget))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(widget))
+        return c->currentText();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(widget))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<QTextEdit *>(widget))
+        return t->toPlainText();
+    if (auto *l = qobject_cast<QLabel *>(widget))
+        return l->text();
+    return QString();
+}
+
+void RegisterFrame::setFieldText(QWidget *widget, const QString &text)
+{
+    if (auto *c = qobject_cast<QComboBox *>(widget)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text));
+        return;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(widget)) {
+        // The typed limit holds for typing only: a longer stored value is shown whole, so
+        // that saving the card again never cuts it.
+        const int limit = e->property("typedLimit").toInt();
+        if (limit > 0)
+            e->setMaxLength(qMax(limit, int(text.size())));
+        e->setText(text);
+        e->setCursorPosition(0);
+        return;
+    }
+    if (auto *p = qobject_cast<QPlainTextEdit *>(widget))
+        return p->setPlainText(text);
+    if (auto *t = qobject_cast<QTextEdit *>(widget))
+        return t->setPlainText(text);
+    if (auto *l = qobject_cast<QLabel *>(widget))
+        return l->setText(text);
+}
+
+// ---- states ----
+
+void RegisterFrame::setToolbarEditing(bool editing)
+{
+    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton3),
+                       static_cast<QWidget *>(SpeedButton4), static_cast<QWidget *>(SpeedButton2),
+                       static_cast<QWidget *>(SpeedButton11), static_cast<QWidget *>(SpeedButton9),
+                       static_cast<QWidget *>(BitBtn1)})
+        if (w)
+            w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_extraButtons))
+        w->setEnabled(!editing);
+    SpeedButton6->setEnabled(editing);
+    m_saveButton->setEnabled(editing);
+    setNavigatorEnabled(!editing);
+}
+
+void RegisterFrame::setNavigatorEnabled(bool enabled)
+{
+    DBNavigator1->setEnabled(enabled);
+}
+
+bool RegisterFrame::codeEditable() const
+{
+    if (m_mode == QLatin1String("add"))
+        return true;
+    if (m_mode == QLatin1String("edit"))
+        return m_options.codeEditableInEdit;
+    return false;
+}
+
+void RegisterFrame::setCardReadOnly(bool readOnly)
+{
+    for (const CardField &f : std::as_const(m_fields)) {
+        const bool ro = readOnly || (f.widget == m_codeField && !codeEditable());
+        if (auto *e = qobject_cast<QLineEdit *>(f.widget))
+            e->setReadOnly(ro);
+        else if (auto *c = qobject_cast<QComboBox *>(f.widget))
+            c->setEnabled(!ro);
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(f.widget))
+            p->setReadOnly(ro);
+        else if (auto *t = qobject_cast<QTextEdit *>(f.widget))
+            t->setReadOnly(ro);
+    }
+}
+
+// ---- main list ----
+
+QString RegisterFrame::currentKey() const
+{
+    return Query1->text(m_options.keyColumn);
+}
+
+bool RegisterFrame::locateKey(const QString &key)
+{
+    return Query1->locate(m_options.keyColumn, key, db::Query::CaseInsensitive);
+}
+
+void RegisterFrame::openMainList()
+{
+    Query1->setSql(QStringLiteral(" select * from %1 ").arg(m_options.table));
+    Query1->addSql(QStringLiteral(" order by %1 ").arg(m_options.keyColumn));
+    Query1->setKeyField(m_options.keyColumn);
+    Query1->open();
+}
+
+void RegisterFrame::moveQuietly(const std::function<void()> &move)
+{
+    const bool wasQuiet = m_quiet;
+    m_quiet = true;
+    try {
+        move();
+    } catch (...) {
+        m_quiet = wasQuiet;
+        throw;
+    }
+    m_quiet = wasQuiet;
+    showRecord();
+}
+
+void RegisterFrame::handleCurrentChanged()
+{
+    if (m_quiet || editing())
+        return;
+    ui::guard([&] { showRecord(); });
+}
+
+bool RegisterFrame::isDuplicateCode(const QString &code, const QString &oldKey)
+{
+    const QString key = m_options.keyColumn;
+    QString sql = QStringLiteral(" Select %1 from %2  where upper(%1) = upper(:m_cust_no) ")
+                      .arg(key, m_options.table);
+    QVariantMap params{{QStringLiteral("m_cust_no"), code}};
+    if (!oldKey.isNull()) {
+        sql += QStringLiteral(" and upper(%1) <> upper(:mold_no) ").arg(key);
+        params.insert(QStringLiteral("mold_no"), oldKey);
+    }
+    return !db::Query::selectOne(m_conn.db(), sql, params).isEmpty();
+}
+
+// ---- first activation ----
+
+void RegisterFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    ui::guard([&] { firstActivation(); });
+}
+
+void RegisterFrame::firstActivation()
+{
+    setToolbarEditing(false);
+    setMode(QStringLiteral("normal"));
+    setCardReadOnly(true);
+    if (m_options.relabelQuit) {
+        if (m_callerFlag == QLatin1String("0"))
+            SpeedButton2->setText(m_texts.quitNormal);
+        else if (m_callerFlag == QLatin1String("1"))
+            SpeedButton2->setText(m_texts.quitPicker);
+    }
+    moveQuietly([&] {
+        openMainList();
+        if (m_options.startRow == StartRow::Last)
+            Query1->last();
+    });
+    afterFirstActivation();
+}
+
+void RegisterFrame::showRecord()
+{
+    for (const CardField &f : std::as_const(m_fields))
+        setFieldText(f.widget, Query1->text(f.column));
+    afterShowRecord();
+}
+
+// ---- commands ----
+
+void RegisterFrame::SpeedButton1Click()
+{
+    ui::guard([&] { addRecord(); });
+}
+
+void RegisterFrame::SpeedButton3Click()
+{
+    ui::guard([&] { editRecord(); });
+}
+
+void RegisterFrame::SpeedButton4Click()
+{
+    ui::guard([&] { deleteRecord(); });
+}
+
+void RegisterFrame::SpeedButton11Click()
+{
+    ui::guard([&] { refreshList(); });
+}
+
+void RegisterFrame::SpeedButton6Click()
+{
+    ui::guard([&] { cancelEdit(); });
+}
+
+void RegisterFrame::Button8Click()
+{
+    ui::guard([&] { saveRecord(); });
+}
+
+void RegisterFrame::SpeedButton2Click()
+{
+    close();
+}
+
+void RegisterFrame::SpeedButton9Click()
+{
+    ui::guard([&] { printEnvelope(); });
+}
+
+void RegisterFrame::Image2Click()
+{
+    if (m_options.helpVideo.isEmpty())
+        return;
+    ui::openUrl(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_options.helpVideo)).toString());
+}
+
+QWidget *RegisterFrame::addFocus() const
+{
+    return m_codeField;
+}
+
+QWidget *RegisterFrame::editFocus() const
+{
+    if (m_codeField && codeEditable())
+        return m_codeField;
+    return m_fields.size() > 1 ? m_fields.at(1).widget : nullptr;
+}
+
+void RegisterFrame::addRecord()
+{
+    setMode(QStringLiteral("add"));
+    setToolbarEditing(true);
+    setCardReadOnly(false);
+    for (const CardField &f : std::as_const(m_fields))
+        setFieldText(f.widget, f.valueAfterAdd);
+    afterAddDefaults();
+    if (QWidget *w = addFocus())
+        w->setFocus();
+}
+
+void RegisterFrame::editRecord()
+{
+    setMode(QStringLiteral("edit"));
+    setToolbarEditing(true);
+    setCardReadOnly(false);
+    m_oldKey = currentKey();
+    if (QWidget *w = editFocus())
+        w->setFocus();
+}
+
+bool RegisterFrame::duplicateTestOnLeave() const
+{
+    return m_mode == QLatin1String("add");
+}
+
+void RegisterFrame::codeLeft()
+{
+    if (!duplicateTestOnLeave() || m_inCodeLeft)
+        return;
+    m_inCodeLeft = true;
+    ui::guard([&] {
+        const QString code = m_codeField->text();
+        if (!code.isEmpty() && isDuplicateCode(code)) {
+            m_saveButton->setEnabled(false);
+            ui::message(m_texts.duplicate);
+            m_codeField->setFocus();
+        } else {
+            m_saveButton->setEnabled(true);
+        }
+    });
+    m_inCodeLeft = false;
+}
+
+void RegisterFrame::bindSaveParams(db::Query &statement)
+{
+    for (const CardField &f : std::as_const(m_fields)) {
+        if (!f.written)
+            continue;
+        const QString text = fieldText(f.widget);
+        if (f.kind == FieldKind::Number) {
+            bool ok = false;
+            const double value = text.trimmed().toDouble(&ok);
+            if (!ok)
+                ui::fail(QStringLiteral("'%1' is not a valid number").arg(text));
+            statement.setParam(QStringLiteral("p") + f.column, value);
+        } else {
+            statement.setParam(QStringLiteral("p") + f.column, text);
+        }
+    }
+}
+
+void RegisterFrame::writeRecord(bool insert)
+{
+    QStringList columns, params;
+    for (const CardField &f : std::as_const(m_fields))
+        if (f.written) {
+            columns << f.column;
+            params << QStringLiteral(":p") + f.column;
+        }
+    db::Query statement(&m_conn);
+    if (insert) {
+        statement.setSql(QStringLiteral(" insert into %1").arg(m_options.table));
+        statement.addSql(QStringLiteral(" (%1) ").arg(columns.join(QStringLiteral(", "))));
+        statement.addSql(QStringLiteral(" values (%1) ").arg(params.join(QStringLiteral(", "))));
+    } else {
+        QStringList sets;
+        for (int i = 0; i < columns.size(); ++i)
+            sets << columns.at(i) + QStringLiteral(" = ") + params.at(i);
+        statement.setSql(QStringLiteral(" update %1 ").arg(m_options.table));
+        statement.addSql(QStringLiteral(" set %1 ").arg(sets.join(QStringLiteral(", "))));
+        statement.addSql(QStringLiteral(" where %1 =:po%1 ").arg(m_options.keyColumn));
+        statement.setParam(QStringLiteral("po") + m_options.keyColumn, m_oldKey);
+    }
+    bindSaveParams(statement);
+    const int rows = statement.exec();
+    // Another desk may have deleted the row being edited: nothing was saved then.
+    if (!insert && rows == 0)
+        ui::fail(QStringLiteral("no row updated"));
+}
+
+void RegisterFrame::saveRecord()
+{
+    if (!editing())
+        return;
+    if (m_codeField->text().isEmpty()) {
+        ui::message(m_texts.emptyCode);
+        m_codeField->setFocus();
+        return;
+    }
+    if (!checkBeforeSave())
+        return;
+    const bool insert = m_mode == QLatin1String("add");
+    const QString newKey = m_codeField->text();
+    if (isDuplicateCode(newKey, insert ? QString() : m_oldKey)) {
+        ui::message(m_texts.duplicate);
+        m_codeField->setFocus();
+        return;
+    }
+    // The navigator stays disabled until the row is written: moving it would put another
+    // row's values on the card while the mode still says what Save will do.
+    bool written = false;
+    try {
+        writeRecord(insert);
+        written = true;
+    } catch (const std::exception &) {
+        if (!m_texts.saveFailed.isEmpty())
+            ui::message(m_texts.saveFailed);
+        return;
+    }
+    Q_UNUSED(written);
+    // The row is in the table: leave the mode first, so a failing reload never leads to a
+    // second insert of the same row.
+    setMode(QStringLiteral("normal"));
+    setCardReadOnly(true);
+    setToolbarEditing(false);
+    moveQuietly([&] {
+        openMainList();
+        placeAfterSave(insert, newKey);
+    });
+}
+
+void RegisterFrame::placeAfterSave(bool inserted, const QString &newKey)
+{
+    Q_UNUSED(inserted);
+    // The edited record keeps its place by its key, also when the update renamed it.
+    locateKey(newKey);
+}
+
+void RegisterFrame::cancelEdit()
+{
+    if (!m_texts.cancelled.isEmpty())
+        ui::message(m_texts.cancelled);
+    setMode(QStringLiteral("normal"));
+    setCardReadOnly(true);
+    setToolbarEditing(false);
+    moveQuietly([&] { placeAfterCancel(); });
+}
+
+void RegisterFrame::placeAfterCancel()
+{
+    Query1->last();
+}
+
+void RegisterFrame::deleteRecord()
+{
+    if (!ui::yesNo(m_texts.deleteQuestion))
+        return;
+    db::Query statement(&m_conn);
+    statement.setSql(QStringLiteral(" delete from %1 ").arg(m_options.table));
+    statement.addSql(QStringLiteral(" where %1 =:p%1 ").arg(m_options.keyColumn));
+    statement.setParam(QStringLiteral("p") + m_options.keyColumn, m_codeField->text());
+    statement.exec();
+    moveQuietly([&] {
+        openMainList();
+        Query1->last();
+    });
+}
+
+void RegisterFrame::refreshList()
+{
+    moveQuietly([&] { Query1->refresh(); });
+}
+
+void RegisterFrame::printEnvelope() {}
+
+// ---- search panel ----
+
+int RegisterFrame::searchChoice() const
+{
+    for (int i = 0; i < m_searchChoices.size(); ++i)
+        if (m_searchChoices.at(i)->isChecked())
+            return i;
+    return 0;
+}
+
+QString RegisterFrame::searchColumn() const
+{
+    return m_options.search.columns.value(searchChoice()).column;
+}
+
+void RegisterFrame::BitBtn1Click()
+{
+    ui::guard([&] {
+        const SearchOptions &so = m_options.search;
+        const int wanted =
+            (so.resetChoiceOnOpen || m_loadedSearchChoice < 0) ? so.initialChoice : searchChoice();
+        for (QRadioButton *r : std::as_const(m_searchChoices))
+            r->blockSignals(true);
+        m_searchChoices.at(wanted)->setChecked(true);
+        for (QRadioButton *r : std::as_const(m_searchChoices))
+            r->blockSignals(false);
+        Label_Search->setText(so.columns.at(wanted).label);
+        Panel1->hide();
+        PageControl1->setCurrentWidget(m_searchPage);
+        if (!so.reloadOnlyOnChange || m_loadedSearchChoice != wanted)
+            loadSearchList();
+        Edit_Search->clear();
+        Edit_Search->setFocus();
+    });
+}
+
+void RegisterFrame::loadSearchList()
+{
+    Query_Search->setSql(m_options.search.sql);
+    Query_Search->addSql(QStringLiteral(" order by %1 ").arg(searchColumn()));
+    Query_Search->open();
+    m_loadedSearchChoice = searchChoice();
+}
+
+void RegisterFrame::searchChoiceChanged(int index)
+{
+    Label_Search->setText(m_options.search.columns.at(index).label);
+    loadSearchList();
+    if (m_options.search.clearFieldOnChoice)
+        Edit_Search->clear();
+    Edit_Search->setFocus();
+}
+
+void RegisterFrame::searchTextEdited(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const int row = Query_Search->row();
+    if (!Query_Search->locate(searchColumn(), text, db::Query::PartialKey))
+        Query_Search->setRow(row);
+}
+
+void RegisterFrame::copySearchRowToField()
+{
+    Edit_Search->setText(Query_Search->text(searchColumn()));
+}
+
+void RegisterFrame::searchEnter(SearchEnter target)
+{
+    copySearchRowToField();
+    if (target == SearchEnter::ToBack)
+        BitBtn2->setFocus();
+    else if (target == SearchEnter::ToGrid)
+        DBGrid_Search->setFocus();
+    else
+        Edit_Search->setFocus();
+}
+
+void RegisterFrame::BitBtn2Click()
+{
+    ui::guard([&] {
+        PageControl1->setCurrentWidget(m_cardPage);
+        Panel1->show();
+        setToolbarEditing(false);
+        moveQuietly([&] { returnFromSearch(); });
+    });
+}
+
+void RegisterFrame::returnFromSearch()
+{
+    if (Query_Search->row() >= 0)
+        locateKey(Query_Search->text(m_options.search.columns.at(0).column));
+}
+
+// ---- keys, focus, closing ----
+
+void RegisterFrame::moveFocusOn(QWidget *from)
+{
+    const int at = m_enterOrder.indexOf(from);
+    if (at < 0)
+        return;
+    for (int i = at + 1; i < m_enterOrder.size(); ++i) {
+        QWidget *w = m_enterOrder.at(i);
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus();
+            return;
+        }
+    }
+    if (editing()) {
+        if (m_saveButton->isEnabled() && m_saveButton->focusPolicy() != Qt::NoFocus)
+            m_saveButton->setFocus();
+        return;
+    }
+    if (m_enterLastNormal)
+        m_enterLastNormal->setFocus();
+}
+
+bool RegisterFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+        Image2Click();
+        return true;
+    }
+    if (watched == m_codeField && event->type() == QEvent::FocusOut) {
+        codeLeft();
+        return false;
+    }
+    if (isEnterKey(event)) {
+        if (watched == Edit_Search) {
+            ui::guard([&] { searchEnter(m_options.search.enterInField); });
+            return true;
+        }
+        if (watched == DBGrid_Search) {
+            ui::guard([&] { searchEnter(m_options.search.enterInGrid); });
+            return true;
+        }
+        QWidget *w = qobject_cast<QWidget *>(watched);
+        if (w && !m_enterOrder.contains(w))
+            if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()))
+                w = combo;
+        if (w && m_enterOrder.contains(w)) {
+            moveFocusOn(w);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegisterFrame::closeEvent(QCloseEvent *event)
+{
+    if (isPicker() && m_opener)
+        ui::guard([&] { handBack(m_opener); });
+    Query1->close();
+    if (Query_Search)
+        Query_Search->close();
+    m_conn.close();
+    QWidget::closeEvent(event);
+}
+
+} // namespace registers

@@ -1,0 +1,360 @@
+// The register frame over the record registers: toolbar states by mode, the duplicate test
+// at tab-out and at Save, columns not on the card surviving an edit, delete with yes and no,
+// the search panel, the Enter order and refused input.
+
+#include "core/Globals.h"
+#include "tests/registers/RegisterTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace testing;
+
+namespace
+{
+
+struct RegisterCase {
+    QString form;
+    QString table, key, name, unshown; // columns
+    QString seed;                      // insert with :k, :n, :h
+    QStringList enterOrder;            // in mode "add", from the code field
+    QString lastInNormal;              // where Enter in the last field goes in mode "normal"
+    bool codeEditableInEdit = true;
+};
+
+RegisterCase registerCase(const QString &form)
+{
+    if (form == QLatin1String("TRef_Maker_Sql"))
+        return {form,
+                "maker",
+                "mak_no",
+                "mak_name",
+                "mak_add3",
+                "insert into maker (mak_no, mak_name, mak_add3, salary, mak_com) "
+                "values (:k, :n, :h, 0, 0)",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Button8"},
+                "Edit10"};
+    if (form == QLatin1String("TRef_Cust_Sql"))
+        return {form,
+                "customer",
+                "cust_no",
+                "cust_name",
+                "cust_attn",
+                "insert into customer (cust_no, cust_name, cust_attn, cust_disc, cust_cre) "
+                "values (:k, :n, :h, 0, 'สด')",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "ComboBox1", "Edit15", "Memo1",
+                 "Button8"},
+                "Edit1",
+                false};
+    return {};
+}
+
+const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Maker_Sql"};
+
+} // namespace
+
+class TestRegisterFrame : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DataFolderFixture> fixture;
+    RegisterCase rc;
+
+    std::unique_ptr<QWidget> openSeeded()
+    {
+        QFETCH(QString, form);
+        rc = registerCase(form);
+        fixture = std::make_unique<DataFolderFixture>();
+        fixture->loadGlobals();
+        my_auto_cust = "0";
+        const QList<QStringList> rows{
+            {"A01", "Adams", "keep-a"}, {"B02", "O'Brien", "keep-b"}, {"C03", "Chan", "keep-c"}};
+        for (const QStringList &r : rows)
+            fixture->exec(rc.seed, {{"k", r[0]}, {"n", r[1]}, {"h", r[2]}});
+        return openRegister(form);
+    }
+    int rowCount() { return fixture->scalar("select count(*) from " + rc.table).toInt(); }
+    QString nameOf(const QString &key)
+    {
+        return fixture
+            ->scalar(QString("select %1 from %2 where %3 = :k").arg(rc.name, rc.table, rc.key),
+                     {{"k", key}})
+            .toString();
+    }
+
+private slots:
+    void init() { my_auto_cust = "0"; }
+    void cleanup() { fixture.reset(); }
+
+    void toolbarFollowsTheMode_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void toolbarFollowsTheMode()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        const QStringList normalOn{"SpeedButton1",  "SpeedButton3", "SpeedButton4", "SpeedButton2",
+                                   "SpeedButton11", "SpeedButton9", "BitBtn1"};
+        const QStringList editOn{"SpeedButton6", "Button8"};
+        auto check = [&](bool editing) {
+            for (const QString &b : normalOn)
+                QVERIFY2(button(w.get(), b)->isEnabled() == !editing, qPrintable(b));
+            for (const QString &b : editOn)
+                QVERIFY2(button(w.get(), b)->isEnabled() == editing, qPrintable(b));
+            QCOMPARE(w->findChild<QWidget *>("DBNavigator1")->isEnabled(), !editing);
+            QCOMPARE(edit(w.get(), "Edit2")->isReadOnly(), !editing);
+        };
+        check(false);
+        click(w.get(), "SpeedButton1");
+        check(true);
+        QCOMPARE(edit(w.get(), "Edit2")->text(), QString());
+        click(w.get(), "SpeedButton6");
+        check(false);
+        QCOMPARE(ui.lastText(), QString("ข้อมูล ถูกยกเลิก... "));
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("C03")); // Cancel shows the last row
+        click(w.get(), "SpeedButton3");
+        check(true);
+        click(w.get(), "SpeedButton6");
+        check(false);
+    }
+
+    void duplicateCodeIsRefusedInAnyCase_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        for (const QString &f : recordRegisters) {
+            QTest::newRow(qPrintable(f + " same case")) << f << "B02";
+            QTest::newRow(qPrintable(f + " other case")) << f << "b02";
+        }
+    }
+    void duplicateCodeIsRefusedInAnyCase()
+    {
+        QFETCH(QString, typed);
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "SpeedButton1");
+        typeInto(w.get(), "Edit1", typed);
+        typeInto(w.get(), "Edit2", "Someone");
+        edit(w.get(), "Edit1")->setFocus();
+        QTest::keyClick(edit(w.get(), "Edit1"), Qt::Key_Tab); // tab-out runs the test
+        QCOMPARE(ui.lastText(), QString("รหัสข้อมูลซ้ำ ..."));
+        QVERIFY(!button(w.get(), "Button8")->isEnabled());
+        QCOMPARE(focusName(), QString("Edit1"));
+
+        // Save reached without leaving the field (its accelerator) tests again.
+        ui.clear();
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList{"รหัสข้อมูลซ้ำ ..."});
+        QCOMPARE(rowCount(), 3);
+        QVERIFY(button(w.get(), "SpeedButton6")->isEnabled()); // still in mode "add"
+
+        // In mode "edit" another row's code is refused, the row's own code in any case is not.
+        if (!rc.codeEditableInEdit)
+            return;
+        click(w.get(), "SpeedButton6");
+        ui.clear();
+        QMetaObject::invokeMethod(w.get(), "SpeedButton3Click"); // editing C03
+        typeInto(w.get(), "Edit1", typed);
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList{"รหัสข้อมูลซ้ำ ..."});
+        QCOMPARE(nameOf("C03"), QString("Chan"));
+        typeInto(w.get(), "Edit1", "c03");
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(
+            fixture->scalar("select count(*) from " + rc.table + " where " + rc.key + " = 'c03'")
+                .toInt(),
+            1);
+    }
+
+    void editKeepsColumnsNotOnTheCard_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void editKeepsColumnsNotOnTheCard()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "nbFirst");
+        click(w.get(), "nbNext"); // B02
+        click(w.get(), "SpeedButton3");
+        typeInto(w.get(), "Edit2", "O'Brien-Kelly");
+        click(w.get(), "Button8");
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(nameOf("B02"), QString("O'Brien-Kelly"));
+        QCOMPARE(
+            fixture
+                ->scalar(
+                    QString("select %1 from %2 where %3 = 'B02'").arg(rc.unshown, rc.table, rc.key))
+                .toString(),
+            QString("keep-b"));
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02")); // the same record shown
+        QVERIFY(edit(w.get(), "Edit2")->isReadOnly());
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("yes");
+        for (const QString &f : recordRegisters) {
+            QTest::newRow(qPrintable(f + " yes")) << f << true;
+            QTest::newRow(qPrintable(f + " no")) << f << false;
+        }
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, yes);
+        ScriptedUi ui;
+        yes ? ui.answerYes() : ui.answerNo();
+        auto w = openSeeded();
+        click(w.get(), "nbFirst"); // A01
+        click(w.get(), "SpeedButton4");
+        QCOMPARE(ui.texts(), QStringList{"ต้องการลบข้อมูลนี้ ?"});
+        QCOMPARE(rowCount(), yes ? 2 : 3);
+        QCOMPARE(nameOf("A01").isEmpty(), yes);
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString(yes ? "C03" : "A01"));
+    }
+
+    void searchFindsANameWithAQuote_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void searchFindsANameWithAQuote()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "BitBtn1");
+        QVERIFY(!w->findChild<QWidget *>("Panel1")->isVisible());
+        QCOMPARE(focusName(), QString("Edit_Search"));
+        QTest::keyClicks(edit(w.get(), "Edit_Search"), "O'B");
+        QTest::keyClicks(edit(w.get(), "Edit_Search"), "x"); // no match: the grid stays
+        QTest::keyClick(edit(w.get(), "Edit_Search"), Qt::Key_Return);
+        QCOMPARE(edit(w.get(), "Edit_Search")->text(), QString("O'Brien"));
+        QCOMPARE(focusName(), QString("BitBtn2"));
+        click(w.get(), "BitBtn2");
+        QVERIFY(w->findChild<QWidget *>("Panel1")->isVisible());
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
+        QCOMPARE(edit(w.get(), "Edit2")->text(), QString("O'Brien"));
+        QCOMPARE(ui.texts(), QStringList());
+    }
+
+    void enterFollowsTheRegistersOrder_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void enterFollowsTheRegistersOrder()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "SpeedButton1");
+        edit(w.get(), rc.enterOrder.first())->setFocus();
+        QStringList visited{focusName()};
+        for (int i = 1; i < rc.enterOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            visited << focusName();
+        }
+        QCOMPARE(visited, rc.enterOrder);
+        // In mode "normal" the last field does not reach the save button.
+        click(w.get(), "SpeedButton6");
+        QWidget *last = w->findChild<QWidget *>(rc.enterOrder.at(rc.enterOrder.size() - 2));
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(focusName(), rc.lastInNormal);
+    }
+
+    void refusedInputWritesNothing_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        const QString failed = "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ";
+        QTest::newRow("patient empty code") << "TRef_Cust_Sql"
+                                            << ""
+                                            << "Edit2"
+                                            << "X"
+                                            << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow("patient credit term not in the list") << "TRef_Cust_Sql"
+                                                             << "P9"
+                                                             << "ComboBox1"
+                                                             << "สด."
+                                                             << "ข้อมูลเครดิตไม่ถูกต้อง";
+        QTest::newRow("patient birth date incomplete") << "TRef_Cust_Sql"
+                                                       << "P9"
+                                                       << "Edit5"
+                                                       << "5/11/2566"
+                                                       << "ข้อมูล วัน เดือน ปี  ไม่ครบ";
+        QTest::newRow("patient birth date wrong") << "TRef_Cust_Sql"
+                                                  << "P9"
+                                                  << "Edit5"
+                                                  << "32/11/2566"
+                                                  << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
+        QTest::newRow("doctor empty code") << "TRef_Maker_Sql"
+                                           << ""
+                                           << "Edit2"
+                                           << "X"
+                                           << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow("doctor salary not a number") << "TRef_Maker_Sql"
+                                                    << "D9"
+                                                    << "Edit9"
+                                                    << "abc" << failed;
+        QTest::newRow("doctor empty share") << "TRef_Maker_Sql"
+                                            << "D9"
+                                            << "Edit10"
+                                            << "" << failed;
+    }
+    void refusedInputWritesNothing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "SpeedButton1");
+        typeInto(w.get(), "Edit1", code);
+        typeInto(w.get(), "Edit2", "Someone");
+        typeInto(w.get(), field, value);
+        ui.clear();
+        click(w.get(), "Button8");
+        QCOMPARE(ui.texts(), QStringList{message});
+        QCOMPARE(rowCount(), 3);
+        QVERIFY(button(w.get(), "Button8")->isEnabled()); // still in mode "add"
+        QCOMPARE(textOf(w.get(), field), value);          // typed values kept
+        QVERIFY(!w->findChild<QWidget *>("DBNavigator1")->isEnabled());
+    }
+
+    void editOfARowDeletedElsewhereReportsFailure_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void editOfARowDeletedElsewhereReportsFailure()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        click(w.get(), "SpeedButton3"); // first row
+        fixture->exec(QString("delete from %1 where %2 = :k").arg(rc.table, rc.key),
+                      {{"k", edit(w.get(), "Edit1")->text()}});
+        typeInto(w.get(), "Edit2", "Changed");
+        click(w.get(), "Button8");
+        QCOMPARE(ui.texts(), QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "});
+        QVERIFY(button(w.get(), "Button8")->isEnabled());
+        QCOMPARE(rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestRegisterFrame)
+#include "tst_registerframe.moc"
