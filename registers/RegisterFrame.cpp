@@ -195,6 +195,16 @@ void RegisterFrame::buildToolbar()
     connect(m_saveButton, &QPushButton::clicked, this, &RegisterFrame::Button8Click);
 }
 
+QToolButton *RegisterFrame::addToolButton(const QString &name, const QString &caption,
+                                          const QString &hint)
+{
+    QToolButton *b = toolButton(this, name, caption, hint);
+    // Before the stretch and the help picture.
+    m_toolbarLayout->insertWidget(m_toolbarLayout->count() - 2, b);
+    m_extraButtons.append(b);
+    return b;
+}
+
 void RegisterFrame::buildSearchPanel()
 {
     const SearchOptions &so = m_options.search;
@@ -266,8 +276,10 @@ QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, cons
 {
     auto *edit = new QLineEdit(m_cardPage);
     edit->setObjectName(name);
-    if (maxLength > 0)
+    if (maxLength > 0) {
         edit->setMaxLength(maxLength);
+        edit->setProperty("typedLimit", maxLength);
+    }
     layout->addRow(caption, edit);
     return edit;
 }
@@ -313,6 +325,11 @@ void RegisterFrame::setFieldText(QWidget *widget, const QString &text)
         return;
     }
     if (auto *e = qobject_cast<QLineEdit *>(widget)) {
+        // The typed limit holds for typing only: a longer stored value is shown whole, so
+        // that saving the card again never cuts it.
+        const int limit = e->property("typedLimit").toInt();
+        if (limit > 0)
+            e->setMaxLength(qMax(limit, int(text.size())));
         e->setText(text);
         e->setCursorPosition(0);
         return;
@@ -335,6 +352,8 @@ void RegisterFrame::setToolbarEditing(bool editing)
                        static_cast<QWidget *>(BitBtn1)})
         if (w)
             w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_extraButtons))
+        w->setEnabled(!editing);
     SpeedButton6->setEnabled(editing);
     m_saveButton->setEnabled(editing);
     setNavigatorEnabled(!editing);

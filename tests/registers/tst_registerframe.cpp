@@ -19,6 +19,7 @@ struct RegisterCase {
     QString seed;                      // insert with :k, :n, :h
     QStringList enterOrder;            // in mode "add", from the code field
     QString lastInNormal;              // where Enter in the last field goes in mode "normal"
+    bool codeEditableInEdit = true;
 };
 
 RegisterCase registerCase(const QString &form)
@@ -34,10 +35,23 @@ RegisterCase registerCase(const QString &form)
                 {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                  "Edit10", "Button8"},
                 "Edit10"};
+    if (form == QLatin1String("TRef_Cust_Sql"))
+        return {form,
+                "customer",
+                "cust_no",
+                "cust_name",
+                "cust_attn",
+                "insert into customer (cust_no, cust_name, cust_attn, cust_disc, cust_cre) "
+                "values (:k, :n, :h, 0, 'สด')",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "ComboBox1", "Edit15", "Memo1",
+                 "Button8"},
+                "Edit1",
+                false};
     return {};
 }
 
-const QStringList recordRegisters{"TRef_Maker_Sql"};
+const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Maker_Sql"};
 
 } // namespace
 
@@ -140,6 +154,8 @@ private slots:
         QVERIFY(button(w.get(), "SpeedButton6")->isEnabled()); // still in mode "add"
 
         // In mode "edit" another row's code is refused, the row's own code in any case is not.
+        if (!rc.codeEditableInEdit)
+            return;
         click(w.get(), "SpeedButton6");
         ui.clear();
         QMetaObject::invokeMethod(w.get(), "SpeedButton3Click"); // editing C03
@@ -264,6 +280,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         const QString failed = "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ";
+        QTest::newRow("patient empty code") << "TRef_Cust_Sql"
+                                            << ""
+                                            << "Edit2"
+                                            << "X"
+                                            << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow("patient credit term not in the list") << "TRef_Cust_Sql"
+                                                             << "P9"
+                                                             << "ComboBox1"
+                                                             << "สด."
+                                                             << "ข้อมูลเครดิตไม่ถูกต้อง";
+        QTest::newRow("patient birth date incomplete") << "TRef_Cust_Sql"
+                                                       << "P9"
+                                                       << "Edit5"
+                                                       << "5/11/2566"
+                                                       << "ข้อมูล วัน เดือน ปี  ไม่ครบ";
+        QTest::newRow("patient birth date wrong") << "TRef_Cust_Sql"
+                                                  << "P9"
+                                                  << "Edit5"
+                                                  << "32/11/2566"
+                                                  << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
         QTest::newRow("doctor empty code") << "TRef_Maker_Sql"
                                            << ""
                                            << "Edit2"
@@ -295,7 +331,7 @@ private slots:
         QCOMPARE(ui.texts(), QStringList{message});
         QCOMPARE(rowCount(), 3);
         QVERIFY(button(w.get(), "Button8")->isEnabled()); // still in mode "add"
-        QCOMPARE(edit(w.get(), field)->text(), value);    // typed values kept
+        QCOMPARE(textOf(w.get(), field), value);          // typed values kept
         QVERIFY(!w->findChild<QWidget *>("DBNavigator1")->isEnabled());
     }
 
