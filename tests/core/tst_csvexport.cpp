@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QtTest>
 
 using testing::DataFolderFixture;
@@ -44,6 +45,13 @@ private slots:
     void writesNothing();
 };
 
+// The bytes of a text in the Thai code page the files are written in (one byte a letter).
+static QByteArray thaiCodePage(const QString &text)
+{
+    QStringEncoder encoder("windows-874");
+    return encoder(text);
+}
+
 void CsvExportTest::init()
 {
     globals::resetAll();
@@ -61,7 +69,7 @@ void CsvExportTest::writesEveryRow_data()
         << "บันทึกลงแฟ้ม  %1 สำเร็จ...";
     QTest::newRow("Thai text, comma and line break unchanged, English message")
         << "select 'ยาแก้ไอ, น้ำ' as \"ชื่อยา\", 'บรรทัด\nสอง' as NOTE"
-        << "1" << QString("'ชื่อยา','NOTE'\r\n'ยาแก้ไอ, น้ำ','บรรทัด\nสอง'\r\n").toUtf8()
+        << "1" << thaiCodePage("'ชื่อยา','NOTE'\r\n'ยาแก้ไอ, น้ำ','บรรทัด\nสอง'\r\n")
         << "Save  %1 OK...";
     QTest::newRow("null, integer, float sums, quote in a name")
         << "select null as \"it's\", 7 as N, 0.1 + 0.2 as F, 1234.5 as G, 1.0/3 as H"
@@ -87,6 +95,8 @@ void CsvExportTest::writesEveryRow()
     ScriptedUi ui;
     QVERIFY(DataSetToCsv(file, q));
     QCOMPARE(readBytes(file), content);
+    if (lang == "1") // "ยา": one byte a letter in the Thai code page
+        QVERIFY(readBytes(file).contains("\xc2\xd2"));
     QCOMPARE(ui.texts(), QStringList{message.arg(file)});
     QCOMPARE(ui.prompts().first().kind, ui::PromptKind::Message);
 }
