@@ -5,10 +5,10 @@
 #include "registers/cRef_Lap.h"
 #include "registers/cRef_Maker_Sql.h"
 #include "registers/cRef_Part_Sql.h"
-#include "registers/cRef_Sale_Sql.h"
-#include "registers/cRef_Supply_Sql.h"
 #include "registers/cRef_Room.h"
+#include "registers/cRef_Sale_Sql.h"
 #include "registers/cRef_Sickness.h"
+#include "registers/cRef_Supply_Sql.h"
 #include "registers/cRef_Type_Sql.h"
 
 void registerRegistersForms()
