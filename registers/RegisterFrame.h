@@ -163,6 +163,8 @@ protected:
     QWidget *cardPage() const { return m_cardPage; }
     // A further toolbar button (after the frame's own), enabled in mode "normal" only.
     QToolButton *addToolButton(const QString &name, const QString &caption, const QString &hint);
+    // Any further control that is enabled in mode "normal" only (an order choice, a panel).
+    void addNormalOnly(QWidget *widget) { m_extraButtons.append(widget); }
     QHBoxLayout *toolbarLayout() const { return m_toolbarLayout; }
     void setCodeField(QLineEdit *code);
     void addCardField(const QString &column, QWidget *widget, FieldKind kind = FieldKind::Text,

@@ -1,7 +1,12 @@
 #include "registers/RegistersForms.h"
 #include "core/FormRegistry.h"
 #include "registers/cRef_Cust_Sql.h"
+#include "registers/cRef_How.h"
+#include "registers/cRef_Lap.h"
 #include "registers/cRef_Maker_Sql.h"
+#include "registers/cRef_Room.h"
+#include "registers/cRef_Sickness.h"
+#include "registers/cRef_Type_Sql.h"
 
 void registerRegistersForms()
 {
@@ -9,4 +14,14 @@ void registerRegistersForms()
                         [](QWidget *parent) { return new TRef_Cust_Sql(parent); });
     forms::registerForm(QStringLiteral("TRef_Maker_Sql"),
                         [](QWidget *parent) { return new TRef_Maker_Sql(parent); });
+    forms::registerForm(QStringLiteral("TRef_Type_Sql"),
+                        [](QWidget *parent) { return new TRef_Type_Sql(parent); });
+    forms::registerForm(QStringLiteral("TRef_How"),
+                        [](QWidget *parent) { return new TRef_How(parent); });
+    forms::registerForm(QStringLiteral("TRef_Sickness"),
+                        [](QWidget *parent) { return new TRef_Sickness(parent); });
+    forms::registerForm(QStringLiteral("TRef_Room"),
+                        [](QWidget *parent) { return new TRef_Room(parent); });
+    forms::registerForm(QStringLiteral("TRef_Lap"),
+                        [](QWidget *parent) { return new TRef_Lap(parent); });
 }
