@@ -85,8 +85,9 @@ Result create(const Options &o)
                                            : QStringLiteral("level.txt")),
                        level ? QStringLiteral("ระดับ %1").arg(level) : QStringLiteral("กรุณา Login"));
     // The embedded files' password of existing installations, as a setting of this one.
-    writeIfMissing(r.dataPath + QStringLiteral("embedded_password.txt"),
-                   QStringLiteral("lomu7261"));
+    const QString passwordFile = r.dataPath + QStringLiteral("embedded_password.txt");
+    writeIfMissing(passwordFile, QStringLiteral("lomu7261"));
+    QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner);
 
     createDatabase(
         r.dataPath + QStringLiteral("data_control.abs"),
