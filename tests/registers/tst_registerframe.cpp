@@ -276,6 +276,7 @@ private slots:
         click(w.get(), "nbNext"); // B02
         click(w.get(), "SpeedButton9");
         QCOMPARE(capture.count(), 1);
+        capture.savePngs("envelope");
         const report::Document &d = capture.last();
         QCOMPARE(d.textOf("QRLabel_OfName"), QString("คลินิกหมอดี"));
         QCOMPARE(d.textOf("QRLabel_OfAddress"), QString("1 ถนนสุข เชียงใหม่ 50000"));
