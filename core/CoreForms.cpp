@@ -1,4 +1,34 @@
 #include "core/CoreForms.h"
 #include "core/FormRegistry.h"
+#include "core/cAboutMe.h"
+#include "core/cPasswd.h"
+#include "core/cPoke.h"
+#include "core/cRef_Database.h"
+#include "core/cRef_Office_Sql.h"
+#include "core/cRef_Sys_Sql.h"
+#include "core/cchange_process.h"
+#include "core/ccheck_head.h"
+#include "core/cdata_serv_tools.h"
+#include "core/creset_que_filter.h"
 
-void registerCoreForms() {}
+namespace
+{
+template <class T> void add(const char *className)
+{
+    forms::registerForm(QLatin1String(className), [](QWidget *parent) { return new T(parent); });
+}
+} // namespace
+
+void registerCoreForms()
+{
+    add<Tpasswd>("Tpasswd");
+    add<Tcheck_head>("Tcheck_head");
+    add<Treset_que_filter>("Treset_que_filter");
+    add<Tchange_process>("Tchange_process");
+    add<TPoke>("TPoke");
+    add<TRef_Office_Sql>("TRef_Office_Sql");
+    add<TRef_Sys_Sql>("TRef_Sys_Sql");
+    add<TAboutMe>("TAboutMe");
+    add<TRef_Database>("TRef_Database");
+    add<Tdata_serv_tools>("Tdata_serv_tools");
+}

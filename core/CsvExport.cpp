@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QSaveFile>
+#include <QStringEncoder>
 
 namespace
 {
@@ -44,7 +45,9 @@ QByteArray csvLine(const QStringList &texts)
     cells.reserve(texts.size());
     for (const QString &t : texts)
         cells << quoted(t);
-    return cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    // The clinic's Thai code page, which the spreadsheets the reports go to expect.
+    QStringEncoder thaiCodePage("windows-874");
+    return QByteArray(thaiCodePage(cells.join(QLatin1Char(',')))) + "\r\n";
 }
 
 } // namespace

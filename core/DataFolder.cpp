@@ -80,9 +80,14 @@ Result create(const Options &o)
     for (const char *f : {"app_blank.txt", "app_filter.txt", "app_out.txt", "app_appointment.txt",
                           "app_cash.txt", "app_drug.txt"})
         writeIfMissing(r.dataPath + QLatin1String(f), QStringLiteral("0"));
+    for (int level = 0; level <= 7; ++level) // the login window's level help texts
+        writeIfMissing(r.dataPath + (level ? QStringLiteral("level%1.txt").arg(level)
+                                           : QStringLiteral("level.txt")),
+                       level ? QStringLiteral("ระดับ %1").arg(level) : QStringLiteral("กรุณา Login"));
     // The embedded files' password of existing installations, as a setting of this one.
-    writeIfMissing(r.dataPath + QStringLiteral("embedded_password.txt"),
-                   QStringLiteral("lomu7261"));
+    const QString passwordFile = r.dataPath + QStringLiteral("embedded_password.txt");
+    writeIfMissing(passwordFile, QStringLiteral("lomu7261"));
+    QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner);
 
     createDatabase(
         r.dataPath + QStringLiteral("data_control.abs"),

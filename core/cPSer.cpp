@@ -1,18 +1,42 @@
 #include "core/cPSer.h"
+#include "core/AccessLevels.h"
+#include "core/DailyBackup.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/MainMenu.h"
+#include "core/Shell.h"
 #include "core/StartUp.h"
+#include "core/cPasswd.h"
 #include "db/Connection.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QMdiArea>
-#include <QPointer>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
 
 namespace
 {
 QPointer<TPservice> mainWindow;
-}
+
+const QString backupQuestion = QStringLiteral(
+    "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ?  แฟ้มที่สำรองจะเก็บไว้ที่ "
+    "c:\\Harnvale50\\backup\\Harnvalexx.s3db อักษร xx คือวันที่ Backup เมื่อจะนำกลับมา Restore "
+    "จะต้องลบ อักษร xx ออกก่อน จึงจะใช้งานได้ ");
+const QString closeWithoutBackupQuestion =
+    QStringLiteral("สำรองข้อมูลไม่สำเร็จ  ต้องการปิดโปรแกรมโดยไม่สำรองข้อมูล หรือไม่ ?");
+const QString cannotReadThaiText =
+    QStringLiteral("หากหน้าจอแสดงภาษาไทยไม่ได้ ดูวิธีแก้ไขได้ที่หน้าคู่มือการใช้งาน clinic_book\\index.html "
+                   "(HELP > คู่มือการใช้งาน)\n"
+                   "If Thai text cannot be read, see the help pages: clinic_book\\index.html "
+                   "(HELP > คู่มือการใช้งาน).");
+} // namespace
 
 TPservice::TPservice(QWidget *parent) : QMainWindow(parent)
 {
@@ -24,11 +48,15 @@ TPservice::TPservice(QWidget *parent) : QMainWindow(parent)
     forms::setMdiArea(m_mdi);
     m_conn = std::make_unique<db::Connection>(QString(), QStringLiteral("main"));
     mainWindow = this;
+    buildMenu();
     FormCreate();
 }
 
 TPservice::~TPservice()
 {
+    for (const QPointer<QWidget> &w : std::as_const(m_workWindows))
+        if (w && w->isWindow())
+            delete w.data();
     if (forms::mdiArea() == m_mdi)
         forms::setMdiArea(nullptr);
 }
@@ -38,9 +66,156 @@ TPservice *TPservice::instance()
     return mainWindow;
 }
 
+void TPservice::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *group = nullptr;
+    for (const menu::Item &item : menu::items()) {
+        QAction *action = nullptr;
+        if (item.kind == menu::Kind::Group) {
+            group = bar->addMenu(item.caption);
+            group->setObjectName(item.name);
+            action = group->menuAction();
+        } else {
+            action = new QAction(item.caption, this);
+            if (item.name == QLatin1String("mProduct"))
+                action->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+            (item.group.isEmpty() ? static_cast<QWidget *>(bar) : group)->addAction(action);
+            const QString name = item.name;
+            connect(action, &QAction::triggered, this, [this, name] { runMenuItem(name); });
+        }
+        action->setObjectName(item.name);
+        if (item.hidden) {
+            action->setVisible(false);
+            action->setEnabled(false);
+        }
+        m_actions.insert(item.name, action);
+    }
+}
+
 void TPservice::FormCreate()
 {
     main_user_level = 0;
+    rights::apply(m_actions, 0);
     main_product_line = QStringLiteral("orrick");
     m_startupOk = ui::guard([this] { startup::loadConfiguration(QDir::currentPath(), *m_conn); });
+}
+
+bool TPservice::isReachable(const QString &name) const
+{
+    const menu::Item *item = menu::find(name);
+    QAction *a = m_actions.value(name);
+    if (!item || !a || !a->isVisible() || !a->isEnabled())
+        return false;
+    return item->group.isEmpty() || isReachable(item->group);
+}
+
+void TPservice::runMenuItem(const QString &name)
+{
+    const menu::Item *item = menu::find(name);
+    if (!item || !isReachable(name))
+        return;
+    switch (item->kind) {
+    case menu::Kind::Form:
+        ui::guard([&] {
+            if (!forms::isRegistered(item->target)) {
+                qInfo("Form %s is not available in this build.", qPrintable(item->target));
+                return;
+            }
+            if (item->setMode)
+                item->setMode();
+            track(forms::open(item->target));
+        });
+        break;
+    case menu::Kind::Shell:
+        shell::open(item->target);
+        break;
+    case menu::Kind::Command:
+        if (item->target == menu::cmdLogout)
+            Logout1Click();
+        else if (item->target == menu::cmdExit)
+            close();
+        else if (item->target == menu::cmdCannotReadThai)
+            CannotReadTHAI1Click();
+        break;
+    case menu::Kind::Group:
+    case menu::Kind::Heading:
+        break;
+    }
+}
+
+void TPservice::track(QWidget *form)
+{
+    if (!form)
+        return;
+    m_workWindows.removeAll(nullptr);
+    m_workWindows.append(form);
+}
+
+void TPservice::Logout1Click()
+{
+    applyUserLevel(0);
+}
+
+void TPservice::CannotReadTHAI1Click()
+{
+    ui::message(cannotReadThaiText);
+}
+
+void TPservice::applyUserLevel(int level, const QString &userName)
+{
+    level = rights::normalisedLevel(level);
+    const QString user = level == 0 ? QString() : userName.toLower();
+    if (level == 0 || user != m_sessionUser)
+        closeWorkWindows();
+    m_sessionUser = user;
+    main_user_level = level;
+    rights::apply(m_actions, level);
+}
+
+void TPservice::closeWorkWindows()
+{
+    // The login window stays: it is where the next user logs in.
+    const auto isLogin = [](QWidget *w) { return qobject_cast<Tpasswd *>(w) != nullptr; };
+    for (QMdiSubWindow *sub : m_mdi->subWindowList())
+        if (!isLogin(sub->widget()))
+            sub->close();
+    for (const QPointer<QWidget> &w : std::as_const(m_workWindows))
+        if (w && w->isWindow() && !isLogin(w))
+            w->close();
+    m_workWindows.removeAll(nullptr);
+}
+
+void TPservice::openRefDatabase()
+{
+    track(forms::open(QStringLiteral("TRef_Database")));
+}
+
+void TPservice::openDataServTools()
+{
+    track(forms::open(QStringLiteral("Tdata_serv_tools")));
+}
+
+bool TPservice::FormClose()
+{
+    if (!ui::yesNo(backupQuestion))
+        return true;
+    const bool copied = ui::guard([this] {
+        backup::writeCopy(m_conn->db(), backup::dailyCopyPath(my_app_path, QDate::currentDate()));
+    });
+    return copied || ui::yesNo(closeWithoutBackupQuestion);
+}
+
+void TPservice::closeEvent(QCloseEvent *event)
+{
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    // The program ends with its windows, without asking them anything.
+    for (const QPointer<QWidget> &w : std::as_const(m_workWindows))
+        if (w && w->isWindow())
+            w->deleteLater();
+    event->accept();
 }

@@ -86,10 +86,10 @@ QString odbcFromAdo(const QList<QPair<QString, QString>> &pairs)
     const QString extended = valueOf(pairs, QStringLiteral("Extended Properties"));
     if (!extended.isEmpty())
         return extended;
-    QStringList parts;
     const QString dsn = valueOf(pairs, QStringLiteral("Data Source"));
-    if (!dsn.isEmpty())
-        parts << QStringLiteral("DSN=") + dsn;
+    if (dsn.isEmpty())
+        return QString();
+    QStringList parts{QStringLiteral("DSN=") + dsn};
     const QString user = valueOf(pairs, QStringLiteral("User ID"));
     if (!user.isEmpty())
         parts << QStringLiteral("UID=") + user;
@@ -102,6 +102,61 @@ QString odbcFromAdo(const QList<QPair<QString, QString>> &pairs)
     return parts.join(QLatin1Char(';'));
 }
 
+bool isSecretKey(const QString &key)
+{
+    for (const char *k : {"PWD", "Password", "Jet OLEDB:Database Password"})
+        if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The string as a message may show it: any password replaced by asterisks.
+QString withoutSecrets(const QString &s)
+{
+    if (!s.contains(QLatin1Char('=')))
+        return s;
+    QStringList shown;
+    for (const auto &p : splitPairs(s))
+        shown << p.first + QLatin1Char('=') +
+                     (isSecretKey(p.first) ? QStringLiteral("***") : p.second);
+    return shown.join(QLatin1Char(';'));
+}
+
+// The SQLite ODBC driver creates a missing database file; a wrong path in the provider row
+// must fail instead of starting the clinic on an empty file.
+void checkSqliteOdbcFile(const QList<QPair<QString, QString>> &pairs)
+{
+    QString driver = valueOf(pairs, QStringLiteral("DRIVER"));
+    driver.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    if (!driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive))
+        return;
+    const QString file = valueOf(pairs, QStringLiteral("Database"));
+    if (file.isEmpty())
+        ui::fail(QStringLiteral("The connection string names no database file."));
+    if (!QFileInfo(file).isFile())
+        ui::fail(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(file));
+}
+
+// Qt's ODBC driver passes a string that names DRIVER= or SERVER= as it is, but puts "DSN="
+// (or "FILEDSN=" for a .dsn file) in front of anything else; give it the source name first.
+QString qtOdbcDatabaseName(const QString &odbc)
+{
+    if (odbc.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+        odbc.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+        return odbc;
+    QString source;
+    QStringList rest;
+    for (const auto &p : splitPairs(odbc)) {
+        if (p.first.compare(QLatin1String("DSN"), Qt::CaseInsensitive) == 0 ||
+            p.first.compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0)
+            source = p.second;
+        else
+            rest << p.first + QLatin1Char('=') + p.second;
+    }
+    rest.prepend(source);
+    return rest.join(QLatin1Char(';'));
+}
+
 void configureSqlite(QSqlDatabase &db)
 {
     QSqlQuery q(db);
@@ -112,7 +167,9 @@ void configureSqlite(QSqlDatabase &db)
 QString openError(const QSqlDatabase &db)
 {
     const QString text = db.lastError().text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Cannot open the database ") + db.databaseName() : text;
+    return text.isEmpty()
+               ? QStringLiteral("Cannot open the database ") + withoutSecrets(db.databaseName())
+               : text;
 }
 
 } // namespace
@@ -133,7 +190,8 @@ ConnectionSpec parseConnectionString(const QString &connString)
     if (hasKey(pairs, QStringLiteral("Provider"))) {
         spec.databaseName = odbcFromAdo(pairs);
         if (spec.databaseName.isEmpty())
-            ui::fail(QStringLiteral("The connection string names no data source: ") + s);
+            ui::fail(QStringLiteral("The connection string names no data source: ") +
+                     withoutSecrets(s));
         return spec;
     }
     if (hasKey(pairs, QStringLiteral("DSN")) || hasKey(pairs, QStringLiteral("DRIVER")) ||
@@ -141,7 +199,7 @@ ConnectionSpec parseConnectionString(const QString &connString)
         spec.databaseName = s;
         return spec;
     }
-    ui::fail(QStringLiteral("The connection string is not understood: ") + s);
+    ui::fail(QStringLiteral("The connection string is not understood: ") + withoutSecrets(s));
 }
 
 QSqlDatabase openConnection(const QString &connString, const QString &name)
@@ -149,10 +207,11 @@ QSqlDatabase openConnection(const QString &connString, const QString &name)
     const ConnectionSpec spec = parseConnectionString(connString);
     if (spec.driver == QLatin1String("QSQLITE"))
         return openSqliteFile(spec.databaseName, name, true);
+    checkSqliteOdbcFile(splitPairs(spec.databaseName));
     if (!QSqlDatabase::isDriverAvailable(spec.driver))
         ui::fail(QStringLiteral("The database driver %1 is not installed.").arg(spec.driver));
     QSqlDatabase db = QSqlDatabase::addDatabase(spec.driver, name);
-    db.setDatabaseName(spec.databaseName);
+    db.setDatabaseName(qtOdbcDatabaseName(spec.databaseName));
     if (!spec.user.isEmpty())
         db.setUserName(spec.user);
     if (!spec.password.isEmpty())

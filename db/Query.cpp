@@ -6,6 +6,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace db
 {
 
@@ -132,30 +134,39 @@ void Query::prepare(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 
 void Query::open()
 {
-    const bool wasOpen = m_open;
-    m_rows.clear();
-    m_open = false;
-    QSqlDatabase d = database();
-    {
-        QSqlQuery q(d);
+    QVector<QSqlRecord> rows;
+    QSqlRecord fields;
+    QString error;
+    try {
+        QSqlQuery q(database());
         prepare(q, m_sql, m_params);
-        if (!q.exec())
-            ui::fail(q.lastError().text());
-        m_fields = q.record();
-        for (const auto &c : m_calcs)
-            m_fields.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
-        while (q.next()) {
-            QSqlRecord r = q.record();
-            for (const auto &c : m_calcs) {
-                QSqlField f(c.first, QMetaType(QMetaType::QVariant));
-                f.setValue(c.second(r));
-                r.append(f);
+        if (q.exec()) {
+            fields = q.record();
+            for (const auto &c : m_calcs)
+                fields.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
+            while (q.next()) {
+                QSqlRecord r = q.record();
+                for (const auto &c : m_calcs) {
+                    QSqlField f(c.first, QMetaType(QMetaType::QVariant));
+                    f.setValue(c.second(r));
+                    r.append(f);
+                }
+                rows.append(r);
             }
-            m_rows.append(r);
         }
+        if (q.lastError().isValid())
+            error = q.lastError().text();
         q.finish();
+    } catch (const ui::Failure &e) {
+        error = e.message();
     }
-    Q_UNUSED(wasOpen);
+    if (!error.isEmpty()) {
+        close();
+        ui::fail(error);
+    }
+    emit rowsAboutToChange();
+    m_rows = std::move(rows);
+    m_fields = fields;
     m_open = true;
     m_row = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -169,15 +180,20 @@ int Query::exec()
     return execute(database(), m_sql, m_params);
 }
 
-int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+QVariantMap Query::lowerKeys(const QVariantMap &params)
 {
     QVariantMap lower;
     for (auto it = params.begin(); it != params.end(); ++it) {
         QString key = it.key().startsWith(QLatin1Char(':')) ? it.key().mid(1) : it.key();
         lower.insert(key.toLower(), it.value());
     }
+    return lower;
+}
+
+int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+{
     QSqlQuery q(db);
-    prepare(q, sql, lower);
+    prepare(q, sql, lowerKeys(params));
     if (!q.exec())
         ui::fail(q.lastError().text());
     const int n = q.numRowsAffected();
@@ -187,13 +203,8 @@ int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap
 
 QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    QVariantMap lower;
-    for (auto it = params.begin(); it != params.end(); ++it) {
-        QString key = it.key().startsWith(QLatin1Char(':')) ? it.key().mid(1) : it.key();
-        lower.insert(key.toLower(), it.value());
-    }
     QSqlQuery q(db);
-    prepare(q, sql, lower);
+    prepare(q, sql, lowerKeys(params));
     if (!q.exec())
         ui::fail(q.lastError().text());
     QSqlRecord r;
@@ -207,6 +218,7 @@ void Query::close()
 {
     if (!m_open && m_rows.isEmpty())
         return;
+    emit rowsAboutToChange();
     m_rows.clear();
     m_open = false;
     m_row = -1;
@@ -295,8 +307,16 @@ int Query::fieldIndex(const QString &name) const
     return m_fields.indexOf(name);
 }
 
+// A misspelt field name is an error even when there is no row to read it from.
+void Query::checkField(const QString &name) const
+{
+    if (m_open && fieldIndex(name) < 0)
+        ui::fail(QStringLiteral("Field '%1' not found").arg(name));
+}
+
 QVariant Query::field(const QString &name) const
 {
+    checkField(name);
     if (m_row < 0 || m_row >= recordCount())
         return QVariant();
     return value(m_row, name);
@@ -313,12 +333,11 @@ double Query::number(const QString &name) const
     return field(name).toDouble();
 }
 
+// Whole numbers as stored; a fraction, whether stored as a number or as text, rounds half
+// away from zero.
 int Query::integer(const QString &name) const
 {
-    const QVariant v = field(name);
-    bool ok = false;
-    const int i = v.toInt(&ok);
-    return ok ? i : int(v.toDouble());
+    return int(std::llround(field(name).toDouble()));
 }
 
 bool Query::isNull(const QString &name) const
@@ -346,9 +365,10 @@ QVariant Query::value(int row, int column) const
 
 bool Query::locate(const QString &fieldName, const QVariant &value, int options)
 {
+    checkField(fieldName);
     const int col = fieldIndex(fieldName);
     if (col < 0)
-        ui::fail(QStringLiteral("Field '%1' not found").arg(fieldName));
+        return false;
     const Qt::CaseSensitivity cs =
         (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString wanted = value.toString();

@@ -45,7 +45,9 @@ public:
     using Calculation = std::function<QVariant(const QSqlRecord &row)>;
     void addCalculatedField(const QString &name, Calculation calc);
 
-    void open();    // select: fetches all rows, current row 0; throws ui::Failure
+    // select: fetches all rows, current row 0. On failure the query is closed (no rows) and
+    // ui::Failure carries the database's message.
+    void open();
     int exec();     // other statements: returns the number of rows affected; throws ui::Failure
     void close();   // forgets the rows
     void refresh(); // opens again, keeping the current row by the value of keyField if set
@@ -71,7 +73,7 @@ public:
     QVariant field(const QString &name) const;
     QString text(const QString &name) const;
     double number(const QString &name) const;
-    int integer(const QString &name) const;
+    int integer(const QString &name) const; // a fraction rounds half away from zero
     bool isNull(const QString &name) const;
 
     // Fields of any row.
@@ -91,12 +93,15 @@ public:
     static int execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
 
 signals:
-    void currentChanged(); // the current row moved, or the rows changed
+    void currentChanged();    // the current row moved, or the rows changed
+    void rowsAboutToChange(); // just before the rows are replaced: followed by opened or closed
     void opened();
     void closed();
 
 private:
     void emitMove(int newRow);
+    void checkField(const QString &name) const;
+    static QVariantMap lowerKeys(const QVariantMap &params);
     static void prepare(class QSqlQuery &q, const QString &sql, const QVariantMap &params);
 
     Connection *m_connection = nullptr;

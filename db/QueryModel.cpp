@@ -11,20 +11,15 @@ namespace db
 
 QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
-    connect(query, &Query::opened, this, &QueryModel::reset);
-    connect(query, &Query::closed, this, &QueryModel::reset);
+    connect(query, &Query::rowsAboutToChange, this, &QueryModel::beginResetModel);
+    connect(query, &Query::opened, this, &QueryModel::endResetModel);
+    connect(query, &Query::closed, this, &QueryModel::endResetModel);
 }
 
 void QueryModel::setColumns(const QVector<Column> &columns)
 {
     beginResetModel();
     m_columns = columns;
-    endResetModel();
-}
-
-void QueryModel::reset()
-{
-    beginResetModel();
     endResetModel();
 }
 

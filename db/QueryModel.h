@@ -46,7 +46,6 @@ public:
     void attachView(QTableView *view);
 
 private:
-    void reset();
     QString fieldOf(int column) const;
 
     QPointer<Query> m_query;

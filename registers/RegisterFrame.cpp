@@ -2,8 +2,12 @@
 
 #include "core/Globals.h"
 #include "db/QueryModel.h"
+#include "platform/report/Document.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/Envelope.h"
+
+#include <QSqlRecord>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -195,6 +199,16 @@ void RegisterFrame::buildToolbar()
     connect(m_saveButton, &QPushButton::clicked, this, &RegisterFrame::Button8Click);
 }
 
+QToolButton *RegisterFrame::addToolButton(const QString &name, const QString &caption,
+                                          const QString &hint)
+{
+    QToolButton *b = toolButton(this, name, caption, hint);
+    // Before the stretch and the help picture.
+    m_toolbarLayout->insertWidget(m_toolbarLayout->count() - 2, b);
+    m_extraButtons.append(b);
+    return b;
+}
+
 void RegisterFrame::buildSearchPanel()
 {
     const SearchOptions &so = m_options.search;
@@ -266,8 +280,10 @@ QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, cons
 {
     auto *edit = new QLineEdit(m_cardPage);
     edit->setObjectName(name);
-    if (maxLength > 0)
+    if (maxLength > 0) {
         edit->setMaxLength(maxLength);
+        edit->setProperty("typedLimit", maxLength);
+    }
     layout->addRow(caption, edit);
     return edit;
 }
@@ -313,6 +329,11 @@ void RegisterFrame::setFieldText(QWidget *widget, const QString &text)
         return;
     }
     if (auto *e = qobject_cast<QLineEdit *>(widget)) {
+        // The typed limit holds for typing only: a longer stored value is shown whole, so
+        // that saving the card again never cuts it.
+        const int limit = e->property("typedLimit").toInt();
+        if (limit > 0)
+            e->setMaxLength(qMax(limit, int(text.size())));
         e->setText(text);
         e->setCursorPosition(0);
         return;
@@ -335,6 +356,8 @@ void RegisterFrame::setToolbarEditing(bool editing)
                        static_cast<QWidget *>(BitBtn1)})
         if (w)
             w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_extraButtons))
+        w->setEnabled(!editing);
     SpeedButton6->setEnabled(editing);
     m_saveButton->setEnabled(editing);
     setNavigatorEnabled(!editing);
@@ -697,7 +720,31 @@ void RegisterFrame::refreshList()
     moveQuietly([&] { Query1->refresh(); });
 }
 
-void RegisterFrame::printEnvelope() {}
+void RegisterFrame::printEnvelope()
+{
+    const QSqlDatabase db = m_conn.db();
+    const EnvelopeColumns &c = m_options.envelope;
+    EnvelopeData d;
+    d.greeting = m_texts.greeting;
+    const QSqlRecord row =
+        db::Query::selectOne(db,
+                             QStringLiteral("Select * from %1 where %2 =:mCust_No")
+                                 .arg(m_options.table, m_options.keyColumn),
+                             {{QStringLiteral("mCust_No"), currentKey()}});
+    d.hasRow = !Query1->isEmpty() && !row.isEmpty();
+    d.name = Query1->text(c.name);
+    d.add1 = row.value(c.add1).toString();
+    d.add2 = row.value(c.add2).toString();
+    d.add4 = row.value(c.add4).toString();
+    d.zip = row.value(c.zip).toString();
+    const QSqlRecord office = db::Query::selectOne(db, QStringLiteral(" select * from norvasys "));
+    d.clinicName = office.value(QStringLiteral("of_name")).toString();
+    d.clinicAdd1 = office.value(QStringLiteral("of_add1")).toString();
+    d.clinicAdd2 = office.value(QStringLiteral("of_add2")).toString();
+    d.clinicAdd4 = office.value(QStringLiteral("of_add4")).toString();
+    d.clinicZip = office.value(QStringLiteral("of_zip")).toString();
+    ui::preview(renderEnvelope(d), QStringLiteral("ซอง จม."));
+}
 
 // ---- search panel ----
 

@@ -161,6 +161,10 @@ protected:
     // Caller flag of a register that can be a picker (my_cust_caller...): read now.
     void setCallerFlag(const QString &flag);
     QWidget *cardPage() const { return m_cardPage; }
+    // A further toolbar button (after the frame's own), enabled in mode "normal" only.
+    QToolButton *addToolButton(const QString &name, const QString &caption, const QString &hint);
+    // Any further control that is enabled in mode "normal" only (an order choice, a panel).
+    void addNormalOnly(QWidget *widget) { m_extraButtons.append(widget); }
     QHBoxLayout *toolbarLayout() const { return m_toolbarLayout; }
     void setCodeField(QLineEdit *code);
     void addCardField(const QString &column, QWidget *widget, FieldKind kind = FieldKind::Text,
@@ -278,6 +282,7 @@ private:
     QPushButton *m_saveButton = nullptr;
     QLineEdit *m_codeField = nullptr;
     QVector<CardField> m_fields;
+    QList<QWidget *> m_extraButtons;
     QList<QWidget *> m_enterOrder;
     QWidget *m_enterLastNormal = nullptr;
     QPointer<db::Query> m_navQuery;

@@ -2,11 +2,16 @@
 // settings rows, and the "show the error, skip the rest, still open the window" rule.
 
 #include "core/Globals.h"
+#include "core/PasswordHash.h"
 #include "core/cPSer.h"
+#include "db/Connection.h"
+#include "db/Query.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSqlRecord>
 #include <QtTest>
 
 using testing::DataFolderFixture;
@@ -24,7 +29,33 @@ private slots:
     void missingStationFileSkipsTheRest();
     void appPathWithLineBreakFindsNoFile();
     void damagedControlFileIsReported();
+    void freshDataFolderHoldsWhatTheProgramNeeds();
+    void firstUserPasswordStoredHashed_data();
+    void firstUserPasswordStoredHashed();
+    void existingDataFolderIsNeverOverwritten();
+    void initToolPrintsAGeneratedPasswordOnce();
 };
+
+namespace
+{
+QVariant valueIn(const QString &file, const QString &sql)
+{
+    const QString name = db::uniqueConnectionName("check");
+    QVariant v;
+    {
+        QSqlDatabase d = db::openSqliteFile(file, name);
+        v = db::Query::selectOne(d, sql).value(0);
+    }
+    db::removeConnection(name);
+    return v;
+}
+
+QString fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<none>");
+}
+} // namespace
 
 void StartUpTest::loadsEveryValueOfAFreshDataFolder()
 {
@@ -155,6 +186,99 @@ void StartUpTest::damagedControlFileIsReported()
     QVERIFY(!w.startupSucceeded());
     QCOMPARE(ui.count(ui::PromptKind::Error), 1);
     QVERIFY(my_conn_string.isEmpty());
+}
+
+void StartUpTest::freshDataFolderHoldsWhatTheProgramNeeds()
+{
+    DataFolderFixture f;
+    const QString data = f.dataPath();
+    QVERIFY(data.endsWith('/'));
+    QCOMPARE(fileText(f.workingFolder() + "/app_path.txt"), data); // whole, no line break
+    QCOMPARE(fileText(data + "App_Database.txt"), QString("3"));
+    QCOMPARE(fileText(data + "app_lang.txt"), QString("0"));
+    for (const char *station : {"app_blank.txt", "app_filter.txt", "app_out.txt",
+                                "app_appointment.txt", "app_cash.txt", "app_drug.txt"})
+        QCOMPARE(fileText(data + station), QString("0"));
+    QCOMPARE(
+        valueIn(data + "data_control.abs", "select prov_name from provider where prov_no = '3'")
+            .toString(),
+        f.clinicFile());
+    QCOMPARE(valueIn(f.clinicFile(), "select count(*) from servsys").toInt(), 1);
+    QCOMPARE(valueIn(data + "dat_clinic.abs", "select count(*) from sevrsys").toInt(), 1);
+    // The embedded files' password is a setting readable by its owner only.
+    QCOMPARE(QFile::permissions(data + "embedded_password.txt") &
+                 (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    QVERIFY(!fileText(data + "embedded_password.txt").isEmpty());
+}
+
+void StartUpTest::firstUserPasswordStoredHashed_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::newRow("given") << "ขอเข้า-2568";
+    QTest::newRow("generated") << "";
+}
+
+void StartUpTest::firstUserPasswordStoredHashed()
+{
+    QFETCH(QString, given);
+    datafolder::Options o = DataFolderFixture::defaultOptions();
+    o.password = given;
+    DataFolderFixture f(o);
+    const QString password = given.isEmpty() ? f.password() : given;
+    QVERIFY(password.size() >= (given.isEmpty() ? 12 : 1));
+    QCOMPARE(
+        valueIn(f.clinicFile(), "select count(*) from market where usrname = 'admin' and ac1 = 1")
+            .toInt(),
+        1);
+    const QString stored = valueIn(f.clinicFile(), "select passwd from market").toString();
+    QVERIFY(stored != password);
+    QVERIFY(password::isHash(stored));
+    QVERIFY(password::verify(stored, password));
+    QVERIFY(!password::verify(stored, password + "x"));
+}
+
+void StartUpTest::existingDataFolderIsNeverOverwritten()
+{
+    datafolder::Options o = DataFolderFixture::defaultOptions();
+    o.password.clear();
+    DataFolderFixture f(o);
+    f.exec("insert into customer (CUST_NO, CUST_NAME) values ('00001', 'สมชาย')");
+    f.writeDataFile("app_lang.txt", "1");
+    o.workingFolder = f.workingFolder();
+    const datafolder::Result again = datafolder::create(o);
+    QVERIFY(again.password.isEmpty()); // a password is shown only when its user was created
+    QCOMPARE(f.scalar("select count(*) from customer").toInt(), 1);
+    QCOMPARE(f.scalar("select count(*) from market").toInt(), 1);
+    QCOMPARE(fileText(f.dataPath() + "app_lang.txt"), QString("1"));
+}
+
+void StartUpTest::initToolPrintsAGeneratedPasswordOnce()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("clinic");
+    auto run = [&](const QStringList &args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(CLINIC_INIT_TOOL, QStringList{home} + args);
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QStringLiteral("failed: ") + p.readAll();
+        return QString::fromUtf8(p.readAll());
+    };
+    const QString first = run({});
+    const QRegularExpressionMatch m = QRegularExpression("password: (\\S+)").match(first);
+    QVERIFY2(m.hasMatch(), qPrintable(first));
+    const QString stored =
+        valueIn(home + "/data/" + datafolder::clinicFileName(), "select passwd from market")
+            .toString();
+    QVERIFY(password::verify(stored, m.captured(1)));
+
+    const QString second = run({"--password", "another1"});
+    QVERIFY2(!second.contains("password"), qPrintable(second));
+    QVERIFY(password::verify(
+        valueIn(home + "/data/" + datafolder::clinicFileName(), "select passwd from market")
+            .toString(),
+        m.captured(1)));
 }
 
 QTEST_MAIN(StartUpTest)

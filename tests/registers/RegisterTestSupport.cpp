@@ -4,6 +4,7 @@
 #include "registers/RegistersForms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 namespace testing
@@ -51,15 +52,32 @@ void click(QWidget *form, const QString &name)
     b->click();
 }
 
+static QLineEdit *editOf(QWidget *form, const QString &name)
+{
+    if (auto *combo = form->findChild<QComboBox *>(name))
+        return combo->lineEdit();
+    return edit(form, name);
+}
+
+QString textOf(QWidget *form, const QString &name)
+{
+    return editOf(form, name)->text();
+}
+
 void typeInto(QWidget *form, const QString &name, const QString &text)
 {
-    QLineEdit *e = edit(form, name);
+    QLineEdit *e = editOf(form, name);
     e->setFocus();
     e->selectAll();
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
     if (text.isEmpty())
         QTest::keyClick(e, Qt::Key_Delete);
-    else
+    else if (ascii)
         QTest::keyClicks(e, text);
+    else
+        e->insert(text); // the test keyboard knows only ASCII
 }
 
 QString focusName()

@@ -21,7 +21,9 @@ std::unique_ptr<QWidget> openRegister(const QString &className);
 QLineEdit *edit(QWidget *form, const QString &name);
 QAbstractButton *button(QWidget *form, const QString &name);
 void click(QWidget *form, const QString &name);
-void typeInto(QWidget *form, const QString &name, const QString &text); // replaces the text
+// Replaces the text of a line edit, or of the edit of an editable combo box.
+void typeInto(QWidget *form, const QString &name, const QString &text);
+QString textOf(QWidget *form, const QString &name);
 QString focusName();
 
 } // namespace testing

@@ -3,6 +3,7 @@
 // the search panel, the Enter order and refused input.
 
 #include "core/Globals.h"
+#include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ struct RegisterCase {
     QString seed;                      // insert with :k, :n, :h
     QStringList enterOrder;            // in mode "add", from the code field
     QString lastInNormal;              // where Enter in the last field goes in mode "normal"
+    bool codeEditableInEdit = true;
+    QString addressColumns; // add1, add2, province, postcode
 };
 
 RegisterCase registerCase(const QString &form)
@@ -33,11 +36,27 @@ RegisterCase registerCase(const QString &form)
                 "values (:k, :n, :h, 0, 0)",
                 {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                  "Edit10", "Button8"},
-                "Edit10"};
+                "Edit10",
+                true,
+                "mak_add1, mak_add2, mak_add4, mak_zip"};
+    if (form == QLatin1String("TRef_Cust_Sql"))
+        return {form,
+                "customer",
+                "cust_no",
+                "cust_name",
+                "cust_attn",
+                "insert into customer (cust_no, cust_name, cust_attn, cust_disc, cust_cre) "
+                "values (:k, :n, :h, 0, 'สด')",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "ComboBox1", "Edit15", "Memo1",
+                 "Button8"},
+                "Edit1",
+                false,
+                "cust_add1, cust_add2, cust_add4, cust_zip"};
     return {};
 }
 
-const QStringList recordRegisters{"TRef_Maker_Sql"};
+const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Maker_Sql"};
 
 } // namespace
 
@@ -140,6 +159,8 @@ private slots:
         QVERIFY(button(w.get(), "SpeedButton6")->isEnabled()); // still in mode "add"
 
         // In mode "edit" another row's code is refused, the row's own code in any case is not.
+        if (!rc.codeEditableInEdit)
+            return;
         click(w.get(), "SpeedButton6");
         ui.clear();
         QMetaObject::invokeMethod(w.get(), "SpeedButton3Click"); // editing C03
@@ -230,6 +251,58 @@ private slots:
         QCOMPARE(ui.texts(), QStringList());
     }
 
+    void envelopeAddressLines_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("withAddress");
+        for (const QString &f : recordRegisters) {
+            QTest::newRow(qPrintable(f + " with address")) << f << true;
+            QTest::newRow(qPrintable(f + " without address")) << f << false;
+        }
+    }
+    void envelopeAddressLines()
+    {
+        QFETCH(bool, withAddress);
+        ScriptedUi ui;
+        ReportCapture capture(ui);
+        auto w = openSeeded();
+        fixture->exec("update norvasys set of_name = '  คลินิกหมอดี  ', of_add1 = '1 ถนนสุข', "
+                      "of_add2 = '  ', of_add4 = 'เชียงใหม่', of_zip = '50000'");
+        if (withAddress)
+            fixture->exec(QString("update %1 set (%2) = ('12 ซอยสาม', 'ตำบลช้างเผือก', "
+                                  "'เชียงใหม่', '50300') where %3 = 'B02'")
+                              .arg(rc.table, rc.addressColumns, rc.key));
+        click(w.get(), "nbFirst");
+        click(w.get(), "nbNext"); // B02
+        click(w.get(), "SpeedButton9");
+        QCOMPARE(capture.count(), 1);
+        capture.savePngs("envelope");
+        const report::Document &d = capture.last();
+        QCOMPARE(d.textOf("QRLabel_OfName"), QString("คลินิกหมอดี"));
+        QCOMPARE(d.textOf("QRLabel_OfAddress"), QString("1 ถนนสุข เชียงใหม่ 50000"));
+        QCOMPARE(d.textOf("QRLabel_Greeting"), QString("กรุณาส่ง"));
+        QCOMPARE(d.textOf("QRLabel_Name"), QString("O'Brien"));
+        QCOMPARE(d.textOf("QRLabel_Add1").isEmpty(), !withAddress);
+        if (withAddress) {
+            QCOMPARE(d.textOf("QRLabel_Add1"), QString("12 ซอยสาม"));
+            QCOMPARE(d.textOf("QRLabel_Add2"), QString("ตำบลช้างเผือก"));
+            QCOMPARE(d.textOf("QRLabel_Add4"), QString("เชียงใหม่ 50300"));
+        } else {
+            QVERIFY(d.textOf("QRLabel_Add2").isEmpty());
+            QCOMPARE(d.textOf("QRLabel_Add4").trimmed(), QString());
+        }
+        const auto name = d.opsOf("QRLabel_Name");
+        QCOMPARE(name.size(), 1);
+        QCOMPARE(name.first().rect.topLeft(), QPointF(10 + 48.7, 10 + 32.3));
+
+        // An empty register prints no envelope.
+        fixture->exec("delete from " + rc.table);
+        click(w.get(), "SpeedButton11");
+        click(w.get(), "SpeedButton9");
+        QCOMPARE(capture.count(), 2);
+        QVERIFY(!capture.last().drew("QRLabel_Name"));
+    }
+
     void enterFollowsTheRegistersOrder_data()
     {
         QTest::addColumn<QString>("form");
@@ -264,6 +337,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         const QString failed = "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ";
+        QTest::newRow("patient empty code") << "TRef_Cust_Sql"
+                                            << ""
+                                            << "Edit2"
+                                            << "X"
+                                            << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow("patient credit term not in the list") << "TRef_Cust_Sql"
+                                                             << "P9"
+                                                             << "ComboBox1"
+                                                             << "สด."
+                                                             << "ข้อมูลเครดิตไม่ถูกต้อง";
+        QTest::newRow("patient birth date incomplete") << "TRef_Cust_Sql"
+                                                       << "P9"
+                                                       << "Edit5"
+                                                       << "5/11/2566"
+                                                       << "ข้อมูล วัน เดือน ปี  ไม่ครบ";
+        QTest::newRow("patient birth date wrong") << "TRef_Cust_Sql"
+                                                  << "P9"
+                                                  << "Edit5"
+                                                  << "32/11/2566"
+                                                  << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
         QTest::newRow("doctor empty code") << "TRef_Maker_Sql"
                                            << ""
                                            << "Edit2"
@@ -295,7 +388,7 @@ private slots:
         QCOMPARE(ui.texts(), QStringList{message});
         QCOMPARE(rowCount(), 3);
         QVERIFY(button(w.get(), "Button8")->isEnabled()); // still in mode "add"
-        QCOMPARE(edit(w.get(), field)->text(), value);    // typed values kept
+        QCOMPARE(textOf(w.get(), field), value);          // typed values kept
         QVERIFY(!w->findChild<QWidget *>("DBNavigator1")->isEnabled());
     }
 

@@ -1,7 +1,8 @@
 // clinic-init WORKING_FOLDER [--data DATA_FOLDER] [--user NAME] [--password PASSWORD]
 //             [--dataset N] [--lang 0|1]
 // Creates a working folder with app_path.txt and a data folder the program starts on. The
-// first user's password is the one given, or a generated one printed once.
+// first user's password is the one given (--password, or CLINIC_PASSWORD so that it stays off
+// the process list), or a generated one printed once.
 
 #include "core/DataFolder.h"
 
@@ -36,13 +37,15 @@ int main(int argc, char *argv[])
     o.workingFolder = p.positionalArguments().first();
     o.dataFolder = p.value(QStringLiteral("data"));
     o.userName = p.value(QStringLiteral("user"));
-    o.password = p.value(QStringLiteral("password"));
+    o.password = p.isSet(QStringLiteral("password")) ? p.value(QStringLiteral("password"))
+                                                     : qEnvironmentVariable("CLINIC_PASSWORD");
     o.datasetNo = p.value(QStringLiteral("dataset"));
     o.lang = p.value(QStringLiteral("lang"));
     try {
         const datafolder::Result r = datafolder::create(o);
         out << "Data folder: " << r.dataPath << "\n";
-        if (!r.password.isEmpty() && o.password.isEmpty())
+        const bool generated = !r.password.isEmpty() && o.password.isEmpty();
+        if (generated)
             out << "First user: " << o.userName << "  password: " << r.password
                 << "  (shown once; change it after the first login)\n";
         return 0;

@@ -5,7 +5,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc qt6-serialport-dev
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsodium-dev
-  fonts-thai-tlwg libthai0 socat
+  fonts-thai-tlwg libthai0 socat locales
 )
 missing=()
 for p in "${packages[@]}"; do

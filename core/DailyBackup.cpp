@@ -1,0 +1,43 @@
+#include "core/DailyBackup.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "platform/ui/Guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace backup
+{
+
+QString dailyCopyPath(const QString &dataPath, const QDate &day)
+{
+    return dataPath + QStringLiteral("backup/Harnvale") + QString::number(day.day()) +
+           QStringLiteral(".s3db");
+}
+
+void writeCopy(const QSqlDatabase &db, const QString &target)
+{
+    if (!db::isSqlite(db))
+        ui::fail(QStringLiteral("The database of this data set is not a file that can be copied."));
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        ui::fail(QStringLiteral("Cannot create folder \"%1\".").arg(info.absolutePath()));
+    const QString fresh = target + QStringLiteral(".new");
+    QFile::remove(fresh);
+    try {
+        db::Query::execute(db, QStringLiteral("VACUUM INTO :ptarget"),
+                           {{QStringLiteral("ptarget"), fresh}});
+    } catch (...) {
+        QFile::remove(fresh);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        QFile::remove(fresh);
+        ui::fail(QStringLiteral("Cannot replace \"%1\".").arg(target));
+    }
+}
+
+} // namespace backup

@@ -1,0 +1,80 @@
+#include "core/FormChrome.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace chrome
+{
+namespace
+{
+
+QMdiSubWindow *subWindowOf(QWidget *form)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (!sub)
+        return nullptr;
+    sub->setMinimumSize(0, 0);
+    sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    return sub;
+}
+
+} // namespace
+
+void placeFixed(QWidget *form, const QPoint &topLeft)
+{
+    if (QMdiSubWindow *sub = subWindowOf(form))
+        sub->move(topLeft);
+}
+
+void refit(QWidget *form)
+{
+    subWindowOf(form);
+}
+
+void centreFixed(QWidget *form)
+{
+    QMdiSubWindow *sub = subWindowOf(form);
+    if (!sub || !sub->mdiArea())
+        return;
+    const QRect area = sub->mdiArea()->viewport()->rect();
+    sub->move(qMax(0, area.center().x() - sub->width() / 2),
+              qMax(0, area.center().y() - sub->height() / 2));
+}
+
+QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
+                      QButtonGroup *group, int firstId)
+{
+    auto *box = named(new QGroupBox(caption), name);
+    auto *layout = new QGridLayout(box);
+    const int columns = items.size() > 4 ? 2 : 1;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i));
+        b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + firstId));
+        group->addButton(b, i + firstId);
+        layout->addWidget(b, i / columns, i % columns);
+    }
+    return box;
+}
+
+void setChoice(QButtonGroup *group, int id)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *b : group->buttons())
+        b->setChecked(group->id(b) == id);
+    group->setExclusive(true);
+}
+
+void showRestartNotice()
+{
+    ui::message(QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล..."));
+}
+
+} // namespace chrome

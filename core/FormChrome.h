@@ -1,0 +1,40 @@
+#pragma once
+// Small pieces every core form uses to build itself: named controls and the placement of a
+// child window with a fixed border inside the main window.
+
+#include <QPoint>
+#include <QStringList>
+
+class QButtonGroup;
+class QGroupBox;
+
+class QWidget;
+
+namespace chrome
+{
+
+template <class T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// For a form shown as a child window: fixes its size at what it shows now and moves it to
+// topLeft of the main window's client area.
+void placeFixed(QWidget *form, const QPoint &topLeft);
+// Fits the fixed size again after parts of the form were shown or hidden.
+void refit(QWidget *form);
+// As placeFixed, centred on the client area.
+void centreFixed(QWidget *form);
+
+// A radio-button choice: a titled box of buttons whose ids are their positions from 0; the
+// buttons are named <name>_<position>.
+QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
+                      QButtonGroup *group, int firstId = 0);
+// Checks the button of that id; any other value leaves no button checked.
+void setChoice(QButtonGroup *group, int id);
+
+// "Start the program again for the changes to take effect", shown when a settings form closes.
+void showRestartNotice();
+
+} // namespace chrome

@@ -1,0 +1,231 @@
+#include "core/cRef_Office_Sql.h"
+#include "core/FormChrome.h"
+#include "core/Globals.h"
+#include "core/Shell.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using chrome::named;
+
+namespace
+{
+const char *const columns[] = {"OF_NAME", "OF_TAXID", "OF_ADD1", "OF_ADD2",  "OF_ADD4",
+                               "OF_ZIP",  "OF_TEL",   "OF_FAX",  "OF_EMAIL", "OF_NO"};
+const int lengths[] = {80, 13, 80, 80, 40, 5, 25, 25, 50, 3};
+const char *const labels[] = {"ชื่อสถานประกอบการ",
+                              "เลขประจำตัวผู้เสียภาษี",
+                              "ที่อยู่",
+                              "",
+                              "จังหวัด",
+                              "รหัสไปรษณีย์",
+                              "โทร.",
+                              "แฟกซ์",
+                              "E-Mail",
+                              "รหัสสาขา"};
+} // namespace
+
+TRef_Office_Sql::TRef_Office_Sql(QWidget *parent)
+    : QWidget(parent), m_conn(my_conn_string, QStringLiteral("ref_office"))
+{
+    setObjectName(QStringLiteral("Ref_Office_Sql"));
+    setWindowTitle(QStringLiteral("สถานประกอบการ"));
+    Query1 = new db::Query(&m_conn, this);
+    Query1->setObjectName(QStringLiteral("Query1"));
+    Query1->setSql(QStringLiteral(" select * from norvasys "));
+
+    QLineEdit **edits[] = {&DBEdit1, &DBEdit2, &DBEdit3, &DBEdit4, &DBEdit5,
+                           &DBEdit6, &DBEdit7, &DBEdit8, &DBEdit9, &DBEdit10};
+    auto *form = new QFormLayout;
+    for (int i = 0; i < 10; ++i) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
+        e->setMaxLength(lengths[i]);
+        *edits[i] = e;
+        form->addRow(QString::fromUtf8(labels[i]), e);
+    }
+    form->setRowVisible(DBEdit10, false);
+    DBEdit10->setEnabled(false);
+    // Enter moves name, tax id, ... e-mail and back to the name.
+    const QList<QLineEdit *> order = fields();
+    for (int i = 0; i < order.size(); ++i) {
+        QLineEdit *next = order.at((i + 1) % order.size());
+        connect(order.at(i), &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
+    }
+
+    Image1 = named(new QLabel, "Image1");
+    Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ c:\\Harnvale50\\logo.bmp"));
+    Image1->setFixedSize(120, 120);
+    Image1->setScaledContents(true);
+
+    SpeedButton1 = named(new QPushButton(QStringLiteral("แ&ก้ไข")), "SpeedButton1");
+    SpeedButton2 = named(new QPushButton(QStringLiteral("Refresh")), "SpeedButton2");
+    SpeedButton3 = named(new QPushButton(QStringLiteral("&ยกเลิก")), "SpeedButton3");
+    SpeedButton4 = named(new QPushButton(QStringLiteral("&บันทึก")), "SpeedButton4");
+    SpeedButton5 = named(new QPushButton(QStringLiteral("เลิก")), "SpeedButton5");
+    Image2 = named(new QToolButton, "Image2");
+    Image2->setText(QStringLiteral("?"));
+    auto *toolbar = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton2),
+                       static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(SpeedButton4),
+                       static_cast<QWidget *>(SpeedButton5), static_cast<QWidget *>(Image2)})
+        toolbar->addWidget(w);
+    toolbar->addStretch();
+    auto *body = new QHBoxLayout;
+    body->addLayout(form);
+    body->addWidget(Image1, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addLayout(body);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton4Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton5Click);
+    connect(Image2, &QToolButton::clicked, this, &TRef_Office_Sql::Image2Click);
+    ui::guard([this] { Query1->open(); });
+}
+
+QList<QLineEdit *> TRef_Office_Sql::fields() const
+{
+    return {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9};
+}
+
+void TRef_Office_Sql::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    FormActivate();
+    chrome::placeFixed(this, QPoint(40, 2));
+}
+
+void TRef_Office_Sql::FormActivate()
+{
+    setMode(QStringLiteral("normal"));
+    ui::guard([this] {
+        const QString logo = my_app_path + QStringLiteral("logo.bmp");
+        QImageReader reader(logo);
+        const QImage image = reader.read();
+        if (image.isNull())
+            ui::fail(QStringLiteral("Cannot open file \"%1\". %2").arg(logo, reader.errorString()));
+        Image1->setPixmap(QPixmap::fromImage(image));
+    });
+    fillFields();
+}
+
+void TRef_Office_Sql::fillFields()
+{
+    QLineEdit *edits[] = {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5,
+                          DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10};
+    for (int i = 0; i < 10; ++i)
+        edits[i]->setText(Query1->text(QLatin1String(columns[i])));
+}
+
+void TRef_Office_Sql::setMode(const QString &mode)
+{
+    m_mode = mode;
+    const bool editing = mode == QLatin1String("edit");
+    SpeedButton1->setEnabled(!editing);
+    SpeedButton2->setEnabled(!editing);
+    SpeedButton5->setEnabled(!editing);
+    SpeedButton3->setEnabled(editing);
+    SpeedButton4->setEnabled(editing);
+    for (QLineEdit *e : fields())
+        e->setReadOnly(!editing);
+}
+
+void TRef_Office_Sql::SpeedButton1Click()
+{
+    m_ofNo = Query1->text(QStringLiteral("OF_NO"));
+    setMode(QStringLiteral("edit"));
+    DBEdit1->setFocus();
+}
+
+void TRef_Office_Sql::SpeedButton2Click()
+{
+    ui::guard([this] {
+        Query1->open();
+        fillFields();
+    });
+}
+
+void TRef_Office_Sql::SpeedButton3Click()
+{
+    setMode(QStringLiteral("normal"));
+}
+
+void TRef_Office_Sql::SpeedButton4Click()
+{
+    if (DBEdit1->text().isEmpty()) {
+        ui::message(QStringLiteral("ไม่มีข้อมูลรหัส ... "));
+        DBEdit2->setFocus();
+        return;
+    }
+    bool saved = false;
+    try {
+        db::inTransaction(m_conn.db(), [this] {
+            db::Query::execute(
+                m_conn.db(),
+                QStringLiteral(" update norvasys set of_name=:pof_name, of_no=:pof_no, "
+                               " of_taxid=:pof_taxid, of_add1=:pof_add1, of_add2=:pof_add2, "
+                               " of_add4=:pof_add4, of_zip=:pof_zip, of_tel=:pof_tel, "
+                               " of_fax=:pof_fax, of_email=:pof_email "
+                               " where of_no=:pold_of_no "),
+                {{QStringLiteral("pof_name"), DBEdit1->text().trimmed()},
+                 {QStringLiteral("pof_no"), DBEdit10->text()},
+                 {QStringLiteral("pof_taxid"), DBEdit2->text()},
+                 {QStringLiteral("pof_add1"), DBEdit3->text()},
+                 {QStringLiteral("pof_add2"), DBEdit4->text()},
+                 {QStringLiteral("pof_add4"), DBEdit5->text()},
+                 {QStringLiteral("pof_zip"), DBEdit6->text()},
+                 {QStringLiteral("pof_tel"), DBEdit7->text()},
+                 {QStringLiteral("pof_fax"), DBEdit8->text()},
+                 {QStringLiteral("pof_email"), DBEdit9->text()},
+                 {QStringLiteral("pold_of_no"), m_ofNo}});
+        });
+        saved = true;
+    } catch (const std::exception &) {
+        // rolled back; the typed values stay on screen in edit mode
+    }
+    if (!saved) {
+        ui::message(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
+        return;
+    }
+    ui::guard([this] {
+        Query1->open();
+        fillFields();
+    });
+    setMode(QStringLiteral("normal"));
+}
+
+void TRef_Office_Sql::SpeedButton5Click()
+{
+    close();
+}
+
+void TRef_Office_Sql::Image2Click()
+{
+    shell::open(QStringLiteral("help_clinic\\hv_ref_office.mp4"));
+}
+
+void TRef_Office_Sql::closeEvent(QCloseEvent *event)
+{
+    chrome::showRestartNotice();
+    QWidget::closeEvent(event);
+}

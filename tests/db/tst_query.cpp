@@ -1,0 +1,253 @@
+// The dataset: parameters bound by name only, fields by name whatever their case, locate by
+// prefix, the row-change notice, calculated fields, and a failed open that leaves no stale rows.
+
+#include "db/Query.h"
+#include "platform/ui/Guard.h"
+#include "tests/fixtures/DataFolderFixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using testing::DataFolderFixture;
+
+class QueryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void placeholdersBecomePositional_data();
+    void placeholdersBecomePositional();
+    void parametersBoundByName();
+    void userTextNeverChangesTheStatement();
+    void fieldsByNameWithoutRegardToCase();
+    void locate_data();
+    void locate();
+    void movingSignalsOncePerMove();
+    void calculatedFieldsComputedPerRow();
+    void failedOpenLeavesNoRows();
+
+private:
+    void addPatients();
+    std::unique_ptr<DataFolderFixture> m_f;
+};
+
+void QueryTest::init()
+{
+    m_f = std::make_unique<DataFolderFixture>();
+}
+
+void QueryTest::cleanup()
+{
+    m_f.reset();
+}
+
+void QueryTest::addPatients()
+{
+    const QList<QPair<QString, QString>> rows{{"00001", "สมชาย ใจดี"},
+                                              {"00002", "Somsri Rakdee"},
+                                              {"00003", "somsak Meesuk"},
+                                              {"00004", "สมหญิง ใจงาม"}};
+    for (const auto &r : rows)
+        m_f->exec("insert into customer (CUST_NO, CUST_NAME, CUST_DISC) values (:pno, :pname, 5.5)",
+                  {{"pno", r.first}, {"pname", r.second}});
+}
+
+void QueryTest::placeholdersBecomePositional_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("same name twice")
+        << " where cust_no =:pcust_no or cust_card = :pcust_no "
+        << " where cust_no =? or cust_card = ? " << QStringList{"pcust_no", "pcust_no"};
+    QTest::newRow("colon in a quoted time")
+        << " where app_time = '12:30' and serv_no=:pserv_no"
+        << " where app_time = '12:30' and serv_no=?" << QStringList{"pserv_no"};
+    QTest::newRow("doubled quote inside a literal")
+        << "select 'it''s :not' , :p1"
+        << "select 'it''s :not' , ?" << QStringList{"p1"};
+    QTest::newRow("quoted identifier")
+        << "select \"a:b\" from t where x=:Mixed_Case1"
+        << "select \"a:b\" from t where x=?" << QStringList{"Mixed_Case1"};
+    QTest::newRow("PostgreSQL cast") << "select :p::text"
+                                     << "select ?::text" << QStringList{"p"};
+    QTest::newRow("lone colon") << "select ': ' || x : y"
+                                << "select ': ' || x : y" << QStringList{};
+}
+
+void QueryTest::placeholdersBecomePositional()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, names);
+    QStringList found;
+    QCOMPARE(db::positionalSql(sql, &found), expected);
+    QCOMPARE(found, names);
+}
+
+void QueryTest::parametersBoundByName()
+{
+    db::Query q(m_f->db());
+    q.setSql(" select :pa as a, :pb as b, :pa || '-' || :PB as both_, '12:30' as t, :unset as u ");
+    q.setParam(":PA", "x"); // with or without ':' and in any case
+    q.setParam("pb", 7);
+    q.open();
+    QCOMPARE(q.text("a"), QString("x"));
+    QCOMPARE(q.integer("b"), 7);
+    QCOMPARE(q.text("both_"), QString("x-7"));
+    QCOMPARE(q.text("t"), QString("12:30"));
+    QVERIFY(q.isNull("u"));
+    QCOMPARE(q.paramNames(), (QStringList{"pa", "pb", "pa", "PB", "unset"}));
+}
+
+void QueryTest::userTextNeverChangesTheStatement()
+{
+    addPatients();
+    const QString typed = "x' or '1'='1";
+    db::Query q(m_f->db());
+    q.setSql(" select * from customer where cust_name = :pname ");
+    q.setParam("pname", typed);
+    q.open();
+    QVERIFY(q.isEmpty());
+
+    db::Query::execute(m_f->db(), "update customer set cust_rem = :prem where cust_no = :pno",
+                       {{"prem", "'); delete from customer; --"}, {"pno", "00002"}});
+    QCOMPARE(m_f->scalar("select count(*) from customer").toInt(), 4);
+    QCOMPARE(m_f->scalar("select cust_rem from customer where cust_no = '00002'").toString(),
+             QString("'); delete from customer; --"));
+}
+
+void QueryTest::fieldsByNameWithoutRegardToCase()
+{
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select cust_no, CUST_NAME, cust_disc from customer order by cust_no ");
+    q.open();
+    QCOMPARE(q.recordCount(), 4);
+    QCOMPARE(q.text("CUST_NO"), QString("00001"));
+    QCOMPARE(q.text("Cust_Name"), QString("สมชาย ใจดี"));
+    QCOMPARE(q.number("CUST_DISC"), 5.5);
+    QCOMPARE(q.integer("cust_disc"), 6);
+    QVERIFY_THROWS_EXCEPTION(ui::Failure, q.text("cust_nmae"));
+
+    // A misspelt name is reported on an empty result too, not read as empty.
+    q.setSql(" select cust_no from customer where cust_no = 'none' ");
+    q.open();
+    QCOMPARE(q.text("cust_no"), QString());
+    QVERIFY_THROWS_EXCEPTION(ui::Failure, q.text("cust_nmae"));
+}
+
+void QueryTest::locate_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("row"); // -1: not found, the row stays where it was (row 1)
+    const int prefixNoCase = db::Query::PartialKey | db::Query::CaseInsensitive;
+    QTest::newRow("prefix without regard to case") << "CUST_NAME"
+                                                   << "SOMS" << prefixNoCase << 1;
+    QTest::newRow("second match of a longer prefix") << "cust_name"
+                                                     << "somsa" << prefixNoCase << 2;
+    QTest::newRow("Thai prefix") << "cust_name"
+                                 << "สมห" << prefixNoCase << 3;
+    QTest::newRow("exact value, case ignored")
+        << "cust_name"
+        << "SOMSAK MEESUK" << int(db::Query::CaseInsensitive) << 2;
+    QTest::newRow("exact value needs the whole value")
+        << "cust_name"
+        << "somsak" << int(db::Query::CaseInsensitive) << -1;
+    QTest::newRow("case kept when asked") << "cust_name"
+                                          << "Somsak" << int(db::Query::PartialKey) << -1;
+    QTest::newRow("code prefix") << "cust_no"
+                                 << "0000" << prefixNoCase << 0;
+}
+
+void QueryTest::locate()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, wanted);
+    QFETCH(int, options);
+    QFETCH(int, row);
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select * from customer order by cust_no ");
+    q.open();
+    q.setRow(1);
+    QCOMPARE(q.locate(field, wanted, options), row >= 0);
+    QCOMPARE(q.row(), row >= 0 ? row : 1);
+}
+
+void QueryTest::movingSignalsOncePerMove()
+{
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select cust_no from customer order by cust_no ");
+    QSignalSpy moved(&q, &db::Query::currentChanged);
+    q.open();
+    QCOMPARE(moved.count(), 1);
+    QVERIFY(q.bof() && !q.eof());
+    q.next();
+    q.next();
+    QCOMPARE(q.text("cust_no"), QString("00003"));
+    QCOMPARE(moved.count(), 3);
+    q.last();
+    q.next(); // past the end: no move
+    QVERIFY(q.eof());
+    QCOMPARE(q.text("cust_no"), QString("00004"));
+    QCOMPARE(moved.count(), 4);
+    q.locate("cust_no", "00004"); // already there
+    QCOMPARE(moved.count(), 4);
+    q.first();
+    q.prior();
+    QVERIFY(q.bof());
+    QCOMPARE(moved.count(), 5);
+
+    // Walking the rows the way the forms do visits each exactly once.
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.text("cust_no");
+    QCOMPARE(seen, (QStringList{"00001", "00002", "00003", "00004"}));
+}
+
+void QueryTest::calculatedFieldsComputedPerRow()
+{
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select cust_no, cust_disc from customer order by cust_no ");
+    q.addCalculatedField("m_disc_twice", [](const QSqlRecord &r) {
+        return r.value("CUST_DISC").toDouble() * 2 + r.value("cust_no").toInt();
+    });
+    q.open();
+    QVERIFY(q.fieldNames().contains("m_disc_twice"));
+    QCOMPARE(q.number("m_disc_twice"), 12.0);
+    q.last();
+    QCOMPARE(q.number("M_DISC_TWICE"), 15.0);
+}
+
+void QueryTest::failedOpenLeavesNoRows()
+{
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select cust_no from customer order by cust_no ");
+    q.open();
+    q.last();
+    QSignalSpy about(&q, &db::Query::rowsAboutToChange);
+    QSignalSpy closed(&q, &db::Query::closed);
+    q.setSql(" select cust_no from customer where no_such_column = 1 ");
+    try {
+        q.open();
+        QFAIL("open of a wrong statement succeeded");
+    } catch (const ui::Failure &e) {
+        QVERIFY2(e.message().contains("no_such_column"), qPrintable(e.message()));
+    }
+    QVERIFY(!q.isOpen());
+    QCOMPARE(q.recordCount(), 0);
+    QCOMPARE(q.row(), -1);
+    QCOMPARE(q.text("cust_no"), QString());
+    QCOMPARE(about.count(), 1); // a grid over it is told before the rows go
+    QCOMPARE(closed.count(), 1);
+}
+
+QTEST_MAIN(QueryTest)
+#include "tst_query.moc"
