@@ -19,6 +19,8 @@ QMdiSubWindow *subWindowOf(QWidget *form)
     auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (!sub)
         return nullptr;
+    sub->setMinimumSize(0, 0);
+    sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     return sub;
@@ -30,6 +32,11 @@ void placeFixed(QWidget *form, const QPoint &topLeft)
 {
     if (QMdiSubWindow *sub = subWindowOf(form))
         sub->move(topLeft);
+}
+
+void refit(QWidget *form)
+{
+    subWindowOf(form);
 }
 
 void centreFixed(QWidget *form)

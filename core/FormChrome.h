@@ -22,6 +22,8 @@ template <class T> T *named(T *widget, const char *name)
 // For a form shown as a child window: fixes its size at what it shows now and moves it to
 // topLeft of the main window's client area.
 void placeFixed(QWidget *form, const QPoint &topLeft);
+// Fits the fixed size again after parts of the form were shown or hidden.
+void refit(QWidget *form);
 // As placeFixed, centred on the client area.
 void centreFixed(QWidget *form);
 

@@ -210,6 +210,7 @@ void Tpasswd::BitBtn1Click()
         passwd_last_level = level;
         setUserLevel(level, userName);
         Panel1->setVisible(level == 1);
+        chrome::refit(this);
         if (level == 1)
             Query1->refresh();
         BitBtn3->setEnabled(true);

@@ -2,8 +2,12 @@
 
 #include "core/Globals.h"
 #include "db/QueryModel.h"
+#include "platform/report/Document.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/Envelope.h"
+
+#include <QSqlRecord>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -716,7 +720,31 @@ void RegisterFrame::refreshList()
     moveQuietly([&] { Query1->refresh(); });
 }
 
-void RegisterFrame::printEnvelope() {}
+void RegisterFrame::printEnvelope()
+{
+    const QSqlDatabase db = m_conn.db();
+    const EnvelopeColumns &c = m_options.envelope;
+    EnvelopeData d;
+    d.greeting = m_texts.greeting;
+    const QSqlRecord row =
+        db::Query::selectOne(db,
+                             QStringLiteral("Select * from %1 where %2 =:mCust_No")
+                                 .arg(m_options.table, m_options.keyColumn),
+                             {{QStringLiteral("mCust_No"), currentKey()}});
+    d.hasRow = !Query1->isEmpty() && !row.isEmpty();
+    d.name = Query1->text(c.name);
+    d.add1 = row.value(c.add1).toString();
+    d.add2 = row.value(c.add2).toString();
+    d.add4 = row.value(c.add4).toString();
+    d.zip = row.value(c.zip).toString();
+    const QSqlRecord office = db::Query::selectOne(db, QStringLiteral(" select * from norvasys "));
+    d.clinicName = office.value(QStringLiteral("of_name")).toString();
+    d.clinicAdd1 = office.value(QStringLiteral("of_add1")).toString();
+    d.clinicAdd2 = office.value(QStringLiteral("of_add2")).toString();
+    d.clinicAdd4 = office.value(QStringLiteral("of_add4")).toString();
+    d.clinicZip = office.value(QStringLiteral("of_zip")).toString();
+    ui::preview(renderEnvelope(d), QStringLiteral("ซอง จม."));
+}
 
 // ---- search panel ----
 

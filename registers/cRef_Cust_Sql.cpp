@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/MemberCard.h"
 #include "registers/PatientPhoto.h"
 
 #include <QComboBox>
@@ -270,4 +271,34 @@ void TRef_Cust_Sql::refreshList()
     });
 }
 
-void TRef_Cust_Sql::SpeedButton5Click() {}
+void TRef_Cust_Sql::SpeedButton5Click()
+{
+    ui::guard([&] {
+        static const QStringList layouts{QStringLiteral("0"), QStringLiteral("1"),
+                                         QStringLiteral("2"), QStringLiteral("3")};
+        const int layout = layouts.indexOf(m_cardType) + 1;
+        if (layout == 0)
+            return;
+        registers::MemberCardData d;
+        d.layout = layout;
+        d.clinicName = my_of_name.trimmed();
+        d.clinicAdd1 = my_of_add1.trimmed();
+        d.clinicAdd2 = my_of_add2.trimmed();
+        d.clinicAdd4 = my_of_add4.trimmed();
+        d.clinicZip = my_of_zip.trimmed();
+        d.clinicTel = my_of_tel.trimmed();
+        d.clinicFax = my_of_fax.trimmed();
+        d.clinicEmail = my_of_email.trimmed();
+        const db::Query *row = mainList();
+        d.code = row->text(QStringLiteral("cust_no"));
+        d.card = row->text(QStringLiteral("cust_card"));
+        d.name = row->text(QStringLiteral("cust_name"));
+        d.birth = row->text(QStringLiteral("cust_birth"));
+        d.blood = row->text(QStringLiteral("cust_blood"));
+        if (layout >= 3 && !registers::loadMemberPicture(Label_Photo->text(), d.photo)) {
+            Label_Photo->setText(noPhoto);
+            d.photo = registers::standInPhoto();
+        }
+        ui::preview(registers::renderMemberCard(d), QStringLiteral("บัตร"));
+    });
+}

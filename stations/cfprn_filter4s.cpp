@@ -44,7 +44,7 @@ void Tfprn_filter4s::layout(Report &report)
     for (const QString &part : {d.ofAdd1, d.ofAdd2, d.ofAdd4, d.ofZip})
         address += part.trimmed() + " ";
     b.addText("QRLabelAddress", {headerX, 8, right - headerX, 6}, address, thai);
-    b.addText("QRLabelContact", {headerX, 14, right - headerX, 6},
+    b.addText("QRLabelContact", {headerX, 14, right - headerX, 7},
               contactLine(d.ofTel, d.ofFax, d.ofEmail), thai);
     b.addText("QRLabelTaxId", {0, 21, 90, 6},
               d.ofTaxId.trimmed().isEmpty() ? QString() : "เลขประจำตัวผู้เสียภาษี  " + d.ofTaxId, thai);
@@ -72,20 +72,20 @@ void Tfprn_filter4s::layout(Report &report)
     double y = 36;
     for (const Row &r : rows) {
         const QString name = QString::fromLatin1(r.name);
-        b.addText(name + "Caption", {0, y, 35, 6}, QString::fromUtf8(r.caption), thai);
-        b.addText(name, {35, y, photoX - 37, 6}, r.value, thai);
+        b.addText(name + "Caption", {0, y, 45, 6}, QString::fromUtf8(r.caption), thai);
+        b.addText(name, {45, y, photoX - 47, 6}, r.value, thai);
         y += 6.5;
     }
-    b.addText("QRLabelPressure", {0, y, 35, 6}, "ความดันโลหิต", thai);
-    b.addText("QRDBTextSys", {35, y, 35, 6}, "SYS " + v.sys, thai);
-    b.addText("QRDBTextDia", {72, y, 35, 6}, "DIA " + v.dia, thai);
-    b.addText("QRDBTextPulse", {109, y, 35, 6}, "PULSE " + v.pulse, thai);
+    b.addText("QRLabelPressure", {0, y, 40, 6}, "ความดันโลหิต", thai);
+    b.addText("QRDBTextSys", {40, y, 35, 6}, "SYS " + v.sys, thai);
+    b.addText("QRDBTextDia", {77, y, 35, 6}, "DIA " + v.dia, thai);
+    b.addText("QRDBTextPulse", {114, y, 35, 6}, "PULSE " + v.pulse, thai);
     y += 6.5;
-    b.addText("QRLabelRemark", {0, y, 35, 6}, "หมายเหตุ", thai);
-    b.addMemo("QRMemoRemark", {35, y, photoX - 37, 90 - y}, v.remark, thai);
+    b.addText("QRLabelRemark", {0, y, 40, 6}, "หมายเหตุ", thai);
+    b.addMemo("QRMemoRemark", {40, y, photoX - 42, 90 - y}, v.remark, thai);
 
     b.addLine("QRShape2", photoX - 1, 35, photoX - 1, 92);
-    b.addImage("QRImagePhoto", {photoX + 2, 37, 40, 50}).loadImage(photoPath(d.record.custNo));
+    b.addImage("QRImagePhoto", {photoX + 2, 37, 40, 50}).image = photo(d.record.custNo);
     b.addLine("QRShape3", 0, 94, width, 94);
 
     Band &footer = report.addBand(BandKind::PageFooter, 18, QStringLiteral("PageFooterBand1"));

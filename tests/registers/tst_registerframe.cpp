@@ -3,6 +3,7 @@
 // the search panel, the Enter order and refused input.
 
 #include "core/Globals.h"
+#include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ struct RegisterCase {
     QStringList enterOrder;            // in mode "add", from the code field
     QString lastInNormal;              // where Enter in the last field goes in mode "normal"
     bool codeEditableInEdit = true;
+    QString addressColumns; // add1, add2, province, postcode
 };
 
 RegisterCase registerCase(const QString &form)
@@ -34,7 +36,9 @@ RegisterCase registerCase(const QString &form)
                 "values (:k, :n, :h, 0, 0)",
                 {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                  "Edit10", "Button8"},
-                "Edit10"};
+                "Edit10",
+                true,
+                "mak_add1, mak_add2, mak_add4, mak_zip"};
     if (form == QLatin1String("TRef_Cust_Sql"))
         return {form,
                 "customer",
@@ -47,7 +51,8 @@ RegisterCase registerCase(const QString &form)
                  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "ComboBox1", "Edit15", "Memo1",
                  "Button8"},
                 "Edit1",
-                false};
+                false,
+                "cust_add1, cust_add2, cust_add4, cust_zip"};
     return {};
 }
 
@@ -244,6 +249,58 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
         QCOMPARE(edit(w.get(), "Edit2")->text(), QString("O'Brien"));
         QCOMPARE(ui.texts(), QStringList());
+    }
+
+    void envelopeAddressLines_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("withAddress");
+        for (const QString &f : recordRegisters) {
+            QTest::newRow(qPrintable(f + " with address")) << f << true;
+            QTest::newRow(qPrintable(f + " without address")) << f << false;
+        }
+    }
+    void envelopeAddressLines()
+    {
+        QFETCH(bool, withAddress);
+        ScriptedUi ui;
+        ReportCapture capture(ui);
+        auto w = openSeeded();
+        fixture->exec("update norvasys set of_name = '  คลินิกหมอดี  ', of_add1 = '1 ถนนสุข', "
+                      "of_add2 = '  ', of_add4 = 'เชียงใหม่', of_zip = '50000'");
+        if (withAddress)
+            fixture->exec(QString("update %1 set (%2) = ('12 ซอยสาม', 'ตำบลช้างเผือก', "
+                                  "'เชียงใหม่', '50300') where %3 = 'B02'")
+                              .arg(rc.table, rc.addressColumns, rc.key));
+        click(w.get(), "nbFirst");
+        click(w.get(), "nbNext"); // B02
+        click(w.get(), "SpeedButton9");
+        QCOMPARE(capture.count(), 1);
+        capture.savePngs("envelope");
+        const report::Document &d = capture.last();
+        QCOMPARE(d.textOf("QRLabel_OfName"), QString("คลินิกหมอดี"));
+        QCOMPARE(d.textOf("QRLabel_OfAddress"), QString("1 ถนนสุข เชียงใหม่ 50000"));
+        QCOMPARE(d.textOf("QRLabel_Greeting"), QString("กรุณาส่ง"));
+        QCOMPARE(d.textOf("QRLabel_Name"), QString("O'Brien"));
+        QCOMPARE(d.textOf("QRLabel_Add1").isEmpty(), !withAddress);
+        if (withAddress) {
+            QCOMPARE(d.textOf("QRLabel_Add1"), QString("12 ซอยสาม"));
+            QCOMPARE(d.textOf("QRLabel_Add2"), QString("ตำบลช้างเผือก"));
+            QCOMPARE(d.textOf("QRLabel_Add4"), QString("เชียงใหม่ 50300"));
+        } else {
+            QVERIFY(d.textOf("QRLabel_Add2").isEmpty());
+            QCOMPARE(d.textOf("QRLabel_Add4").trimmed(), QString());
+        }
+        const auto name = d.opsOf("QRLabel_Name");
+        QCOMPARE(name.size(), 1);
+        QCOMPARE(name.first().rect.topLeft(), QPointF(10 + 48.7, 10 + 32.3));
+
+        // An empty register prints no envelope.
+        fixture->exec("delete from " + rc.table);
+        click(w.get(), "SpeedButton11");
+        click(w.get(), "SpeedButton9");
+        QCOMPARE(capture.count(), 2);
+        QVERIFY(!capture.last().drew("QRLabel_Name"));
     }
 
     void enterFollowsTheRegistersOrder_data()

@@ -3,6 +3,7 @@
 // doctors and rooms.
 
 #include "core/Globals.h"
+#include "db/Query.h"
 #include "stations/cFilter.h"
 #include "tests/fixtures/DataFolderFixture.h"
 

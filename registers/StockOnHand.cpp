@@ -1,0 +1,70 @@
+#include "registers/StockOnHand.h"
+#include "db/Query.h"
+
+#include <QSqlRecord>
+
+namespace stockonhand
+{
+
+namespace
+{
+
+// A line without a lot belongs to the empty lot, so the lots of a product add up to its total.
+// Written so that the (product, lot, stk_post) index of each line table answers it.
+QString lotCondition(const std::optional<QString> &lot)
+{
+    if (!lot)
+        return QString();
+    if (lot->isEmpty())
+        return QStringLiteral(" and (attrib = '' or attrib is null)");
+    return QStringLiteral(" and attrib = :attrib");
+}
+
+} // namespace
+
+double onHand(const QSqlDatabase &db, const QString &productNo, const std::optional<QString> &lot,
+              Opening opening)
+{
+    const QString byLot = lotCondition(lot);
+    QString sql = QStringLiteral("select coalesce((select sum(pro_qty) from order1"
+                                 " where pro_no = :pro_no%1 and stk_post = 2), 0)"
+                                 " - coalesce((select sum(pro_qty) from invoice1"
+                                 " where pro_no = :pro_no%1 and stk_post = 1), 0)"
+                                 " - coalesce((select sum(qty) from service1"
+                                 " where spr_no = :pro_no%1 and stk_post = 1), 0)")
+                      .arg(byLot);
+    if (opening == Opening::Included)
+        sql += QStringLiteral(
+            " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0)");
+    sql += QStringLiteral(" as on_hand");
+    QVariantMap params{{QStringLiteral("pro_no"), productNo}};
+    if (lot && !lot->isEmpty())
+        params.insert(QStringLiteral("attrib"), *lot);
+    return db::Query::selectOne(db, sql, params).value(0).toDouble();
+}
+
+QStringList lots(const QSqlDatabase &db, const QString &productNo)
+{
+    db::Query q(db);
+    q.setSql(QStringLiteral("select distinct coalesce(attrib, '') as attrib from order1"
+                            " where pro_no = :pro_no order by 1"));
+    q.setParam(QStringLiteral("pro_no"), productNo);
+    q.open();
+    QStringList result;
+    for (int r = 0; r < q.recordCount(); ++r)
+        result << q.value(r, 0).toString();
+    return result;
+}
+
+QString lotExpiryText(const QSqlDatabase &db, const QString &productNo, const QString &lot)
+{
+    const QSqlRecord r = db::Query::selectOne(
+        db,
+        QStringLiteral("select exp_date from order1 where auto = (select min(auto) from order1"
+                       " where pro_no = :pro_no%1)")
+            .arg(lotCondition(lot)),
+        {{QStringLiteral("pro_no"), productNo}, {QStringLiteral("attrib"), lot}});
+    return r.isEmpty() ? QString() : r.value(0).toString();
+}
+
+} // namespace stockonhand

@@ -1,0 +1,239 @@
+// Visit lines against stock on hand: the available quantity of a line, accepted and refused
+// saves, the visit's stored totals after a save and a delete, a failing re-total that leaves
+// nothing written, and two desks taking the last units of a lot at once.
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "platform/ui/Guard.h"
+#include "stations/StockTest.h"
+#include "stations/VisitLinesStore.h"
+#include "tests/fixtures/DataFolderFixture.h"
+#include "tests/stations/VisitLinesData.h"
+
+#include <QProcess>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace stations;
+using testing::DataFolderFixture;
+
+namespace
+{
+const TaxMode lumpSum{lumpSumTag, 0};
+const TaxMode vat{vatTag, 7};
+
+VisitLine line(const QString &servNo, const QString &product, const QString &lot, double qty,
+               double price = 10, double taxRate = 0)
+{
+    VisitLine l;
+    l.servNo = servNo;
+    l.productNo = product;
+    l.name = product + QStringLiteral(" name");
+    l.lot = lot;
+    l.qty = qty;
+    l.unitPrice = price;
+    l.taxRate = taxRate;
+    l.keepsStock = product != QLatin1String("P3");
+    return l;
+}
+
+qint64 lastLineKey(DataFolderFixture &f)
+{
+    return f.scalar("select max(auto) from service1").toLongLong();
+}
+
+QVariant visitColumn(DataFolderFixture &f, const QString &servNo, const QString &column)
+{
+    return f.scalar("select " + column + " from service where serv_no = :s", {{"s", servNo}});
+}
+} // namespace
+
+class VisitLinesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void availableQuantity_data();
+    void availableQuantity();
+    void savesAgainstStock();
+    void storedTotalsFollowTheLines_data();
+    void storedTotalsFollowTheLines();
+    void failingReTotalWritesNothing();
+    void twoDesksTakeTheLastUnits();
+    void worker();
+};
+
+void VisitLinesTest::availableQuantity_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<int>(
+        "ownLine"); // 0 none, 1 the counted line of ABCD1000002, 2 its uncounted one
+    QTest::addColumn<double>("available");
+    QTest::newRow("received - sold - dispensed") << "P1"
+                                                 << "L1" << 0 << 7.0;
+    QTest::newRow("another lot") << "P1"
+                                 << "L2" << 0 << 4.0;
+    QTest::newRow("lot with a leading blank") << "P1"
+                                              << " L1" << 0 << 100.0;
+    QTest::newRow("lot compared with case") << "P1"
+                                            << "l1" << 0 << 0.0;
+    QTest::newRow("empty lot is a lot of its own") << "P1"
+                                                   << "" << 0 << 0.0;
+    QTest::newRow("null lot is the empty lot") << "P1" << QString() << 0 << 0.0;
+    QTest::newRow("pro_total added") << "P2"
+                                     << "" << 0 << 8.0;
+    QTest::newRow("edited line's own quantity") << "P1"
+                                                << "L1" << 1 << 8.0;
+    QTest::newRow("own line that never counted") << "P1"
+                                                 << "L1" << 2 << 7.0;
+    QTest::newRow("own line of another lot") << "P1"
+                                             << "L2" << 1 << 4.0;
+}
+
+void VisitLinesTest::availableQuantity()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, lot);
+    QFETCH(int, ownLine);
+    QFETCH(double, available);
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    const qint64 key = ownLine == 0
+                           ? 0
+                           : f.scalar("select auto from service1 where serv_no = 'ABCD1000002' and "
+                                      "stk_post = :p",
+                                      {{"p", ownLine == 1 ? 1 : 0}})
+                                 .toLongLong();
+    QCOMPARE(stations::availableQuantity(f.db(), product, lot, key), available);
+}
+
+// A quantity equal to what is available is saved, one more is refused with nothing written;
+// an edited line counts its own quantity; a product without stock is never tested and never
+// counts.
+void VisitLinesTest::savesAgainstStock()
+{
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    const QString visit = QStringLiteral("ABCD1000001");
+
+    LineSaveResult r = saveVisitLine(db, line(visit, "P1", "L1", 7), 0, lumpSum);
+    QVERIFY(r.saved);
+    QCOMPARE(r.available, 7.0);
+    const qint64 key = lastLineKey(f);
+
+    r = saveVisitLine(db, line(visit, "P1", "L1", 1), 0, lumpSum);
+    QVERIFY(!r.saved);
+    QCOMPARE(r.available, 0.0);
+    QCOMPARE(testing::lineCount(db, visit), 1);
+
+    QVERIFY(saveVisitLine(db, line(visit, "P1", "L1", 7, 12), key, lumpSum).saved);
+    QVERIFY(!saveVisitLine(db, line(visit, "P1", "L1", 8), key, lumpSum).saved);
+    QCOMPARE(f.scalar("select p_peru from service1 where auto = :k", {{"k", key}}).toDouble(),
+             12.0);
+
+    QVERIFY(saveVisitLine(db, line(visit, "P2", "", 8), 0, lumpSum).saved);
+    QVERIFY(!saveVisitLine(db, line(visit, "P2", "", 0.5), 0, lumpSum).saved);
+
+    QVERIFY(saveVisitLine(db, line(visit, "P3", "L1", 1000), 0, lumpSum).saved);
+    const QSqlRecord fee =
+        db::Query::selectOne(db, "select cut_stock, stk_post from service1 where spr_no = 'P3'");
+    QCOMPARE(fee.value(0).toString(), QString("0"));
+    QCOMPARE(fee.value(1).toInt(), 0);
+    QCOMPARE(stations::availableQuantity(db, "P1", "L1"), 0.0);
+    QCOMPARE(testing::lineCount(db, visit), 3);
+}
+
+void VisitLinesTest::storedTotalsFollowTheLines_data()
+{
+    QTest::addColumn<QString>("visit");
+    QTest::addColumn<bool>("vatMode");
+    QTest::addColumn<QVector<double>>(
+        "stored"); // sum, discount, sdisc, tax, stax, total, for_maker
+    QTest::newRow("lump sum, discount 20, share 30")
+        << "ABCD1000001" << false << QVector<double>{250, 20, 20, 0, 0, 230, 69};
+    QTest::newRow("VAT, share 30")
+        << "WXYZ2000001" << true << QVector<double>{250, 0, 0, 7, 14, 264, 75};
+}
+
+// Lines 2 x 100 at 7 % and 1 x 50 at 0 %, then a third line deleted again: the visit's stored
+// figures always match its lines.
+void VisitLinesTest::storedTotalsFollowTheLines()
+{
+    QFETCH(QString, visit);
+    QFETCH(bool, vatMode);
+    QFETCH(QVector<double>, stored);
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    const TaxMode mode = vatMode ? vat : lumpSum;
+    QVERIFY(saveVisitLine(db, line(visit, "P3", "", 2, 100, 7), 0, mode).saved);
+    QVERIFY(saveVisitLine(db, line(visit, "P3", "", 1, 50, 0), 0, mode).saved);
+    QVERIFY(saveVisitLine(db, line(visit, "P3", "", 9, 99, 7), 0, mode).saved);
+    const LineTotals t = deleteVisitLine(db, lastLineKey(f), visit, mode);
+    QCOMPARE(t.sum, 250.0);
+
+    QVector<double> actual;
+    for (const char *c : {"sum", "discount", "sdisc", "tax", "stax", "total", "for_maker"})
+        actual << visitColumn(f, visit, c).toDouble();
+    QCOMPARE(actual, stored);
+}
+
+// The re-total fails after the line was written: the transaction takes the line back, and
+// the same save succeeds once the cause is gone.
+void VisitLinesTest::failingReTotalWritesNothing()
+{
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    f.exec("create trigger refuse_totals before update on service begin"
+           " select raise(abort, 'locked by another desk'); end");
+    const VisitLine l = line("ABCD1000001", "P1", "L1", 2);
+    QVERIFY_THROWS_EXCEPTION(ui::Failure, saveVisitLine(db, l, 0, lumpSum));
+    QCOMPARE(testing::lineCount(db, l.servNo), 0);
+    QCOMPARE(stations::availableQuantity(db, "P1", "L1"), 7.0);
+
+    f.exec("drop trigger refuse_totals");
+    QVERIFY(saveVisitLine(db, l, 0, lumpSum).saved);
+    QCOMPARE(testing::lineCount(db, l.servNo), 1);
+    QCOMPARE(visitColumn(f, l.servNo, "sum").toDouble(), 20.0);
+}
+
+// Two desks, each in its own process, dispense one unit at a time from a lot of 7 until they
+// are refused: exactly 7 units leave the lot and stock on hand never goes below 0.
+void VisitLinesTest::twoDesksTakeTheLastUnits()
+{
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QList<QProcess *> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LINE_WORKER_DB", f.clinicFile());
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        workers << p;
+    }
+    for (QProcess *p : workers)
+        p->start(QCoreApplication::applicationFilePath(), {"worker"});
+    for (QProcess *p : workers) {
+        QVERIFY(p->waitForFinished(50000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(stations::availableQuantity(f.db(), "P1", "L1"), 0.0);
+    QCOMPARE(testing::lineCount(f.db(), "ABCD1000001"), 7);
+}
+
+// Runs only as a child of twoDesksTakeTheLastUnits.
+void VisitLinesTest::worker()
+{
+    const QString file = qEnvironmentVariable("LINE_WORKER_DB");
+    if (file.isEmpty())
+        QSKIP("runs as a child process of twoDesksTakeTheLastUnits");
+    QSqlDatabase db = db::openSqliteFile(file, "worker");
+    while (saveVisitLine(db, line("ABCD1000001", "P1", "L1", 1), 0, lumpSum).saved) {
+    }
+}
+
+QTEST_MAIN(VisitLinesTest)
+#include "tst_visitlines.moc"
