@@ -181,6 +181,7 @@ create index service_counter on service (process, serv_time);
 create index service_date on service ((substr(serv_date,7,4)||substr(serv_date,4,2)||substr(serv_date,1,2)));
 create index service_cust on service (cust_no);
 create index service_bill on service (pbill);
+create index service_series on service (substr(serv_no,1,5), serv_no);
 create table service1 (
   auto integer primary key, serv_no varchar(11), of_no varchar(3), spr_no varchar(15),
   descrip varchar(50), attrib varchar(40), attrib2 varchar(40), qty double precision,
@@ -198,6 +199,7 @@ create table filter (
   etc2 varchar(10), etc3 varchar(10), etc4 varchar(10), remark text
 );
 create index filter_visit on filter (inv_no);
+create index filter_cust on filter (cust_no);
 create table lap (
   auto integer primary key, serv_no varchar(11), lap_no varchar(10), lap_date varchar(10),
   lap_result varchar(30), lap_maker varchar(10), lap_rs1 varchar(20), lap_rs2 varchar(20),
