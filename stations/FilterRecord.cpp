@@ -10,14 +10,31 @@ namespace
 QVariantMap paramsOf(const Record &r)
 {
     const Measurements &v = r.values;
-    return {{"pinv_no", r.invNo},   {"pinv_date", r.invDate}, {"pfilter_que", r.queue},
-            {"pcust_no", r.custNo}, {"pweight", v.weight},    {"pheight", v.height},
-            {"psys", v.sys},        {"pdia", v.dia},          {"ppulse", v.pulse},
-            {"petc1", v.etc1},      {"petc2", v.etc2},        {"petc3", v.etc3},
-            {"petc4", QString()},   {"premark", v.remark}};
+    return nonNullTexts({{"pinv_no", r.invNo},
+                         {"pinv_date", r.invDate},
+                         {"pfilter_que", r.queue},
+                         {"pcust_no", r.custNo},
+                         {"pweight", v.weight},
+                         {"pheight", v.height},
+                         {"psys", v.sys},
+                         {"pdia", v.dia},
+                         {"ppulse", v.pulse},
+                         {"petc1", v.etc1},
+                         {"petc2", v.etc2},
+                         {"petc3", v.etc3},
+                         {"petc4", QString()},
+                         {"premark", v.remark}});
 }
 
 } // namespace
+
+QVariantMap nonNullTexts(QVariantMap params)
+{
+    for (QVariant &v : params)
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            v = QStringLiteral("");
+    return params;
+}
 
 Record readRecord(QSqlDatabase db, const QString &invNo, Pick pick)
 {

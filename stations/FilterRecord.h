@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 namespace screening
 {
@@ -30,6 +31,9 @@ Record readRecord(QSqlDatabase db, const QString &invNo, Pick pick);
 // Call it inside the save's write transaction so that two desks never draw the same number.
 int nextQueueNumber(QSqlDatabase db);
 void writeQueueCounter(QSqlDatabase db, int queue);
+
+// Empty texts are stored as empty text, never as NULL: an empty box is still a value.
+QVariantMap nonNullTexts(QVariantMap params);
 
 // Writes the record of a new visit; etc4 is always empty.
 void insertRecord(QSqlDatabase db, const Record &record);

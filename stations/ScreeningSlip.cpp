@@ -4,9 +4,9 @@
 #include "db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/PatientPhoto.h"
 
 #include <QDate>
-#include <QImageReader>
 
 namespace
 {
@@ -31,15 +31,12 @@ QString ScreeningSlip::printedNumber(const QString &servNo)
     return servNo.mid(0, 4) + "-" + servNo.mid(4, 1) + "-" + servNo.mid(5, 6);
 }
 
-QString ScreeningSlip::photoPath(const QString &custNo)
+QImage ScreeningSlip::photo(const QString &custNo)
 {
-    const QString folder = my_app_path + QStringLiteral("pict_member/");
-    const bool safe = !custNo.isEmpty() && !custNo.contains('/') && !custNo.contains('\\') &&
-                      !custNo.contains(QLatin1String(".."));
-    const QString own = folder + custNo + QStringLiteral(".jpg");
-    if (safe && QImageReader(own).canRead())
-        return own;
-    return folder + QStringLiteral("temp.jpg");
+    QImage image;
+    if (!registers::loadMemberPicture(registers::patientPhotoName(custNo), image))
+        image = registers::standInPhoto();
+    return image;
 }
 
 QString ScreeningSlip::doctorLine() const

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "stations/FilterRecord.h"
 
+#include <QImage>
 #include <QString>
 
 namespace report
@@ -39,7 +40,7 @@ public:
     static QString printedNumber(const QString &servNo);
     // The patient's photo, or temp.jpg of the same folder when it cannot be loaded; a code
     // that would reach outside the folder is never used as a file name.
-    static QString photoPath(const QString &custNo);
+    static QImage photo(const QString &custNo);
 
 protected:
     virtual QString caption() const = 0;

@@ -1,5 +1,6 @@
 #include "stations/StationFrame.h"
 #include "core/DateText.h"
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -58,11 +59,7 @@ db::Column column(const QString &field, const QString &caption, const QString &f
     return c;
 }
 
-template <class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using chrome::named;
 
 QToolButton *toolButton(const char *name, const QString &caption)
 {
@@ -112,7 +109,6 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     buildControls();
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
-    move(2, m_traits.station == Station::Paid ? 5 : 2);
     if (m_traits.restrictedCommands)
         disableRestrictedCommands();
 }
@@ -298,29 +294,18 @@ void StationFrame::buildControls()
     side->addWidget(Image1);
     side->addWidget(PhotoName);
     side->addWidget(ClinicPicture);
-    RadioGroup10 = named(new QGroupBox(QStringLiteral("  สถานะการรักษา  ")), "RadioGroup10");
     stateChoice = new QButtonGroup(this);
-    auto *states = new QVBoxLayout(RadioGroup10);
-    const QStringList stateItems =
-        m_traits.station == Station::Paid
-            ? QStringList{QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
-                          QStringLiteral("ชำระเงิน")}
-            : QStringList{QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
-                          QStringLiteral("รับยา-จ่ายเงินแล้ว")};
-    for (int i = 0; i < stateItems.size(); ++i) {
-        auto *r = new QRadioButton(stateItems.at(i));
-        stateChoice->addButton(r, i);
-        states->addWidget(r);
-    }
+    RadioGroup10 =
+        chrome::radioGroup("RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
+                           {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
+                            m_traits.station == Station::Paid ? QStringLiteral("ชำระเงิน")
+                                                              : QStringLiteral("รับยา-จ่ายเงินแล้ว")},
+                           stateChoice);
     side->addWidget(RadioGroup10);
-    RadioGroup1 = named(new QGroupBox(QStringLiteral("  สินค้า  ")), "RadioGroup1");
     businessChoice = new QButtonGroup(this);
-    auto *business = new QVBoxLayout(RadioGroup1);
-    for (int i = 0; i < 2; ++i) {
-        auto *r = new QRadioButton(i == 0 ? QStringLiteral("ทั่วไป") : QStringLiteral("ที่ขาย"));
-        businessChoice->addButton(r, i);
-        business->addWidget(r);
-    }
+    RadioGroup1 =
+        chrome::radioGroup("RadioGroup1", QStringLiteral("  สินค้า  "),
+                           {QStringLiteral("ทั่วไป"), QStringLiteral("ที่ขาย")}, businessChoice);
     RadioGroup1->hide();
     side->addWidget(RadioGroup1);
     Button34 = named(new QPushButton(m_traits.endStepCaption), "Button34");
@@ -529,6 +514,7 @@ void StationFrame::runFirstActivation()
         DateTimePicker2->setDate(QDate::currentDate());
     }
     setWindowTitle(t.windowCaption);
+    chrome::placeFixed(this, QPoint(counter ? 5 : 2, 2));
     ClearVisitFields();
     lockFields();
     if (counter)
@@ -1246,36 +1232,43 @@ void StationFrame::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+// The large editors of the diagnosis and the treatment record: the toolbar is hidden while
+// one is shown, and nothing is written until the header save.
+void StationFrame::openEditor(QWidget *page, QLineEdit *nameBox, QPlainTextEdit *editor,
+                              const QPlainTextEdit *source)
+{
+    PageControl1->setCurrentWidget(page);
+    nameBox->setText(Edit120->text());
+    editor->setPlainText(source->toPlainText());
+    Panel2->hide();
+    editor->setFocus();
+}
+
+void StationFrame::closeEditor(const QPlainTextEdit *editor, QPlainTextEdit *target)
+{
+    target->setPlainText(editor->toPlainText());
+    PageControl1->setCurrentWidget(TabSheet1);
+    Panel2->show();
+}
+
 void StationFrame::Button18Click()
 {
-    PageControl1->setCurrentWidget(rem1);
-    Edit27->setText(Edit120->text());
-    Memo6->setPlainText(Memo1->toPlainText());
-    Panel2->hide();
-    Memo6->setFocus();
+    openEditor(rem1, Edit27, Memo6, Memo1);
 }
 
 void StationFrame::Button20Click()
 {
-    Memo1->setPlainText(Memo6->toPlainText());
-    PageControl1->setCurrentWidget(TabSheet1);
-    Panel2->show();
+    closeEditor(Memo6, Memo1);
 }
 
 void StationFrame::Button19Click()
 {
-    PageControl1->setCurrentWidget(rem2);
-    Edit26->setText(Edit120->text());
-    Memo5->setPlainText(Memo2->toPlainText());
-    Panel2->hide();
-    Memo5->setFocus();
+    openEditor(rem2, Edit26, Memo5, Memo2);
 }
 
 void StationFrame::Button21Click()
 {
-    Memo2->setPlainText(Memo5->toPlainText());
-    PageControl1->setCurrentWidget(TabSheet1);
-    Panel2->show();
+    closeEditor(Memo5, Memo2);
 }
 
 void StationFrame::PageControl2Change()

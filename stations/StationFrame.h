@@ -181,6 +181,9 @@ protected:
     bool hasLines(const QString &servNo);
     void deleteVisit(const QString &servNo);
     QWidget *nextInEnterOrder(QWidget *from) const;
+    void openEditor(QWidget *page, QLineEdit *nameBox, QPlainTextEdit *editor,
+                    const QPlainTextEdit *source);
+    void closeEditor(const QPlainTextEdit *editor, QPlainTextEdit *target);
 
     const StationTraits &m_traits;
     db::Connection m_conn;

@@ -7,6 +7,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/PatientPhoto.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cfprn_filter3.h"
 #include "stations/cfprn_filter3detail.h"
@@ -58,13 +59,6 @@ const PatientMode patientModes[] = {
 };
 constexpr int nameMode = 1;
 constexpr int partOfNameMode = 2;
-
-// A patient code names a file of the photo folder: a separator or ".." would reach outside it.
-bool isSafeFileStem(const QString &code)
-{
-    return !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) &&
-           !code.contains(QLatin1String(".."));
-}
 
 QString sortableThaiDate(const QDate &date)
 {
@@ -323,6 +317,8 @@ void TFilter::buildMainPage(QWidget *page)
     Image3->setText(QStringLiteral("?"));
     grid->addWidget(Image3, 0, 7);
 
+    m_patientOrder = {Edit119, Edit132, Edit120, Edit5,   Edit3,   Edit1, Edit129,
+                      Edit128, Edit121, Edit122, Edit123, Edit124, Memo1};
     m_enterOrder = {Edit33, Edit37, Edit34,    Edit35, Edit36, Edit21,
                     Edit22, Edit23, ComboBox2, Edit25, Edit126};
 
@@ -499,7 +495,8 @@ void TFilter::setEntryButtons()
 void TFilter::setFieldsReadOnly(bool readOnly)
 {
     for (QLineEdit *e : TabSheet1->findChildren<QLineEdit *>())
-        e->setReadOnly(true);
+        if (!Panel15->isAncestorOf(e)) // the doctor search box always takes typing
+            e->setReadOnly(true);
     Memo1->setReadOnly(readOnly);
     Edit25->setEnabled(!readOnly);
     if (readOnly)
@@ -612,15 +609,15 @@ void TFilter::showPatient(const QString &custNo)
 
 void TFilter::showPhoto(const QString &custNo)
 {
-    const QString folder = my_app_path + QStringLiteral("pict_member/");
-    const QString file = custNo.isEmpty() ? QStringLiteral("temp.jpg") : custNo + ".jpg";
+    const QString file =
+        custNo.isEmpty() ? QStringLiteral("temp.jpg") : registers::patientPhotoName(custNo);
     Label20->setText(file);
-    QPixmap photo;
-    if (!isSafeFileStem(custNo) || !photo.load(folder + file)) {
+    QImage photo;
+    if (!registers::loadMemberPicture(file, photo)) {
         Label20->setText(QStringLiteral("ไม่พบรูป ..."));
-        photo.load(folder + QStringLiteral("temp.jpg"));
+        photo = registers::standInPhoto();
     }
-    Image1->setPixmap(photo);
+    Image1->setPixmap(QPixmap::fromImage(photo));
 }
 
 void TFilter::showDepartment()
@@ -744,41 +741,41 @@ screening::Measurements TFilter::typedMeasurements() const
     return v;
 }
 
-void TFilter::lookupDoctor(const QString &name, QString *code, double *share) const
+void TFilter::lookupDoctor(const QString &name, QString *code, double *share)
 {
     const QSqlRecord r = db::Query::selectOne(
-        const_cast<db::Connection &>(m_conn).db(),
-        "select mak_no, mak_name, mak_com from maker where mak_name =:q_t_name ",
+        m_conn.db(), "select mak_no, mak_name, mak_com from maker where mak_name =:q_t_name ",
         {{"q_t_name", name}});
     *code = r.isEmpty() ? QString() : r.value("mak_no").toString();
     *share = r.isEmpty() ? 0 : r.value("mak_com").toDouble();
 }
 
-QVariantMap TFilter::visitParams(const QString &servNo) const
+QVariantMap TFilter::visitParams(const QString &servNo)
 {
     const QString date = MaskEdit2->displayText();
     const QString custNo = Edit119->text();
     QString makerNo;
     double share = 0;
     lookupDoctor(ComboBox2->currentText(), &makerNo, &share);
-    return {{"pserv_no", servNo},
-            {"ppbill", date.mid(8, 2) + date.mid(3, 2) + servNo.mid(4, 1) + custNo},
-            {"pof_no", m_clinicNo},
-            {"pserv_date", date},
-            {"pcust_no", custNo},
-            {"pcust_name", Edit120->text()},
-            {"pcust_card", Edit132->text()},
-            {"pcust_cre", ComboBox3->currentText()},
-            {"ptax", int(m_taxRate)},
-            {"pdamage", Edit126->text()},
-            {"proom_no", Edit25->currentText()},
-            {"pmaker_no", makerNo},
-            {"pmaker_name", ComboBox2->currentText()},
-            {"pmaker_perc", share},
-            {"pdue_date", MaskEdit5->displayText()},
-            {"pfg_ok", ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0},
-            {"pempty", QString()},
-            {"pzero", 0}};
+    return screening::nonNullTexts(
+        {{"pserv_no", servNo},
+         {"ppbill", date.mid(8, 2) + date.mid(3, 2) + servNo.mid(4, 1) + custNo},
+         {"pof_no", m_clinicNo},
+         {"pserv_date", date},
+         {"pcust_no", custNo},
+         {"pcust_name", Edit120->text()},
+         {"pcust_card", Edit132->text()},
+         {"pcust_cre", ComboBox3->currentText()},
+         {"ptax", int(m_taxRate)},
+         {"pdamage", Edit126->text()},
+         {"proom_no", Edit25->currentText()},
+         {"pmaker_no", makerNo},
+         {"pmaker_name", ComboBox2->currentText()},
+         {"pmaker_perc", share},
+         {"pdue_date", MaskEdit5->displayText()},
+         {"pfg_ok", ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0},
+         {"pempty", QStringLiteral("")},
+         {"pzero", 0}});
 }
 
 void TFilter::saveNewVisit(const screening::Record &typed)
@@ -825,7 +822,7 @@ void TFilter::saveNewVisit(const screening::Record &typed)
     Label50->setText(QString::number(queue));
     m_mode = QStringLiteral("Saved");
     LoadVisitQueue();
-    locateVisit(servNo);
+    Table1->locate("serv_no", servNo, db::Query::PartialKey);
 }
 
 void TFilter::saveEditedVisit(const screening::Record &typed)
@@ -1180,6 +1177,13 @@ bool TFilter::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_enterOrder.contains(w)) {
         moveFocusOnEnter(w);
+        return true;
+    }
+    const int inPatient = int(m_patientOrder.indexOf(w));
+    if (inPatient >= 0) {
+        // the code leads on only once a patient is shown, or while browsing
+        if (w != Edit119 || !Edit119->text().isEmpty() || m_mode == QLatin1String("normal"))
+            m_patientOrder.at(inPatient + 1)->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -96,8 +96,8 @@ private:
     screening::Measurements typedMeasurements() const;
     void saveNewVisit(const screening::Record &record);
     void saveEditedVisit(const screening::Record &record);
-    QVariantMap visitParams(const QString &servNo) const;
-    void lookupDoctor(const QString &name, QString *code, double *share) const;
+    QVariantMap visitParams(const QString &servNo);
+    void lookupDoctor(const QString &name, QString *code, double *share);
     void moveFocusOnEnter(QWidget *from);
 
     db::Connection m_conn;
@@ -173,5 +173,6 @@ private:
     QTableView *DBGrid4 = nullptr;
     QPushButton *Button5 = nullptr, *Button4 = nullptr;
 
-    QList<QWidget *> m_enterOrder;
+    QList<QWidget *> m_enterOrder;   // the entry boxes; the last leads to Save
+    QList<QWidget *> m_patientOrder; // the read-only patient boxes, ending on the remark
 };

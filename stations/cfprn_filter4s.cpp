@@ -85,7 +85,7 @@ void Tfprn_filter4s::layout(Report &report)
     b.addMemo("QRMemoRemark", {40, y, photoX - 42, 90 - y}, v.remark, thai);
 
     b.addLine("QRShape2", photoX - 1, 35, photoX - 1, 92);
-    b.addImage("QRImagePhoto", {photoX + 2, 37, 40, 50}).loadImage(photoPath(d.record.custNo));
+    b.addImage("QRImagePhoto", {photoX + 2, 37, 40, 50}).image = photo(d.record.custNo);
     b.addLine("QRShape3", 0, 94, width, 94);
 
     Band &footer = report.addBand(BandKind::PageFooter, 18, QStringLiteral("PageFooterBand1"));

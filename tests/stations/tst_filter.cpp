@@ -2,6 +2,7 @@
 // both numbers and put the visit back to state 0, refused entries that write nothing, deletes,
 // access levels, the photo path, and two desks saving at once on one database.
 
+#include "core/DateText.h"
 #include "db/Query.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
@@ -51,7 +52,9 @@ class FilterTest : public QObject
 private slots:
     void addStoresVisitRecordAndCounters();
     void numbersOfAddEditAndQueueReset();
+    void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
+    void doctorListAndDepartment();
     void refusedEntryWritesNothing_data();
     void refusedEntryWritesNothing();
     void deleteVisit_data();
@@ -116,7 +119,13 @@ void FilterTest::addStoresVisitRecordAndCounters()
     QVERIFY(v.isNull("serv_time"));
     QVERIFY(v.isNull("end_service"));
     QVERIFY(v.isNull("app_date"));
-    QVERIFY(!v.text("due_date").trimmed().isEmpty());
+    QCOMPARE(v.text("due_date"), DueDateText(date, "30 ว."));
+    // empty texts are stored as text, not NULL
+    QCOMPARE(d.value("select count(*) from service where sickness is null or sick_group is null"
+                     " or rem is null or spr_no is null or type_business is null")
+                 .toInt(),
+             0);
+    QCOMPARE(d.value("select count(*) from filter where etc1 is null or etc4 is null").toInt(), 0);
 
     db::Query s(d.f.db());
     s.setSql("select * from filter");
@@ -146,7 +155,12 @@ void FilterTest::numbersOfAddEditAndQueueReset()
     addVisit(w);
     Entry second;
     second.patientName = "ขจร สายลม";
+    second.doctor = "นพ.สมชา"; // no exact match in the doctor register
     addVisit(w, second);
+    QCOMPARE(d.value("select maker_no || '|' || maker_name || '|' || maker_perc from service"
+                     " where serv_no = 'ABCD1000002'")
+                 .toString(),
+             QString("|นพ.สมชา|0.0"));
     QCOMPARE(d.value("select filter_que from filter where inv_no = 'ABCD1000002'").toInt(), 2);
     QCOMPARE(d.value("select fg_ok from service where serv_no = 'ABCD1000002'").toInt(), 1);
     QCOMPARE(d.value("select que_srv_n from que where que_no = '0'").toString(),
@@ -173,31 +187,69 @@ void FilterTest::numbersOfAddEditAndQueueReset()
     QCOMPARE(ui.texts(ui::PromptKind::Input).size(), 1); // only the empty series asked
 }
 
+void FilterTest::editPutsVisitBackToStateZero_data()
+{
+    QTest::addColumn<bool>("hasRecord");
+    QTest::newRow("with its screening record") << true;
+    QTest::newRow("without one (none is made)") << false;
+}
+
 // Saving a visit again at screening sends it back to the doctor's queue, whatever state it
 // had reached; what the stations wrote stays.
 void FilterTest::editPutsVisitBackToStateZero()
 {
+    QFETCH(bool, hasRecord);
     Desk d;
     d.visit("ABCD1000007", "C0002", 3);
-    d.f.exec("insert into filter (inv_no, inv_date, filter_que, cust_no, glucose) values"
-             " ('ABCD1000007', :d, 9, 'C0002', '95')",
-             {{"d", today()}});
+    if (hasRecord)
+        d.f.exec("insert into filter (inv_no, inv_date, filter_que, cust_no, glucose) values"
+                 " ('ABCD1000007', :d, 9, 'C0002', '95')",
+                 {{"d", today()}});
     ScriptedUi ui;
     TFilter w;
     w.show();
-    QCOMPARE(part<QLabel>(w, "Label50")->text(), QString("9"));
+    QCOMPARE(part<QLabel>(w, "Label50")->text(), QString(hasRecord ? "9" : "0"));
     click(w, "SpeedButton27");
     type(w, "Edit34", "130");
+    type(w, "Edit126", "ปวดหัว");
     click(w, "Button29");
-    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(ui.texts(), QStringList{saved});
     QCOMPARE(d.value("select process from service").toInt(), 0);
+    QCOMPARE(d.value("select damage from service").toString(), QString("ปวดหัว"));
     QCOMPARE(d.value("select rem from service").toString(), QString("วินิจฉัย"));
     QCOMPARE(d.value("select sickness from service").toString(), QString("หวัด"));
     QCOMPARE(d.value("select total from service").toDouble(), 350.0);
-    QCOMPARE(d.value("select filter_que from filter").toInt(), 9);
-    QCOMPARE(d.value("select sys from filter").toString(), QString("130"));
-    QCOMPARE(d.value("select glucose from filter").toString(), QString("95"));
+    QCOMPARE(d.value("select serv_no from service").toString(), QString("ABCD1000007"));
+    QCOMPARE(d.count("filter"), hasRecord ? 1 : 0);
+    if (hasRecord) {
+        QCOMPARE(d.value("select filter_que from filter").toInt(), 9);
+        QCOMPARE(d.value("select sys from filter").toString(), QString("130"));
+        QCOMPARE(d.value("select glucose from filter").toString(), QString("95"));
+    }
     QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 0);
+}
+
+// The doctor list fills the doctor box; the room shows its department.
+void FilterTest::doctorListAndDepartment()
+{
+    Desk d;
+    ScriptedUi ui;
+    TFilter w;
+    w.show();
+    click(w, "SpeedButton26");
+    click(w, "Button4");
+    QCOMPARE(part<QLabel>(w, "Label53")->text(), QString("MED")); // first room chosen
+    click(w, "Button1");
+    QVERIFY(part<QWidget>(w, "Panel15")->isVisible());
+    typeInto(part<QLineEdit>(w, "Edit42"), "พญ");
+    click(w, "Button32");
+    QVERIFY(!part<QWidget>(w, "Panel15")->isVisible());
+    QCOMPARE(part<QComboBox>(w, "ComboBox2")->currentText(), QString("พญ.สมหญิง"));
+    QComboBox *room = part<QComboBox>(w, "Edit25");
+    room->setCurrentIndex(1);
+    emit room->activated(1);
+    QCOMPARE(part<QLabel>(w, "Label53")->text(), QString("DEN"));
+    QCOMPARE(ui.prompts().size(), 0);
 }
 
 void FilterTest::refusedEntryWritesNothing_data()

@@ -101,6 +101,10 @@ private slots:
     void headerSaveRefusals_data();
     void headerSaveRefusals();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
+    void cancelDropsTheTypedValues_data();
+    void cancelDropsTheTypedValues();
+    void enterOrder_data();
+    void enterOrder();
     void deleteVisit_data();
     void deleteVisit();
     void levelRules_data();
@@ -380,6 +384,74 @@ void StationFrameTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
     QCOMPARE(w->mode(), QString("edit"));
     QCOMPARE(child<QLineEdit>(*w, "Edit126")->text(), QString("ไม่ควรถูกบันทึก"));
     QCOMPARE(f.visitColumn("ABCD1000001", "damage").toString(), QString(""));
+}
+
+void StationFrameTest::cancelDropsTheTypedValues_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("examination station") << "Rent";
+    QTest::newRow("drug room") << "Drug";
+}
+
+void StationFrameTest::cancelDropsTheTypedValues()
+{
+    QFETCH(QString, form);
+    StationData f;
+    const int state = form == "Drug" ? 1 : 0;
+    f.addVisit("ABCD1000001", 0, "R01", state);
+    f.addVisit("ABCD1000002", 0, "R01", state);
+    ScriptedUi ui;
+    auto w = openStation(form);
+    click(*w, "navPrior");
+    if (form == "Drug") // the drug room edits only what its set-up left editable
+        w = openStation(form);
+    click(*w, "SpeedButton27");
+    child<QLineEdit>(*w, "Edit126")->setText("ยังไม่บันทึก");
+    click(*w, "SpeedButton30");
+    QCOMPARE(w->mode(), QString("normal"));
+    QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002")); // back to the last row
+    QCOMPARE(child<QLineEdit>(*w, "Edit126")->text(), QString(""));
+    QVERIFY(child<QLineEdit>(*w, "Edit126")->isReadOnly());
+    QVERIFY(child<QWidget>(*w, "DBNavigator1")->isEnabled());
+    QVERIFY(!child<QPushButton>(*w, "Button29")->isEnabled());
+    QCOMPARE(f.visitColumn("ABCD1000002", "damage").toString(), QString(""));
+    QCOMPARE(ui.prompts().size(), 0);
+}
+
+void StationFrameTest::enterOrder_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("code box to ID card") << false << "Edit119"
+                                         << "Edit132";
+    QTest::newRow("address to telephone") << false << "Edit123"
+                                          << "Edit124";
+    QTest::newRow("doctor to symptoms") << true << "ComboBox2"
+                                        << "Edit126";
+    QTest::newRow("room to symptoms") << true << "Edit33"
+                                      << "Edit126";
+    QTest::newRow("disease, editing: to save") << true << "Edit30"
+                                               << "Button29";
+}
+
+void StationFrameTest::enterOrder()
+{
+    QFETCH(bool, editing);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (editing)
+        click(*w, "SpeedButton27");
+    QWidget *box = child<QWidget>(*w, from.toLatin1().constData());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             to);
 }
 
 // Child process of saveFailsWhileAnotherDeskHoldsTheDatabase: holds the write lock longer
