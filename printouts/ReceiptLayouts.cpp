@@ -204,65 +204,47 @@ void applyCaptions(report::Report &report, const QList<EnglishCaption> &captions
             e->text = QString::fromLatin1(c.english);
 }
 
+namespace
+{
+
+// The line columns and the totals read the same in both English designs.
+const QList<EnglishCaption> englishColumnsAndTotals = {
+    {"colCode", "Product ID."},  {"colName", "Product name"},
+    {"colQty", "QTY"},           {"colUnit", "Unit"},
+    {"colPrice", "Per Unit"},    {"colDisc", "Disc%"},
+    {"colSum", "Total"},         {"capNetSum", "Total"},
+    {"capDiscount", "Discount"}, {"capAfterDiscount", "After Discount"},
+    {"capTax", "Vat"},           {"capTotal", "Grand Total"},
+};
+
+} // namespace
+
 const QList<EnglishCaption> &englishCaptionsOut5()
 {
-    static const QList<EnglishCaption> list = {
-        {"capCustNo", "Cust ID."},
-        {"capCustName", "Cust name"},
-        {"capAddress", "Address"},
-        {"capRef", "Ref."},
-        {"capDate", "Date"},
-        {"capNumber", "NO."},
-        {"capDoctor", "Doctor"},
-        {"capTerm", "TERM"},
-        {"capDueDate", "Due Date"},
-        {"colCode", "Product ID."},
-        {"colName", "Product name"},
-        {"colQty", "QTY"},
-        {"colUnit", "Unit"},
-        {"colPrice", "Per Unit"},
-        {"colDisc", "Disc%"},
-        {"colSum", "Total"},
-        {"capNetSum", "Total"},
-        {"capDiscount", "Discount"},
-        {"capAfterDiscount", "After Discount"},
-        {"capTax", "Vat"},
-        {"capTotal", "Grand Total"},
-        {"sign1", "Customer"},
-        {"sign2", "Staff"},
-        {"sign3", "Payee"},
-        {"sign4", "Manager"},
-    };
+    static const QList<EnglishCaption> list =
+        QList<EnglishCaption>{
+            {"capCustNo", "Cust ID."}, {"capCustName", "Cust name"}, {"capAddress", "Address"},
+            {"capRef", "Ref."},        {"capDate", "Date"},          {"capNumber", "NO."},
+            {"capDoctor", "Doctor"},   {"capTerm", "TERM"},          {"capDueDate", "Due Date"}} +
+        englishColumnsAndTotals +
+        QList<EnglishCaption>{
+            {"sign1", "Customer"}, {"sign2", "Staff"}, {"sign3", "Payee"}, {"sign4", "Manager"}};
     return list;
 }
 
 const QList<EnglishCaption> &englishCaptionsOut3()
 {
-    static const QList<EnglishCaption> list = {
-        {"capReceivedFrom", "Cust name"},
-        {"capAddress", "Address"},
-        {"capTreatment", "Ref."},
-        {"capNumber", "NO."},
-        {"capDate", "Date"},
-        {"capTerm", "TERM"},
-        {"capDueDate", "Due Date"},
-        {"capDoctor", "Doctor"},
-        {"colCode", "Product ID."},
-        {"colName", "Product name"},
-        {"colQty", "QTY"},
-        {"colUnit", "Unit"},
-        {"colPrice", "Per Unit"},
-        {"colDisc", "Disc%"},
-        {"colSum", "Total"},
-        {"capNetSum", "Total"},
-        {"capDiscount", "Discount"},
-        {"capAfterDiscount", "After Discount"},
-        {"capTax", "Vat"},
-        {"capTotal", "Grand Total"},
-        {"sign1", "Payee"},
-        {"sign2", "Customer"},
-        {"capRemark", "Remark"},
-    };
+    static const QList<EnglishCaption> list =
+        QList<EnglishCaption>{{"capReceivedFrom", "Cust name"},
+                              {"capAddress", "Address"},
+                              {"capTreatment", "Ref."},
+                              {"capNumber", "NO."},
+                              {"capDate", "Date"},
+                              {"capTerm", "TERM"},
+                              {"capDueDate", "Due Date"},
+                              {"capDoctor", "Doctor"}} +
+        englishColumnsAndTotals +
+        QList<EnglishCaption>{{"sign1", "Payee"}, {"sign2", "Customer"}, {"capRemark", "Remark"}};
     return list;
 }
 
