@@ -181,6 +181,7 @@ create index service_counter on service (process, serv_time);
 create index service_date on service ((substr(serv_date,7,4)||substr(serv_date,4,2)||substr(serv_date,1,2)));
 create index service_cust on service (cust_no);
 create index service_bill on service (pbill);
+create index service_series on service ((substr(serv_no,1,5)), serv_no);
 create table service1 (
   auto integer primary key, serv_no varchar(11), of_no varchar(3), spr_no varchar(15),
   descrip varchar(50), attrib varchar(40), attrib2 varchar(40), qty double precision,
