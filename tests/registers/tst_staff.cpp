@@ -30,7 +30,7 @@ class TestStaff : public QObject
         fixture->exec("insert into sale (sale_no, sale_name, salary, sale_com)"
                       " values ('E01', 'Anan', 15000, 2)");
         fixture->exec("insert into sale (sale_no, sale_name, salary, sale_com)"
-                      " values ('E02', 'Busaba', 12000, 0)");
+                      " values ('E02', 'Busaba', 1000000, 0)");
         // E01 has two logins; one login belongs to no staff member.
         for (const char *login : {"anan", "anan2"})
             fixture->exec("insert into market (usrname, per_no, ac1) values (:u, 'E01', 2)",
@@ -251,6 +251,7 @@ void TestStaff::pickerHandsBackTheStaffMember()
     QCOMPARE(button(w.get(), "SpeedButton2")->text(), QString("Quit"));
     QVERIFY(!button(w.get(), "SpeedButton4")->isEnabled()); // level 6 picks and adds only
     click(w.get(), "nbNext");
+    QCOMPARE(edit(w.get(), "Edit9")->text(), QString("1000000")); // plain, not 1e+06
     w->close();
     QCOMPARE(opener->calls, QStringList{"setStaff"});
     QCOMPARE(opener->saleNo, QString("E02"));
