@@ -34,12 +34,13 @@ public:
     bool enabled = true;
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QString text;       // Text and Memo
-    QString field;      // Field: name in the report's data; empty to print value
-    QVariant value;     // Field without a data name
-    QString mask;       // Field: text::formatFloat mask for numbers; empty for the general format
-    double penMm = 0.2; // Line and Rect
-    QImage image;       // Image; a null image prints nothing
+    QString text;   // Text and Memo
+    QString field;  // Field: name in the report's data; empty to print value
+    QVariant value; // Field without a data name
+    QString mask;   // Field: text::formatFloat mask for numbers; empty for the general format
+    bool shrinkToFit = false; // a one-line text too long for its box prints smaller (to 60 %)
+    double penMm = 0.2;       // Line and Rect
+    QImage image;             // Image; a null image prints nothing
 
     void setPos(double x, double y) { rect.moveTopLeft(QPointF(x, y)); }
     void setLeft(double x) { rect.moveLeft(x); }

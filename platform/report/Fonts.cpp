@@ -15,21 +15,21 @@ struct MappingRow {
     double scale;
 };
 
-// Case-insensitive; the first row whose name starts the layout's family wins.
+// Matched on the whole name, without regard to case.
 const MappingRow mappingTable[] = {
-    {"AngsanaUPC", "Laksaman", 1.0},
-    {"Angsana New", "Laksaman", 1.0},
-    {"CordiaUPC", "Laksaman", 1.0},
-    {"Cordia New", "Laksaman", 1.0},
-    {"BrowalliaUPC", "Laksaman", 1.0},
-    {"Browallia New", "Laksaman", 1.0},
-    {"EucrosiaUPC", "Laksaman", 1.0},
-    {"DilleniaUPC", "Laksaman", 1.0},
-    {"JasmineUPC", "Laksaman", 1.0},
-    {"FreesiaUPC", "Laksaman", 1.0},
-    {"IrisUPC", "Laksaman", 1.0},
-    {"KodchiangUPC", "Laksaman", 1.0},
-    {"LilyUPC", "Laksaman", 1.0},
+    {"AngsanaUPC", "Laksaman", 0.72},
+    {"Angsana New", "Laksaman", 0.72},
+    {"CordiaUPC", "Laksaman", 0.72},
+    {"Cordia New", "Laksaman", 0.72},
+    {"BrowalliaUPC", "Laksaman", 0.72},
+    {"Browallia New", "Laksaman", 0.72},
+    {"EucrosiaUPC", "Laksaman", 0.72},
+    {"DilleniaUPC", "Laksaman", 0.72},
+    {"JasmineUPC", "Laksaman", 0.72},
+    {"FreesiaUPC", "Laksaman", 0.72},
+    {"IrisUPC", "Laksaman", 0.72},
+    {"KodchiangUPC", "Laksaman", 0.72},
+    {"LilyUPC", "Laksaman", 0.72},
     {"Tahoma", "Loma", 0.9},
     {"MS Sans Serif", "Loma", 0.9},
     {"Microsoft Sans Serif", "Loma", 0.9},
@@ -37,7 +37,7 @@ const MappingRow mappingTable[] = {
     {"Courier New", "Tlwg Typo", 1.0},
 };
 
-const FontMapping fallback{QStringLiteral("Laksaman"), 1.0};
+const FontMapping fallback{QStringLiteral("Laksaman"), 0.72};
 
 // Metrics are taken at a fine resolution so that rounding does not hide a tight box.
 constexpr double measureDpi = 1200;
@@ -106,6 +106,17 @@ QFont mappedFont(const FontSpec &spec)
     f.setUnderline(spec.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+QSizeF measureText(const FontSpec &font, const QString &text, double wrapWidthMm)
+{
+    const double pxPerMm = measureDpi / 25.4;
+    const QFontMetricsF fm(mappedFont(font), &measureDevice());
+    if (wrapWidthMm <= 0)
+        return QSizeF(fm.horizontalAdvance(text), fm.height()) / pxPerMm;
+    const QRectF r =
+        fm.boundingRect(QRectF(0, 0, wrapWidthMm * pxPerMm, 1e7), Qt::TextWordWrap, text);
+    return r.size() / pxPerMm;
 }
 
 QStringList overflowingTexts(const Document &document)

@@ -2,7 +2,7 @@
 // The Windows Thai fonts that the layouts name, mapped once to the Thai fonts installed from
 // Debian (fonts-thai-tlwg), with the size factor that keeps a text inside the box it was laid
 // out for. The UPC families look about two thirds the size of ordinary fonts at the same point
-// size; Laksaman is drawn to the same small scale, so they keep their size.
+// size, so they are drawn with Laksaman (the same kind of design) at 0.72 of their size.
 
 #include "platform/report/Document.h"
 
@@ -23,6 +23,9 @@ FontMapping mapFontFamily(const QString &layoutFamily);
 
 // The installed font to draw a layout font with (point size already scaled).
 QFont mappedFont(const FontSpec &spec);
+
+// The size of a text in mm: one line, or wrapped at the width when wrapWidthMm > 0.
+QSizeF measureText(const FontSpec &font, const QString &text, double wrapWidthMm = -1);
 
 // Texts of the document whose ink does not fit in their box: "page N element |text|" each.
 // Empty when everything fits.

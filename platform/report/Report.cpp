@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+#include "platform/report/Fonts.h"
 
 #include <QDate>
 
@@ -144,11 +145,23 @@ private:
             placeFlow(*f);
     }
 
+    static FontSpec fittedFont(FontSpec font, const QString &text, double widthMm)
+    {
+        const double smallest = font.pointSize * 0.6;
+        while (font.pointSize > smallest && measureText(font, text).width() > widthMm)
+            font.pointSize -= 0.25;
+        return font;
+    }
+
     QString textOf(const Element &e) const
     {
         switch (e.kind) {
         case ElementKind::Field:
             return e.formatValue(e.field.isEmpty() ? e.value : m_r.value(e.field));
+        case ElementKind::Memo:
+            if (!e.field.isEmpty())
+                return e.formatValue(m_r.value(e.field));
+            return e.text;
         case ElementKind::LineNumber:
             return QString::number(m_r.m_lineNo);
         case ElementKind::PageNumber:
@@ -187,7 +200,7 @@ private:
             default:
                 op.kind = DrawOp::Text;
                 op.text = textOf(e);
-                op.font = e.font;
+                op.font = e.shrinkToFit ? fittedFont(e.font, op.text, e.rect.width()) : e.font;
                 op.flags = int(e.alignment);
                 if (e.kind == ElementKind::Memo)
                     op.flags |= Qt::TextWordWrap;

@@ -1,0 +1,40 @@
+#include "printouts/crOut4.h"
+
+using namespace printouts;
+
+namespace
+{
+
+PageReceiptStyle receiptStyle()
+{
+    PageReceiptStyle s;
+    s.visitParam = QStringLiteral("mmServ_No");
+    s.telPrefix = QStringLiteral(" Tel. ");
+    s.language = CaptionLanguage::ThaiOnly;
+    s.bottomMarginBase = 22;
+    s.appointmentPrefix = QStringLiteral(" นัดตรวจครั้งต่อไปวันที่ ");
+    s.wordsMask = QStringLiteral("########0.00");
+    s.rateMask = QStringLiteral("##.#");
+    s.rules = PaperRules::Out34;
+    s.movingWithLogo = {QStringLiteral("clinicName"), QStringLiteral("clinicAddress"),
+                        QStringLiteral("clinicContact")};
+    s.leftWithLogo = du(123);
+    s.leftWithoutLogo = du(39);
+    return s;
+}
+
+} // namespace
+
+TrOut4::TrOut4(QWidget *parent)
+    : PageReceipt(QStringLiteral("TrOut4"), QStringLiteral("QrOut4"), receiptStyle(), parent)
+{
+    m_report.page = report::PageSetup::customMillimetres(215.9, 139.7);
+    m_report.page.setMargins(9.906, 9.906, 5.08, 5.08);
+    designOut34(m_report, m_roles, m_report.contentWidthMm(), false);
+    m_report.beforePrint = [this](report::Report &) { QrOut4BeforePrint(); };
+}
+
+void TrOut4::QrOut4BeforePrint()
+{
+    printReceipt();
+}
