@@ -9,6 +9,7 @@
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlRecord>
@@ -28,7 +29,8 @@ private slots:
     void unknownDataSetShowsMessageThenDatabaseError();
     void missingStationFileSkipsTheRest();
     void appPathWithLineBreakFindsNoFile();
-    void damagedControlFileIsReported();
+    void badDataFileIsReportedAndLeftAsItWas_data();
+    void badDataFileIsReportedAndLeftAsItWas();
     void freshDataFolderHoldsWhatTheProgramNeeds();
     void firstUserPasswordStoredHashed_data();
     void firstUserPasswordStoredHashed();
@@ -174,18 +176,65 @@ void StartUpTest::appPathWithLineBreakFindsNoFile()
     QVERIFY(my_dataset_no.isEmpty());
 }
 
-void StartUpTest::damagedControlFileIsReported()
+void StartUpTest::badDataFileIsReportedAndLeftAsItWas_data()
 {
+    QTest::addColumn<QString>("damagedFile"); // overwritten with text; empty: none
+    QTest::addColumn<QString>("connString");  // provider row's string; "-": as created
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("providerRead");
+    QTest::newRow("damaged control file") << "data_control.abs"
+                                          << "-"
+                                          << "not a database" << false;
+    QTest::newRow("damaged clinic file") << "clinic.db"
+                                         << "-"
+                                         << "not a database" << true;
+    QTest::newRow("missing clinic file") << ""
+                                         << "%1gone.db"
+                                         << "No such file" << true;
+    QTest::newRow("empty connection string") << ""
+                                             << ""
+                                             << "is empty" << true;
+    QTest::newRow("wrong connection string") << ""
+                                             << "Server=x;PWD=Top$ecret9"
+                                             << "not understood" << true;
+}
+
+void StartUpTest::badDataFileIsReportedAndLeftAsItWas()
+{
+    QFETCH(QString, damagedFile);
+    QFETCH(QString, connString);
+    QFETCH(QString, message);
+    QFETCH(bool, providerRead);
     DataFolderFixture f;
-    QFile c(f.dataPath() + "data_control.abs");
-    QVERIFY(c.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    c.write("this is not a database at all, just some text that fills the header......");
-    c.close();
+    if (connString != "-") {
+        const QString name = db::uniqueConnectionName("provider");
+        {
+            QSqlDatabase control = db::openSqliteFile(f.dataPath() + "data_control.abs", name);
+            db::Query::execute(
+                control, "update provider set prov_name = :p",
+                {{"p", connString.contains("%1") ? connString.arg(f.dataPath()) : connString}});
+        }
+        db::removeConnection(name);
+    }
+    const QByteArray junk = "this is not a database at all, just some text that fills the header";
+    if (!damagedFile.isEmpty()) {
+        QFile c(f.dataPath() + damagedFile);
+        QVERIFY(c.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        c.write(junk);
+    }
+    const QStringList filesBefore = QDir(f.dataPath()).entryList(QDir::Files, QDir::Name);
+
     ScriptedUi ui;
     TPservice w;
     QVERIFY(!w.startupSucceeded());
     QCOMPARE(ui.count(ui::PromptKind::Error), 1);
-    QVERIFY(my_conn_string.isEmpty());
+    QVERIFY2(ui.lastText().contains(message), qPrintable(ui.lastText()));
+    QVERIFY(!ui.lastText().contains("Top$ecret9"));
+    QCOMPARE(my_conn_string.isEmpty(), !providerRead || connString.isEmpty());
+    QVERIFY(my_tax_system.isEmpty());
+    QCOMPARE(QDir(f.dataPath()).entryList(QDir::Files, QDir::Name), filesBefore);
+    if (!damagedFile.isEmpty())
+        QCOMPARE(fileText(f.dataPath() + damagedFile).toUtf8(), junk);
 }
 
 void StartUpTest::freshDataFolderHoldsWhatTheProgramNeeds()
