@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -53,6 +54,7 @@ QGroupBox *radioGroup(const char *name, const QString &caption, const QStringLis
                       QButtonGroup *group, int firstId)
 {
     auto *box = named(new QGroupBox(caption), name);
+    group->setParent(box); // the box owns its choice, and finds it again
     auto *layout = new QGridLayout(box);
     const int columns = items.size() > 4 ? 2 : 1;
     for (int i = 0; i < items.size(); ++i) {
@@ -70,6 +72,12 @@ void setChoice(QButtonGroup *group, int id)
     for (QAbstractButton *b : group->buttons())
         b->setChecked(group->id(b) == id);
     group->setExclusive(true);
+}
+
+QString textOf(const QLineEdit *edit)
+{
+    const QString t = edit->text();
+    return t.isNull() ? QStringLiteral("") : t;
 }
 
 void showRestartNotice()

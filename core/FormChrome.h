@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLineEdit;
 
 class QWidget;
 
@@ -28,11 +29,14 @@ void refit(QWidget *form);
 void centreFixed(QWidget *form);
 
 // A radio-button choice: a titled box of buttons whose ids are their positions from 0; the
-// buttons are named <name>_<position>.
+// buttons are named <name>_<position>. The box takes ownership of group.
 QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
                       QButtonGroup *group, int firstId = 0);
 // Checks the button of that id; any other value leaves no button checked.
 void setChoice(QButtonGroup *group, int id);
+
+// The typed text of an edit for SQL: an empty edit gives empty text, never NULL.
+QString textOf(const QLineEdit *edit);
 
 // "Start the program again for the changes to take effect", shown when a settings form closes.
 void showRestartNotice();

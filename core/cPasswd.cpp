@@ -315,8 +315,8 @@ void Tpasswd::BitBtn6Click()
         const bool keepPassword = m_edit == Edit::Update && DBEdit3->text().isEmpty();
         const QString stored = keepPassword ? m_editPassword : password::hash(DBEdit3->text());
         QVariantMap p{
-            {QStringLiteral("pname"), DBEdit1->text()},
-            {QStringLiteral("pusrname"), DBEdit2->text()},
+            {QStringLiteral("pname"), chrome::textOf(DBEdit1)},
+            {QStringLiteral("pusrname"), chrome::textOf(DBEdit2)},
             {QStringLiteral("ppasswd"), stored},
             {QStringLiteral("pac1"), m_editLevel >= 1 ? QVariant(m_editLevel) : QVariant()}};
         if (m_edit == Edit::Insert) {

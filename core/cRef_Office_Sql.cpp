@@ -187,16 +187,16 @@ void TRef_Office_Sql::SpeedButton4Click()
                                " of_add4=:pof_add4, of_zip=:pof_zip, of_tel=:pof_tel, "
                                " of_fax=:pof_fax, of_email=:pof_email "
                                " where of_no=:pold_of_no "),
-                {{QStringLiteral("pof_name"), DBEdit1->text().trimmed()},
-                 {QStringLiteral("pof_no"), DBEdit10->text()},
-                 {QStringLiteral("pof_taxid"), DBEdit2->text()},
-                 {QStringLiteral("pof_add1"), DBEdit3->text()},
-                 {QStringLiteral("pof_add2"), DBEdit4->text()},
-                 {QStringLiteral("pof_add4"), DBEdit5->text()},
-                 {QStringLiteral("pof_zip"), DBEdit6->text()},
-                 {QStringLiteral("pof_tel"), DBEdit7->text()},
-                 {QStringLiteral("pof_fax"), DBEdit8->text()},
-                 {QStringLiteral("pof_email"), DBEdit9->text()},
+                {{QStringLiteral("pof_name"), chrome::textOf(DBEdit1).trimmed()},
+                 {QStringLiteral("pof_no"), chrome::textOf(DBEdit10)},
+                 {QStringLiteral("pof_taxid"), chrome::textOf(DBEdit2)},
+                 {QStringLiteral("pof_add1"), chrome::textOf(DBEdit3)},
+                 {QStringLiteral("pof_add2"), chrome::textOf(DBEdit4)},
+                 {QStringLiteral("pof_add4"), chrome::textOf(DBEdit5)},
+                 {QStringLiteral("pof_zip"), chrome::textOf(DBEdit6)},
+                 {QStringLiteral("pof_tel"), chrome::textOf(DBEdit7)},
+                 {QStringLiteral("pof_fax"), chrome::textOf(DBEdit8)},
+                 {QStringLiteral("pof_email"), chrome::textOf(DBEdit9)},
                  {QStringLiteral("pold_of_no"), m_ofNo}});
         });
         saved = true;

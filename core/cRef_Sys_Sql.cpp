@@ -287,6 +287,7 @@ void TRef_Sys_Sql::save()
     const int screening = choice(RadioGroup2), paper = choice(RadioGroup4);
     const int tax = choice(RadioGroup5), logo = choice(RadioGroup6);
     const auto text = [](int n) { return QString::number(n); };
+    const QString emptied = QStringLiteral(""); // empty text, not NULL
 
     // Both tables and this PC's station files change together or not at all.
     QSqlDatabase d = m_conn.db();
@@ -307,21 +308,21 @@ void TRef_Sys_Sql::save()
              {QStringLiteral("ppaper"), screening},
              {QStringLiteral("ppaper1"), choice(RadioGroup1)},
              {QStringLiteral("pf_per1"), text(tax)},
-             {QStringLiteral("premark1"), QString()},
-             {QStringLiteral("premark2"), Edit11->text()},
-             {QStringLiteral("premark3"), QString()},
-             {QStringLiteral("pprefix1"), Edit1->text()},
-             {QStringLiteral("pprefix2"), Edit2->text()},
-             {QStringLiteral("pprefix3"), Edit3->text()},
-             {QStringLiteral("pprefix4"), Edit4->text()},
+             {QStringLiteral("premark1"), emptied},
+             {QStringLiteral("premark2"), chrome::textOf(Edit11)},
+             {QStringLiteral("premark3"), emptied},
+             {QStringLiteral("pprefix1"), chrome::textOf(Edit1)},
+             {QStringLiteral("pprefix2"), chrome::textOf(Edit2)},
+             {QStringLiteral("pprefix3"), chrome::textOf(Edit3)},
+             {QStringLiteral("pprefix4"), chrome::textOf(Edit4)},
              {QStringLiteral("pblank"), paper},
              {QStringLiteral("plogo"), logo},
-             {QStringLiteral("pline1"), QString()},
-             {QStringLiteral("pline2"), Edit10->text()},
-             {QStringLiteral("pline3"), QString()},
+             {QStringLiteral("pline1"), emptied},
+             {QStringLiteral("pline2"), chrome::textOf(Edit10)},
+             {QStringLiteral("pline3"), emptied},
              {QStringLiteral("pprn_top"), prnTop},
              {QStringLiteral("pprn_left"), prnLeft},
-             {QStringLiteral("pcom_port"), Edit9->text()},
+             {QStringLiteral("pcom_port"), chrome::textOf(Edit9)},
              {QStringLiteral("plabel_top"), labelTop},
              {QStringLiteral("plabel_left"), labelLeft},
              {QStringLiteral("pcard_type"), text(choice(RadioGroup7))},
@@ -333,16 +334,16 @@ void TRef_Sys_Sql::save()
                            " LINE1=:pline1, LINE5=:pline5, LINE4=:pline4, COM_PORT=:pcom_port, "
                            " AUTO_CUST=:pauto_cust "
                            " where OF_NO=:pof_no "),
-            {{QStringLiteral("pprefix1"), Edit1->text()},
-             {QStringLiteral("pprefix2"), Edit2->text()},
-             {QStringLiteral("pprefix3"), Edit3->text()},
-             {QStringLiteral("pprefix4"), Edit4->text()},
+            {{QStringLiteral("pprefix1"), chrome::textOf(Edit1)},
+             {QStringLiteral("pprefix2"), chrome::textOf(Edit2)},
+             {QStringLiteral("pprefix3"), chrome::textOf(Edit3)},
+             {QStringLiteral("pprefix4"), chrome::textOf(Edit4)},
              {QStringLiteral("phave_vat"), text(tax)},
              // Blank paper is the first button, stored "1" here.
              {QStringLiteral("pline1"), paper == 0 ? QStringLiteral("1") : QStringLiteral("0")},
              {QStringLiteral("pline5"), text(screening)},
              {QStringLiteral("pline4"), text(logo)},
-             {QStringLiteral("pcom_port"), Edit9->text()},
+             {QStringLiteral("pcom_port"), chrome::textOf(Edit9)},
              {QStringLiteral("pauto_cust"), text(choice(RadioGroup8))},
              {QStringLiteral("pof_no"), QStringLiteral("000")}});
         writeStationFiles();

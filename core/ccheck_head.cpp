@@ -31,7 +31,7 @@ QString highestNumber(const QSqlDatabase &d, const QString &column, const QStrin
                                  QStringLiteral(" where substr(%1,1,5) = :head_bill ").arg(column) +
                                  QStringLiteral(" order by %1 desc ").arg(column),
                              {{QStringLiteral("head_bill"), head}});
-    return r.isEmpty() ? QString() : r.value(0).toString();
+    return r.isEmpty() ? QStringLiteral("") : r.value(0).toString(); // empty text, not NULL
 }
 
 } // namespace

@@ -517,7 +517,11 @@ void RegisterFrame::Button8Click()
 
 void RegisterFrame::SpeedButton2Click()
 {
-    close();
+    // Inside the main window the frame around the form closes (and closes the form first).
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
 }
 
 void RegisterFrame::SpeedButton9Click()

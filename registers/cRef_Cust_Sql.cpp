@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -179,6 +180,8 @@ QWidget *TRef_Cust_Sql::addFocus() const
 
 void TRef_Cust_Sql::afterFirstActivation()
 {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(8, 1);
     Label_AutoRun->setText(my_auto_cust != QLatin1String("0") ? QStringLiteral("( Auto Run )")
                                                               : QStringLiteral("( ไม่เกิน 8 หลัก )"));
     // A missing settings row (or column) leaves the card button without a layout.

@@ -4,14 +4,18 @@
 
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"
+#include "platform/report/Preview.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +40,7 @@ private slots:
     void overflowCheckFindsTextsTooBigForTheirBox();
     void outputsPdfAndPng();
     void previewGoesThroughTheUiSeam();
+    void previewDialogShowsEveryPage();
 };
 
 namespace
@@ -336,6 +341,29 @@ void ReportTest::previewGoesThroughTheUiSeam()
     QCOMPARE(capture.captions(), QStringList("Preview of the list"));
     QVERIFY(capture.lastDump().contains("text name 15.00 35.00 60.00 5.00 |row 1|"));
     QCOMPARE(capture.last().title, QString("List"));
+}
+
+void ReportTest::previewDialogShowsEveryPage()
+{
+    Report r("List");
+    buildList(r, 40);
+    const Document d = r.render();
+    int shown = -1;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+                shown = view->pageCount();
+            dialog->reject();
+        }
+    });
+    closer.start();
+    showPreviewDialog(d, "List");
+    QCOMPARE(shown, d.pageCount());
 }
 
 QTEST_MAIN(ReportTest)

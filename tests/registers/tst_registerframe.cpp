@@ -6,7 +6,12 @@
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
+#include "platform/ui/Guard.h"
+#include "registers/RegisterFrame.h"
+
 #include <QApplication>
+#include <QFormLayout>
+#include <QPointer>
 #include <QTest>
 
 using namespace testing;
@@ -57,6 +62,36 @@ RegisterCase registerCase(const QString &form)
 }
 
 const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Maker_Sql"};
+
+// A register over the room table with a picker's hand-back and a reload that can fail.
+class ProbeRegister : public registers::RegisterFrame
+{
+public:
+    explicit ProbeRegister(const QString &callerFlag)
+    {
+        setCallerFlag(callerFlag);
+        registers::RegisterOptions o;
+        o.table = "room";
+        o.keyColumn = "room_no";
+        setupFrame(o);
+        auto *card = new QFormLayout(cardPage());
+        QLineEdit *code = addLine(card, "Edit1", "room", 10);
+        setCodeField(code);
+        addCardField("room_no", code);
+        addCardField("room_name", addLine(card, "Edit2", "name", 50));
+    }
+    QList<QWidget *> handedTo;
+    bool failReload = false;
+
+protected:
+    void handBack(QWidget *opener) override { handedTo << opener; }
+    void placeAfterSave(bool inserted, const QString &newKey) override
+    {
+        if (failReload)
+            ui::fail("the list could not be read again");
+        RegisterFrame::placeAfterSave(inserted, newKey);
+    }
+};
 
 } // namespace
 
@@ -126,6 +161,13 @@ private slots:
         check(true);
         click(w.get(), "SpeedButton6");
         check(false);
+
+        // The help picture opens the register's video from the working folder.
+        ui.clear();
+        QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);
+        const QString video = rc.form == "TRef_Cust_Sql" ? "hv_ref_cust.mp4" : "hv_ref_doctor.mp4";
+        QCOMPARE(ui.count(ui::PromptKind::OpenUrl), 1);
+        QVERIFY(ui.lastText().endsWith("/help_clinic/" + video));
     }
 
     void duplicateCodeIsRefusedInAnyCase_data()
@@ -301,6 +343,64 @@ private slots:
         click(w.get(), "SpeedButton9");
         QCOMPARE(capture.count(), 2);
         QVERIFY(!capture.last().drew("QRLabel_Name"));
+    }
+
+    void pickerHandsBackOnlyToItsOpener_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("openerOpen");
+        QTest::addColumn<bool>("handed");
+        QTest::newRow("picker, opener open") << "1" << true << true;
+        QTest::newRow("picker, opener closed") << "1" << false << false;
+        QTest::newRow("opened from the menu") << "0" << true << false;
+    }
+    void pickerHandsBackOnlyToItsOpener()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, openerOpen);
+        QFETCH(bool, handed);
+        fixture = std::make_unique<DataFolderFixture>();
+        fixture->loadGlobals();
+        ScriptedUi ui;
+        auto *opener = new QWidget;
+        opener->show();
+        QApplication::setActiveWindow(opener);
+        QVERIFY(QTest::qWaitForWindowActive(opener));
+        ProbeRegister picker(flag);
+        QCOMPARE(picker.opener() == opener, flag == "1");
+        // Another window in front meanwhile does not change whom the picker serves.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        picker.show();
+        if (!openerOpen)
+            delete opener;
+        picker.close();
+        QCOMPARE(picker.handedTo.size(), handed ? 1 : 0);
+        if (handed)
+            QCOMPARE(picker.handedTo.first(), opener);
+        if (openerOpen)
+            delete opener;
+    }
+
+    void insertWhoseReloadFailsLeavesAddMode()
+    {
+        fixture = std::make_unique<DataFolderFixture>();
+        fixture->loadGlobals();
+        ScriptedUi ui;
+        ProbeRegister w("0");
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.failReload = true;
+        click(&w, "SpeedButton1");
+        typeInto(&w, "Edit1", "R7");
+        click(&w, "Button8");
+        QCOMPARE(ui.texts(), QStringList{"the list could not be read again"});
+        QCOMPARE(w.mode(), QString("normal"));
+        QVERIFY(!button(&w, "Button8")->isEnabled()); // a second Save cannot insert again
+        QVERIFY(button(&w, "SpeedButton1")->isEnabled());
+        QCOMPARE(fixture->scalar("select count(*) from room").toInt(), 1);
     }
 
     void enterFollowsTheRegistersOrder_data()

@@ -11,6 +11,7 @@
 #include "stations/cRecieve_Serv.h"
 #include "stations/cpaid_drug.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationData.h"
 
 #include <QComboBox>
@@ -18,10 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -112,7 +111,6 @@ private slots:
     void endOfStepHandsTheVisitOn();
     void endOfStepOnAVisitThatMovedOn();
     void renderLoadedExaminationStation();
-    void holdDatabase();
 };
 
 void StationFrameTest::setUpByTaxMode_data()
@@ -358,8 +356,8 @@ void StationFrameTest::headerSaveRefusals()
     QCOMPARE(f.visitColumn("ABCD1000001", "serv_time").toString(), QString(""));
 }
 
-// Another desk holds the database (a long write transaction in another process): the save
-// gives up after the busy timeout with the save's message, writes nothing and stays in edit.
+// Another desk holds the database for longer than a save waits: the save gives up with its
+// message, writes nothing and stays in edit.
 void StationFrameTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
 {
     StationData f;
@@ -369,17 +367,11 @@ void StationFrameTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
     click(*w, "SpeedButton27");
     child<QLineEdit>(*w, "Edit126")->setText("ไม่ควรถูกบันทึก");
 
-    QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOLD_DB", f.clinicFile());
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), {"holdDatabase"});
-    QByteArray out;
-    while (!out.contains("locked") && holder.waitForReadyRead(10000))
-        out += holder.readAllStandardOutput(); // until the lock is taken
-    click(*w, "Button29");
-    QVERIFY(holder.waitForFinished(30000));
-
+    {
+        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs + 2000);
+        QVERIFY(other.holdsLock());
+        click(*w, "Button29");
+    }
     QCOMPARE(ui.texts(), QStringList{"ไม่สามารถ บันทึกได้ตอนนี้..."});
     QCOMPARE(w->mode(), QString("edit"));
     QCOMPARE(child<QLineEdit>(*w, "Edit126")->text(), QString("ไม่ควรถูกบันทึก"));
@@ -452,22 +444,6 @@ void StationFrameTest::enterOrder()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
              to);
-}
-
-// Child process of saveFailsWhileAnotherDeskHoldsTheDatabase: holds the write lock longer
-// than the busy timeout.
-void StationFrameTest::holdDatabase()
-{
-    const QString file = qEnvironmentVariable("HOLD_DB");
-    if (file.isEmpty())
-        QSKIP("runs as a child process of saveFailsWhileAnotherDeskHoldsTheDatabase");
-    QSqlDatabase db = db::openSqliteFile(file, "holder");
-    QSqlQuery q(db);
-    QVERIFY(q.exec("BEGIN IMMEDIATE"));
-    fputs("locked\n", stdout);
-    fflush(stdout);
-    QTest::qSleep(db::busyTimeoutMs + 2000);
-    QVERIFY(q.exec("ROLLBACK"));
 }
 
 void StationFrameTest::deleteVisit_data()

@@ -4,9 +4,11 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "platform/ui/Guard.h"
 #include "stations/VisitNumbering.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/stations/OtherDesk.h"
 
 #include <QProcess>
 #include <QSet>
@@ -65,6 +67,7 @@ private slots:
     void recomputeAfterDelete_data();
     void recomputeAfterDelete();
     void twoProcessesNumberOneSeries();
+    void saveThatCannotGetTheDatabaseWritesNothing();
     void worker();
 };
 
@@ -205,6 +208,31 @@ void VisitNumberingTest::twoProcessesNumberOneSeries()
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
     QCOMPARE(numbers.last(), QString("ABCD1%1").arg(2 * perProcess, 6, 10, QChar('0')));
     QCOMPARE(counter(f, "que_srv_n"), numbers.last());
+}
+
+// A visit-creating save while another desk holds the database longer than the busy timeout:
+// the save fails (its form then shows its message), no visit, no counter change.
+void VisitNumberingTest::saveThatCannotGetTheDatabaseWritesNothing()
+{
+    DataFolderFixture f;
+    insertVisit(f.db(), "ABCD1000007");
+    ScriptedUi ui;
+    const visitnum::NumberPlan plan = visitnum::prepareNextNumber(f.db(), "0", "ABCD", "WXYZ", "3");
+    QVERIFY(plan.ok);
+    bool inserted = false;
+    {
+        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs + 2000);
+        QVERIFY(other.holdsLock());
+        QVERIFY_THROWS_EXCEPTION(
+            ui::Failure, visitnum::insertNewVisit(f.db(), plan, "3", [&](const QString &no) {
+                insertVisit(f.db(), no);
+                inserted = true;
+            }));
+    }
+    QVERIFY(!inserted);
+    QCOMPARE(storedNumbers(f), QStringList{"ABCD1000007"});
+    QCOMPARE(counter(f, "que_srv_n"), QString(""));
+    QCOMPARE(ui.prompts().size(), 0);
 }
 
 // Runs only as a child of twoProcessesNumberOneSeries: every save must get its number, the

@@ -1,0 +1,25 @@
+#pragma once
+// Another desk in another process (the sqlite3 shell) that holds the clinic database's write
+// lock for a while, longer than a save waits for it.
+
+#include <QProcess>
+#include <QString>
+
+namespace testing
+{
+
+class OtherDesk
+{
+public:
+    // Starts the other process and returns once it holds the lock (for holdMs).
+    OtherDesk(const QString &clinicFile, int holdMs);
+    ~OtherDesk(); // waits until the other desk has let go
+
+    bool holdsLock() const { return m_locked; }
+
+private:
+    QProcess m_shell;
+    bool m_locked = false;
+};
+
+} // namespace testing
