@@ -1,5 +1,6 @@
 #include "registers/cRef_Sale_Sql.h"
 
+#include "core/AccessLevels.h"
 #include "core/Globals.h"
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
@@ -55,7 +56,7 @@ const Text loginsNeedLevel1{
 // Only the user who maintains the logins may delete them with the staff member.
 bool mayDeleteLogins()
 {
-    return main_user_level == 1;
+    return rights::entry(rights::maintenancePanel, main_user_level) == rights::Switch::On;
 }
 
 class LoginsNeedLevel1 : public std::runtime_error
