@@ -191,7 +191,9 @@ create table service1 (
   stk_post double precision
 );
 create index service1_visit on service1 (serv_no);
-create index service1_stock on service1 (spr_no, attrib, stk_post);
+-- The quantity is in the stock indexes so that a product's stock on hand is summed from the
+-- index alone, also for a product on every tenth visit line.
+create index service1_stock on service1 (spr_no, attrib, stk_post, qty);
 create table filter (
   inv_no varchar(11), inv_date varchar(10), filter_que integer, cust_no varchar(10),
   weight varchar(10), height varchar(10), sys varchar(10), dia varchar(10), pulse varchar(10),
@@ -324,7 +326,7 @@ create table order1 (
   stk_post double precision
 );
 create index order1_doc on order1 (inv_no);
-create index order1_stock on order1 (pro_no, attrib, stk_post);
+create index order1_stock on order1 (pro_no, attrib, stk_post, pro_qty);
 create table invoice1 (
   auto integer primary key, inv_no varchar(11), of_no varchar(3), INV_REF varchar(11),
   inv_date varchar(10), inv_time varchar(11), cust_no varchar(10), pro_no varchar(15),
@@ -337,7 +339,7 @@ create table invoice1 (
   stk_post double precision
 );
 create index invoice1_doc on invoice1 (inv_no);
-create index invoice1_stock on invoice1 (pro_no, attrib, stk_post);
+create index invoice1_stock on invoice1 (pro_no, attrib, stk_post, pro_qty);
 create table Tmpord1 (
   auto integer primary key, inv_no varchar(11), of_no varchar(3), INV_REF varchar(11),
   inv_date varchar(10), inv_time varchar(11), cust_no varchar(10), pro_no varchar(15),

@@ -10,6 +10,41 @@ namespace
 const QString money = QStringLiteral("##,###,##0.00");
 }
 
+PageReceiptStyle PageReceiptStyle::withPaymentBox()
+{
+    PageReceiptStyle s;
+    s.numberText = true;
+    s.visitParam = QStringLiteral("mServ_No");
+    s.trimClinicName = false;
+    s.telPrefix = QStringLiteral("Tel. ");
+    s.twoLineAddress = true;
+    s.appointmentPrefix = QStringLiteral("*** นัดตรวจครั้งต่อไปวันที่ ");
+    s.wordsMask = QStringLiteral("#######0.00");
+    s.discountTextOnlyWithDiscount = true;
+    s.rules = PaperRules::Out5;
+    s.movingWithLogo = {QStringLiteral("clinicName")};
+    s.leftWithLogo = du(83);
+    s.leftWithoutLogo = du(9);
+    return s;
+}
+
+PageReceiptStyle PageReceiptStyle::halfLetter()
+{
+    PageReceiptStyle s;
+    s.visitParam = QStringLiteral("mmServ_No");
+    s.telPrefix = QStringLiteral(" Tel. ");
+    s.bottomMarginBase = 22;
+    s.appointmentPrefix = QStringLiteral(" นัดตรวจครั้งต่อไปวันที่ ");
+    s.wordsMask = QStringLiteral("########0.00");
+    s.rateMask = QStringLiteral("##.#");
+    s.rules = PaperRules::Out34;
+    s.movingWithLogo = {QStringLiteral("clinicName"), QStringLiteral("clinicAddress"),
+                        QStringLiteral("clinicContact")};
+    s.leftWithLogo = du(123);
+    s.leftWithoutLogo = du(39);
+    return s;
+}
+
 PageReceipt::PageReceipt(const QString &className, const QString &reportName,
                          const PageReceiptStyle &style, QWidget *parent)
     : ReceiptForm(className, reportName, parent), m_style(style), m_servNo(my_receipt_serv_no),

@@ -31,6 +31,10 @@ struct PageReceiptStyle {
     PaperRules rules = PaperRules::Out5;
     QStringList movingWithLogo; // elements that move right to make room for the logo
     double leftWithLogo = 0, leftWithoutLogo = 0;
+
+    // The shared parts of the two designs that serve two forms each.
+    static PageReceiptStyle withPaymentBox(); // TrOut5, TPrnDO5
+    static PageReceiptStyle halfLetter();     // TrOut3, TrOut4
 };
 
 class PageReceipt : public ReceiptForm

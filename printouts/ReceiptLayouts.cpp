@@ -204,65 +204,47 @@ void applyCaptions(report::Report &report, const QList<EnglishCaption> &captions
             e->text = QString::fromLatin1(c.english);
 }
 
+namespace
+{
+
+// The line columns and the totals read the same in both English designs.
+const QList<EnglishCaption> englishColumnsAndTotals = {
+    {"colCode", "Product ID."},  {"colName", "Product name"},
+    {"colQty", "QTY"},           {"colUnit", "Unit"},
+    {"colPrice", "Per Unit"},    {"colDisc", "Disc%"},
+    {"colSum", "Total"},         {"capNetSum", "Total"},
+    {"capDiscount", "Discount"}, {"capAfterDiscount", "After Discount"},
+    {"capTax", "Vat"},           {"capTotal", "Grand Total"},
+};
+
+} // namespace
+
 const QList<EnglishCaption> &englishCaptionsOut5()
 {
-    static const QList<EnglishCaption> list = {
-        {"capCustNo", "Cust ID."},
-        {"capCustName", "Cust name"},
-        {"capAddress", "Address"},
-        {"capRef", "Ref."},
-        {"capDate", "Date"},
-        {"capNumber", "NO."},
-        {"capDoctor", "Doctor"},
-        {"capTerm", "TERM"},
-        {"capDueDate", "Due Date"},
-        {"colCode", "Product ID."},
-        {"colName", "Product name"},
-        {"colQty", "QTY"},
-        {"colUnit", "Unit"},
-        {"colPrice", "Per Unit"},
-        {"colDisc", "Disc%"},
-        {"colSum", "Total"},
-        {"capNetSum", "Total"},
-        {"capDiscount", "Discount"},
-        {"capAfterDiscount", "After Discount"},
-        {"capTax", "Vat"},
-        {"capTotal", "Grand Total"},
-        {"sign1", "Customer"},
-        {"sign2", "Staff"},
-        {"sign3", "Payee"},
-        {"sign4", "Manager"},
-    };
+    static const QList<EnglishCaption> list =
+        QList<EnglishCaption>{
+            {"capCustNo", "Cust ID."}, {"capCustName", "Cust name"}, {"capAddress", "Address"},
+            {"capRef", "Ref."},        {"capDate", "Date"},          {"capNumber", "NO."},
+            {"capDoctor", "Doctor"},   {"capTerm", "TERM"},          {"capDueDate", "Due Date"}} +
+        englishColumnsAndTotals +
+        QList<EnglishCaption>{
+            {"sign1", "Customer"}, {"sign2", "Staff"}, {"sign3", "Payee"}, {"sign4", "Manager"}};
     return list;
 }
 
 const QList<EnglishCaption> &englishCaptionsOut3()
 {
-    static const QList<EnglishCaption> list = {
-        {"capReceivedFrom", "Cust name"},
-        {"capAddress", "Address"},
-        {"capTreatment", "Ref."},
-        {"capNumber", "NO."},
-        {"capDate", "Date"},
-        {"capTerm", "TERM"},
-        {"capDueDate", "Due Date"},
-        {"capDoctor", "Doctor"},
-        {"colCode", "Product ID."},
-        {"colName", "Product name"},
-        {"colQty", "QTY"},
-        {"colUnit", "Unit"},
-        {"colPrice", "Per Unit"},
-        {"colDisc", "Disc%"},
-        {"colSum", "Total"},
-        {"capNetSum", "Total"},
-        {"capDiscount", "Discount"},
-        {"capAfterDiscount", "After Discount"},
-        {"capTax", "Vat"},
-        {"capTotal", "Grand Total"},
-        {"sign1", "Payee"},
-        {"sign2", "Customer"},
-        {"capRemark", "Remark"},
-    };
+    static const QList<EnglishCaption> list =
+        QList<EnglishCaption>{{"capReceivedFrom", "Cust name"},
+                              {"capAddress", "Address"},
+                              {"capTreatment", "Ref."},
+                              {"capNumber", "NO."},
+                              {"capDate", "Date"},
+                              {"capTerm", "TERM"},
+                              {"capDueDate", "Due Date"},
+                              {"capDoctor", "Doctor"}} +
+        englishColumnsAndTotals +
+        QList<EnglishCaption>{{"sign1", "Payee"}, {"sign2", "Customer"}, {"capRemark", "Remark"}};
     return list;
 }
 
@@ -427,15 +409,17 @@ void designOut34(report::Report &r, Roles &roles, double W, bool codeColumn)
     f.line("footRule", 0, 0, W, 0);
     const double y = 0.3;
     f.caption("capNetSum", QRectF(0, y, 12, row), "รวม", left, Role::SubtotalCaption);
-    f.value("netSum", QRectF(12, y, 22, row), right, Role::SubtotalValue);
+    // The amounts of the one footer row keep 2 mm from the next caption; a large one prints
+    // smaller rather than run into it.
+    f.value("netSum", QRectF(12, y, 21, row), right, Role::SubtotalValue).shrinkToFit = true;
     f.caption("capDiscount", QRectF(35, y, 15, row), "ส่วนลด", left, Role::DiscountCaption);
-    f.value("discount", QRectF(50, y, 21, row), right, Role::DiscountValue);
+    f.value("discount", QRectF(50, y, 20, row), right, Role::DiscountValue).shrinkToFit = true;
     f.caption("capAfterDiscount", QRectF(72, y, 23, row), "ราคาสุทธิ", left, Role::DiscountCaption);
-    f.value("afterDiscount", QRectF(95, y, 21, row), right, Role::DiscountValue);
+    f.value("afterDiscount", QRectF(95, y, 20, row), right, Role::DiscountValue).shrinkToFit = true;
     f.caption("capTax", QRectF(117, y, 9, row), "ภาษี", left, Role::TaxCaption);
     f.value("taxRate", QRectF(126, y, 7, row), right, Role::TaxValue);
     f.caption("capPercent", QRectF(133, y, 4, row), "%", left, Role::TaxCaption);
-    f.value("tax", QRectF(137, y, 19, row), right, Role::TaxValue);
+    f.value("tax", QRectF(137, y, 18, row), right, Role::TaxValue).shrinkToFit = true;
     f.caption("capTotal", QRectF(157, y, 20, row), "รวมทั้งสิ้น");
     f.text("total", QRectF(177, y, W - 177, row), {}, data(14, true), right);
     f.line("footRule2", 0, 6.1, W, 6.1);

@@ -7,20 +7,9 @@ namespace
 
 PageReceiptStyle receiptStyle()
 {
-    PageReceiptStyle s;
-    s.visitParam = QStringLiteral("mmServ_No");
-    s.telPrefix = QStringLiteral(" Tel. ");
+    PageReceiptStyle s = PageReceiptStyle::halfLetter();
     s.language = CaptionLanguage::Switch;
     s.englishCaptions = &englishCaptionsOut3();
-    s.bottomMarginBase = 22;
-    s.appointmentPrefix = QStringLiteral(" นัดตรวจครั้งต่อไปวันที่ ");
-    s.wordsMask = QStringLiteral("########0.00");
-    s.rateMask = QStringLiteral("##.#");
-    s.rules = PaperRules::Out34;
-    s.movingWithLogo = {QStringLiteral("clinicName"), QStringLiteral("clinicAddress"),
-                        QStringLiteral("clinicContact")};
-    s.leftWithLogo = du(123);
-    s.leftWithoutLogo = du(39);
     return s;
 }
 

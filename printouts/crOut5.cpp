@@ -7,21 +7,9 @@ namespace
 
 PageReceiptStyle receiptStyle()
 {
-    PageReceiptStyle s;
-    s.numberText = true;
-    s.visitParam = QStringLiteral("mServ_No");
-    s.trimClinicName = false;
-    s.telPrefix = QStringLiteral("Tel. ");
+    PageReceiptStyle s = PageReceiptStyle::withPaymentBox();
     s.language = CaptionLanguage::Switch;
     s.englishCaptions = &englishCaptionsOut5();
-    s.twoLineAddress = true;
-    s.appointmentPrefix = QStringLiteral("*** นัดตรวจครั้งต่อไปวันที่ ");
-    s.wordsMask = QStringLiteral("#######0.00");
-    s.discountTextOnlyWithDiscount = true;
-    s.rules = PaperRules::Out5;
-    s.movingWithLogo = {QStringLiteral("clinicName")};
-    s.leftWithLogo = du(83);
-    s.leftWithoutLogo = du(9);
     return s;
 }
 

@@ -1,11 +1,12 @@
 #include "registers/PickTarget.h"
+#include "core/AccessLevels.h"
 
 namespace registers
 {
 
 bool pickerMayChangeRows(int userLevel)
 {
-    return userLevel >= 1 && userLevel <= 3;
+    return rights::entry(QStringLiteral("mRef"), userLevel) == rights::Switch::On;
 }
 
 } // namespace registers

@@ -1,10 +1,12 @@
 #include "registers/cRef_Sale_Sql.h"
 
+#include "core/AccessLevels.h"
 #include "core/Globals.h"
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/PickTarget.h"
+#include "registers/PlainNumber.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -55,7 +57,7 @@ const Text loginsNeedLevel1{
 // Only the user who maintains the logins may delete them with the staff member.
 bool mayDeleteLogins()
 {
-    return main_user_level == 1;
+    return rights::entry(rights::maintenancePanel, main_user_level) == rights::Switch::On;
 }
 
 class LoginsNeedLevel1 : public std::runtime_error
@@ -146,6 +148,8 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterFrame(parent)
 
 void TRef_Sale_Sql::afterShowRecord()
 {
+    Edit9->setText(registers::plainNumber(mainList()->field(QStringLiteral("salary"))));
+    Edit10->setText(registers::plainNumber(mainList()->field(QStringLiteral("sale_com"))));
     if (isPicker() && !registers::pickerMayChangeRows(main_user_level)) {
         SpeedButton3->setEnabled(false);
         SpeedButton4->setEnabled(false);

@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/PickTarget.h"
+#include "registers/PlainNumber.h"
+#include "registers/cRef_Cust_Sql.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,19 +14,6 @@
 #include <QToolButton>
 
 using registers::FieldKind;
-
-namespace
-{
-
-const QStringList creditTerms{
-    QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),
-    QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."),
-    QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."),
-    QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-    QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),
-    QStringLiteral("6 ด.")};
-
-} // namespace
 
 TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
 {
@@ -64,7 +53,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     ComboBox1 = new QComboBox(cardPage());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    ComboBox1->addItems(creditTerms);
+    ComboBox1->addItems(TRef_Cust_Sql::creditTerms());
     card->addRow(QStringLiteral("เครดิต"), ComboBox1);
     Edit9 = addLine(card, QStringLiteral("Edit9"), QStringLiteral("เกรด ( 1 หลัก )"), 1);
     Edit10 = new QLineEdit(cardPage());
@@ -81,7 +70,8 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     addCardField(QStringLiteral("cust_zip"), Edit6);
     addCardField(QStringLiteral("cust_tel"), Edit7);
     addCardField(QStringLiteral("cust_fax"), Edit8);
-    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text, creditTerms.first());
+    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text,
+                 TRef_Cust_Sql::creditTerms().first());
     addCardField(QStringLiteral("cust_disc"), Edit10, FieldKind::Number, QStringLiteral("0"));
     addCardField(QStringLiteral("cust_group"), Edit9);
     setEnterOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, ComboBox1, Edit9});
@@ -90,6 +80,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
 
 void TRef_Supply_Sql::afterShowRecord()
 {
+    Edit10->setText(registers::plainNumber(mainList()->field(QStringLiteral("cust_disc"))));
     if (isPicker() && !registers::pickerMayChangeRows(main_user_level)) {
         SpeedButton3->setEnabled(false);
         SpeedButton4->setEnabled(false);
@@ -98,7 +89,7 @@ void TRef_Supply_Sql::afterShowRecord()
 
 void TRef_Supply_Sql::afterAddDefaults()
 {
-    ComboBox1->setEditText(creditTerms.first());
+    ComboBox1->setEditText(TRef_Cust_Sql::creditTerms().first());
 }
 
 void TRef_Supply_Sql::editRecord()
@@ -117,7 +108,7 @@ void TRef_Supply_Sql::deleteRecord()
 
 bool TRef_Supply_Sql::checkBeforeSave()
 {
-    if (!creditTerms.contains(ComboBox1->currentText())) {
+    if (!TRef_Cust_Sql::creditTerms().contains(ComboBox1->currentText())) {
         ui::message(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
         ComboBox1->setFocus();
         return false;
@@ -158,7 +149,7 @@ void TRef_Supply_Sql::handBack(QWidget *opener)
     c.telephone = row->text(QStringLiteral("cust_tel"));
     c.fax = row->text(QStringLiteral("cust_fax"));
     c.creditTerm = row->text(QStringLiteral("cust_cre"));
-    c.discount = row->text(QStringLiteral("cust_disc"));
+    c.discount = registers::plainNumber(row->field(QStringLiteral("cust_disc")));
     target->setSupplier(c);
     target->UpdateDueDate();
 }

@@ -763,8 +763,12 @@ void StationFrame::LoadVisit()
     const QString birth = c.text(QStringLiteral("cust_birth"));
     Edit5->setText(birth);
     Edit3->clear();
-    if (!birth.trimmed().isEmpty() && !isEmptyDate(birth))
-        Edit3->setText(AgeText(ThaiStrToDate(birth), ThaiStrToDate(MaskEdit2->text())));
+    m_heldAgeYears.clear();
+    if (!birth.trimmed().isEmpty() && !isEmptyDate(birth)) {
+        const QDate born = ThaiStrToDate(birth);
+        Edit3->setText(AgeText(born, ThaiStrToDate(MaskEdit2->text())));
+        m_heldAgeYears = AgeYearsText(born, QDate::currentDate());
+    }
     Edit1->setText(c.text(QStringLiteral("cust_sex")));
     Edit129->setText(c.text(QStringLiteral("cust_blood")));
     Edit128->setText(c.text(QStringLiteral("cust_alg")));

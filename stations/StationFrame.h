@@ -62,6 +62,7 @@ public:
     class VisitLines *visitLines() const { return m_lines; }
     const VisitTotals &totals() const { return m_totals; }
     int heldState() const { return m_heldState; }
+    QString heldAgeYears() const { return m_heldAgeYears; } // the patient's age today
     QString heldDoctorCode() const { return m_doctorCode; }
     double heldDoctorShare() const { return m_doctorShare; }
 
@@ -203,6 +204,7 @@ protected:
     // Held values of the loaded visit and the save.
     QString m_heldServNo, m_heldDate, m_heldDue, m_heldCredit;
     int m_heldState = 0;
+    QString m_heldAgeYears;
     int m_heldSettled = 0;
     QString m_doctorCode;
     double m_doctorShare = 0;

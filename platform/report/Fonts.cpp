@@ -1,8 +1,6 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 
 namespace report
 {
@@ -39,20 +37,6 @@ const MappingRow mappingTable[] = {
 
 const FontMapping fallback{QStringLiteral("Laksaman"), 0.72};
 
-// Metrics are taken at a fine resolution so that rounding does not hide a tight box.
-constexpr double measureDpi = 1200;
-
-const QImage &measureDevice()
-{
-    static const QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(int(measureDpi / 0.0254));
-        img.setDotsPerMeterY(int(measureDpi / 0.0254));
-        return img;
-    }();
-    return device;
-}
-
 // Where a single line of text puts its ink in a box of this height (top and bottom in mm
 // from the box top), following the box's vertical alignment as QPainter::drawText does.
 bool inkFitsVertically(const QFontMetricsF &fm, const DrawOp &op, double pxPerMm)
@@ -73,8 +57,8 @@ bool fits(const DrawOp &op)
 {
     if (op.text.trimmed().isEmpty())
         return true;
-    const double pxPerMm = measureDpi / 25.4;
-    const QFontMetricsF fm(mappedFont(op.font), &measureDevice());
+    const double pxPerMm = layoutPxPerMm;
+    const QFontMetricsF fm(layoutFont(op.font));
     const double boxW = op.rect.width() * pxPerMm;
     const double tolerance = 0.1 * pxPerMm;
     if (op.flags & Qt::TextWordWrap) {
@@ -108,10 +92,17 @@ QFont mappedFont(const FontSpec &spec)
     return f;
 }
 
+QFont layoutFont(const FontSpec &spec)
+{
+    QFont f = mappedFont(spec);
+    f.setPixelSize(qMax(1, qRound(f.pointSizeF() / 72 * 25.4 * layoutPxPerMm)));
+    return f;
+}
+
 QSizeF measureText(const FontSpec &font, const QString &text, double wrapWidthMm)
 {
-    const double pxPerMm = measureDpi / 25.4;
-    const QFontMetricsF fm(mappedFont(font), &measureDevice());
+    const double pxPerMm = layoutPxPerMm;
+    const QFontMetricsF fm(layoutFont(font));
     if (wrapWidthMm <= 0)
         return QSizeF(fm.horizontalAdvance(text), fm.height()) / pxPerMm;
     const QRectF r =

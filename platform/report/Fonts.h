@@ -24,6 +24,12 @@ FontMapping mapFontFamily(const QString &layoutFamily);
 // The installed font to draw a layout font with (point size already scaled).
 QFont mappedFont(const FontSpec &spec);
 
+// Texts are measured and drawn in one fixed coordinate system (layoutPxPerMm pixels per mm)
+// with a pixel-sized font, so that a text wraps and fits the same on the screen, a PNG, a PDF
+// and the printer as it did when it was measured.
+constexpr double layoutPxPerMm = 1200 / 25.4;
+QFont layoutFont(const FontSpec &spec);
+
 // The size of a text in mm: one line, or wrapped at the width when wrapWidthMm > 0.
 QSizeF measureText(const FontSpec &font, const QString &text, double wrapWidthMm = -1);
 

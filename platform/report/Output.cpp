@@ -28,14 +28,17 @@ void drawOp(QPainter &p, const DrawOp &op, double k)
 {
     const QRectF r = toDevice(op.rect, k);
     switch (op.kind) {
-    case DrawOp::Text:
+    case DrawOp::Text: {
+        const QRectF box = toDevice(op.rect, layoutPxPerMm);
         p.save();
-        p.setClipRect(r);
-        p.setFont(mappedFont(op.font));
+        p.scale(k / layoutPxPerMm, k / layoutPxPerMm);
+        p.setClipRect(box);
+        p.setFont(layoutFont(op.font));
         p.setPen(Qt::black);
-        p.drawText(r, op.flags, op.text);
+        p.drawText(box, op.flags, op.text);
         p.restore();
         break;
+    }
     case DrawOp::Line:
         p.setPen(QPen(Qt::black, op.penMm * k, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(r.topLeft(), r.bottomRight());

@@ -27,6 +27,9 @@ struct RegisterCase {
     QString lastInNormal;              // where Enter in the last field goes in mode "normal"
     bool codeEditableInEdit = true;
     QString addressColumns; // add1, add2, province, postcode
+    QString video;
+    QString nameChoice; // the search choice to click for names; empty: preselected
+    QString searchEnterFocus = "BitBtn2"; // where Enter in the search field goes
 };
 
 RegisterCase registerCase(const QString &form)
@@ -43,7 +46,8 @@ RegisterCase registerCase(const QString &form)
                  "Edit10", "Button8"},
                 "Edit10",
                 true,
-                "mak_add1, mak_add2, mak_add4, mak_zip"};
+                "mak_add1, mak_add2, mak_add4, mak_zip",
+                "hv_ref_doctor.mp4"};
     if (form == QLatin1String("TRef_Cust_Sql"))
         return {form,
                 "customer",
@@ -57,11 +61,44 @@ RegisterCase registerCase(const QString &form)
                  "Button8"},
                 "Edit1",
                 false,
-                "cust_add1, cust_add2, cust_add4, cust_zip"};
+                "cust_add1, cust_add2, cust_add4, cust_zip",
+                "hv_ref_cust.mp4"};
+    if (form == QLatin1String("TRef_Supply_Sql"))
+        return {form,
+                "supply",
+                "cust_no",
+                "cust_name",
+                "cust_rem",
+                "insert into supply (cust_no, cust_name, cust_rem, cust_disc, cust_cre) "
+                "values (:k, :n, :h, 0, 'สด')",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                 "ComboBox1", "Edit9", "Button8"},
+                "Edit9",
+                true,
+                "cust_add1, cust_add2, cust_add4, cust_zip",
+                "hv_ref_supply.mp4",
+                "RadioButton2"};
+    if (form == QLatin1String("TRef_Sale_Sql"))
+        return {form,
+                "sale",
+                "sale_no",
+                "sale_name",
+                "sale_add3",
+                "insert into sale (sale_no, sale_name, sale_add3, salary, sale_com) "
+                "values (:k, :n, :h, 0, 0)",
+                {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                 "Edit10", "Button8"},
+                "Edit10",
+                true,
+                "sale_add1, sale_add2, sale_add4, sale_zip",
+                "hv_ref_sale.mp4",
+                "",
+                "DBGrid_Search"};
     return {};
 }
 
-const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Maker_Sql"};
+const QStringList recordRegisters{"TRef_Cust_Sql", "TRef_Supply_Sql", "TRef_Sale_Sql",
+                                  "TRef_Maker_Sql"};
 
 // A register over the room table with a picker's hand-back and a reload that can fail.
 class ProbeRegister : public registers::RegisterFrame
@@ -165,9 +202,8 @@ private slots:
         // The help picture opens the register's video from the working folder.
         ui.clear();
         QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);
-        const QString video = rc.form == "TRef_Cust_Sql" ? "hv_ref_cust.mp4" : "hv_ref_doctor.mp4";
         QCOMPARE(ui.count(ui::PromptKind::OpenUrl), 1);
-        QVERIFY(ui.lastText().endsWith("/help_clinic/" + video));
+        QVERIFY(ui.lastText().endsWith("/help_clinic/" + rc.video));
     }
 
     void duplicateCodeIsRefusedInAnyCase_data()
@@ -280,12 +316,14 @@ private slots:
         auto w = openSeeded();
         click(w.get(), "BitBtn1");
         QVERIFY(!w->findChild<QWidget *>("Panel1")->isVisible());
+        if (!rc.nameChoice.isEmpty())
+            click(w.get(), rc.nameChoice);
         QCOMPARE(focusName(), QString("Edit_Search"));
         QTest::keyClicks(edit(w.get(), "Edit_Search"), "O'B");
         QTest::keyClicks(edit(w.get(), "Edit_Search"), "x"); // no match: the grid stays
         QTest::keyClick(edit(w.get(), "Edit_Search"), Qt::Key_Return);
         QCOMPARE(edit(w.get(), "Edit_Search")->text(), QString("O'Brien"));
-        QCOMPARE(focusName(), QString("BitBtn2"));
+        QCOMPARE(focusName(), rc.searchEnterFocus);
         click(w.get(), "BitBtn2");
         QVERIFY(w->findChild<QWidget *>("Panel1")->isVisible());
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
@@ -457,6 +495,21 @@ private slots:
                                                   << "Edit5"
                                                   << "32/11/2566"
                                                   << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
+        QTest::newRow("supplier empty code") << "TRef_Supply_Sql"
+                                             << ""
+                                             << "Edit2"
+                                             << "X"
+                                             << "ไม่มีข้อมูลรหัสลูกค้า ... ";
+        QTest::newRow("supplier credit term not in the list") << "TRef_Supply_Sql"
+                                                              << "S9"
+                                                              << "ComboBox1"
+                                                              << "9 ว."
+                                                              << "ข้อมูลเครดิตไม่ถูกต้อง";
+        QTest::newRow("staff empty code") << "TRef_Sale_Sql"
+                                          << ""
+                                          << "Edit2"
+                                          << "X"
+                                          << "ไม่มีข้อมูลรหัสลูกค้า ... ";
         QTest::newRow("doctor empty code") << "TRef_Maker_Sql"
                                            << ""
                                            << "Edit2"
