@@ -69,7 +69,8 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     addCardField(QStringLiteral("cust_zip"), Edit6);
     addCardField(QStringLiteral("cust_tel"), Edit7);
     addCardField(QStringLiteral("cust_fax"), Edit8);
-    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text, TRef_Cust_Sql::creditTerms().first());
+    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text,
+                 TRef_Cust_Sql::creditTerms().first());
     addCardField(QStringLiteral("cust_disc"), Edit10, FieldKind::Number, QStringLiteral("0"));
     addCardField(QStringLiteral("cust_group"), Edit9);
     setEnterOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, ComboBox1, Edit9});
