@@ -51,12 +51,13 @@ void centreFixed(QWidget *form)
 }
 
 QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
-                      QButtonGroup *group, int firstId)
+                      QButtonGroup *group, int firstId, int columns)
 {
     auto *box = named(new QGroupBox(caption), name);
     group->setParent(box); // the box owns its choice, and finds it again
     auto *layout = new QGridLayout(box);
-    const int columns = items.size() > 4 ? 2 : 1;
+    if (columns <= 0)
+        columns = items.size() > 4 ? 2 : 1;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i));
         b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + firstId));

@@ -29,9 +29,10 @@ void refit(QWidget *form);
 void centreFixed(QWidget *form);
 
 // A radio-button choice: a titled box of buttons whose ids are their positions from 0; the
-// buttons are named <name>_<position>. The box takes ownership of group.
+// buttons are named <name>_<position>. The box takes ownership of group. columns 0: one
+// column, two for more than four buttons.
 QGroupBox *radioGroup(const char *name, const QString &caption, const QStringList &items,
-                      QButtonGroup *group, int firstId = 0);
+                      QButtonGroup *group, int firstId = 0, int columns = 0);
 // Checks the button of that id; any other value leaves no button checked.
 void setChoice(QButtonGroup *group, int id);
 

@@ -86,7 +86,7 @@ void Tpasswd::buildControls()
     for (int level = 1; level <= 7; ++level)
         levels << QString::number(level);
     DBRadioGroup1 =
-        chrome::radioGroup("DBRadioGroup1", QStringLiteral("ระดับ"), levels, levelButtons, 1);
+        chrome::radioGroup("DBRadioGroup1", QStringLiteral("ระดับ"), levels, levelButtons, 1, 7);
     BitBtn4 = named(new QPushButton(QStringLiteral("เพิ่ม")), "BitBtn4");
     BitBtn5 = named(new QPushButton(QStringLiteral("แก้ไข")), "BitBtn5");
     BitBtn6 = named(new QPushButton(QStringLiteral("บันทึก")), "BitBtn6");

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/PickTarget.h"
+#include "registers/PlainNumber.h"
 #include "registers/cRef_Cust_Sql.h"
 
 #include <QComboBox>
@@ -79,6 +80,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
 
 void TRef_Supply_Sql::afterShowRecord()
 {
+    Edit10->setText(registers::plainNumber(mainList()->field(QStringLiteral("cust_disc"))));
     if (isPicker() && !registers::pickerMayChangeRows(main_user_level)) {
         SpeedButton3->setEnabled(false);
         SpeedButton4->setEnabled(false);
@@ -147,7 +149,7 @@ void TRef_Supply_Sql::handBack(QWidget *opener)
     c.telephone = row->text(QStringLiteral("cust_tel"));
     c.fax = row->text(QStringLiteral("cust_fax"));
     c.creditTerm = row->text(QStringLiteral("cust_cre"));
-    c.discount = row->text(QStringLiteral("cust_disc"));
+    c.discount = registers::plainNumber(row->field(QStringLiteral("cust_disc")));
     target->setSupplier(c);
     target->UpdateDueDate();
 }
