@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,7 +109,6 @@ template <typename W> W *named(W *w, const QString &name)
 TFilter::TFilter(QWidget *parent)
     : QWidget(parent), m_conn(my_conn_string, QStringLiteral("filter"))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Filter"));
     setWindowTitle(QStringLiteral("  คัดกรอง  "));
 
@@ -136,7 +136,12 @@ TFilter::TFilter(QWidget *parent)
     });
 }
 
-TFilter::~TFilter() = default;
+TFilter::~TFilter()
+{
+    for (db::Query *q : {Table1, QueryCust, QueryMaker})
+        q->close();
+    m_conn.close();
+}
 
 void TFilter::buildToolbar(QWidget *bar)
 {
@@ -421,6 +426,8 @@ void TFilter::showEvent(QShowEvent *event)
 
 void TFilter::setUp()
 {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(0, 0); // top left of the main window's client area
     showMainPage();
     m_mode = QStringLiteral("normal");
     Panel15->hide();

@@ -36,6 +36,10 @@ public:
     double height; // mm
     QString name;
     bool enabled = true;
+    // A band of several columns (a sheet of labels) prints its records in cells of this
+    // width, left to right, then the next row.
+    int columns = 1;
+    double columnWidth = 0; // mm
     std::function<void(Band &band)> beforePrint;
     // Group bands: the key of a record; a new group starts where the key changes.
     std::function<QVariant(int row)> groupKey;

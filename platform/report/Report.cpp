@@ -32,6 +32,7 @@ public:
                 placeRecord(row);
         }
         m_r.m_row = -1;
+        closeCellRow();
         placeAll(BandKind::Summary);
         endPage();
         return m_doc;
@@ -69,6 +70,7 @@ private:
 
     void endPage()
     {
+        m_column = 0;
         double y = m_doc.pageSizeMm.height() - m_r.page.bottom - m_footerReserve;
         for (Band *b : bandsOf(BandKind::PageFooter)) {
             if (!runHook(*b))
@@ -100,12 +102,38 @@ private:
     {
         if (!runHook(b))
             return;
+        if (b.columns > 1) {
+            placeCell(b);
+            return;
+        }
+        closeCellRow();
         if (m_y + b.height > bottomLimit() + 1e-6 && m_y > m_flowTop) {
             endPage();
             startPage();
         }
         drawBand(b, m_y);
         m_y += b.height;
+    }
+
+    // A band of several columns fills its cells left to right, then the next row.
+    void placeCell(Band &b)
+    {
+        if (m_column == 0 && m_y + b.height > bottomLimit() + 1e-6 && m_y > m_flowTop) {
+            endPage();
+            startPage();
+        }
+        drawBand(b, m_y, m_column * b.columnWidth);
+        m_cellHeight = b.height;
+        if (++m_column == b.columns)
+            closeCellRow();
+    }
+
+    void closeCellRow()
+    {
+        if (m_column == 0)
+            return;
+        m_column = 0;
+        m_y += m_cellHeight;
     }
 
     void placeAll(BandKind kind)
@@ -173,10 +201,10 @@ private:
         }
     }
 
-    void drawBand(const Band &b, double y)
+    void drawBand(const Band &b, double y, double x = 0)
     {
         Page &page = m_doc.pages.last();
-        const QPointF origin(m_r.page.left, y);
+        const QPointF origin(m_r.page.left + x, y);
         for (const Element &e : b.elements) {
             if (!e.enabled)
                 continue;
@@ -214,6 +242,8 @@ private:
     Document m_doc;
     double m_y = 0;
     double m_flowTop = 0;
+    int m_column = 0; // next cell of a band with several columns
+    double m_cellHeight = 0;
     double m_footerReserve = 0;
 };
 

@@ -26,6 +26,7 @@ private slots:
     void movingSignalsOncePerMove();
     void calculatedFieldsComputedPerRow();
     void failedOpenLeavesNoRows();
+    void refreshKeepsTheCurrentRecord();
 
 private:
     void addPatients();
@@ -247,6 +248,26 @@ void QueryTest::failedOpenLeavesNoRows()
     QCOMPARE(q.text("cust_no"), QString());
     QCOMPARE(about.count(), 1); // a grid over it is told before the rows go
     QCOMPARE(closed.count(), 1);
+}
+
+void QueryTest::refreshKeepsTheCurrentRecord()
+{
+    addPatients();
+    db::Query q(m_f->db());
+    q.setSql(" select cust_no, cust_name from customer order by cust_name ");
+    q.setKeyField("cust_no");
+    q.open();
+    QVERIFY(q.locate("cust_no", "00003", db::Query::Exact));
+    const int before = q.row();
+    m_f->exec("insert into customer (CUST_NO, CUST_NAME) values ('00005', 'Aran Sabai')");
+    q.refresh(); // another station added a name that sorts first
+    QCOMPARE(q.text("cust_no"), QString("00003"));
+    QCOMPARE(q.row(), before + 1);
+
+    m_f->exec("delete from customer where cust_no = '00003'");
+    q.refresh(); // gone: the same position instead
+    QCOMPARE(q.row(), before + 1);
+    QCOMPARE(q.recordCount(), 4);
 }
 
 QTEST_MAIN(QueryTest)

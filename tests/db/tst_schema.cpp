@@ -25,6 +25,8 @@ private slots:
     void fractionsKeptWhereAmountsAre();
     void listsAndSumsUseAnIndex_data();
     void listsAndSumsUseAnIndex();
+    void dateRangeAcrossTheYearEnd_data();
+    void dateRangeAcrossTheYearEnd();
     void brokenScriptCreatesNothing();
 };
 
@@ -183,6 +185,45 @@ void SchemaTest::listsAndSumsUseAnIndex()
     DataFolderFixture f;
     const QString steps = plan(f.db(), sql);
     QVERIFY2(steps.contains("INDEX " + index), qPrintable(steps));
+}
+
+void SchemaTest::dateRangeAcrossTheYearEnd_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("visits");
+    QTest::newRow("the last days of a year and the first of the next")
+        << "25671230"
+        << "25680102" << QStringList{"SERV1000002", "SERV1000003"};
+    QTest::newRow("one day") << "25680102"
+                             << "25680102" << QStringList{"SERV1000003"};
+    QTest::newRow("whole next year") << "25680101"
+                                     << "25681231" << QStringList{"SERV1000003", "SERV1000004"};
+}
+
+void SchemaTest::dateRangeAcrossTheYearEnd()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, visits);
+    DataFolderFixture f;
+    const QStringList dates{"15/12/2567", "31/12/2567", "02/01/2568", "01/02/2568"};
+    for (int i = 0; i < dates.size(); ++i)
+        f.exec("insert into service (serv_no, serv_date, process) values (:p, :d, 0)",
+               {{"p", QString("SERV100000%1").arg(i + 1)}, {"d", dates[i]}});
+    db::Query q(f.db());
+    q.setSql(" select serv_no from service where " + db::sortableDate("serv_date", "3") +
+             " between :d1 and :d2 order by serv_no ");
+    q.setParam("d1", from);
+    q.setParam("d2", to);
+    q.open();
+    QStringList found;
+    for (q.first(); !q.eof(); q.next())
+        found << q.text("serv_no");
+    QCOMPARE(found, visits);
+    QCOMPARE(
+        db::sortableDate("serv_date", "2"),
+        QString("substring(serv_date,7,4)||substring(serv_date,4,2)||substring(serv_date,1,2)"));
 }
 
 void SchemaTest::brokenScriptCreatesNothing()

@@ -28,6 +28,7 @@ private slots:
     void longListRepeatsHeaderAndFooterOnEveryPage();
     void detailOnceWithoutDataAndNotAtAllForNoRecords();
     void groupsOpenAndCloseWhereTheKeyChanges();
+    void labelGridFillsCellsRowByRow();
     void fieldMasks_data();
     void fieldMasks();
     void disabledElementKeepsOthersInPlace();
@@ -59,7 +60,9 @@ void buildList(Report &r, int rows)
     detail.add(ElementKind::LineNumber, "no", QRectF(0, 0, 10, 5));
     detail.addField("name", QRectF(10, 0, 60, 5), "name");
     r.addBand(BandKind::Summary, 8).addText("sum", QRectF(0, 0, 80, 8), "Summary");
-    r.addBand(BandKind::PageFooter, 10).add(ElementKind::PageNumber, "page", QRectF(0, 0, 20, 8));
+    Band &footer = r.addBand(BandKind::PageFooter, 10);
+    footer.add(ElementKind::PageNumber, "page", QRectF(0, 0, 20, 8));
+    footer.add(ElementKind::Today, "today", QRectF(50, 0, 30, 8));
     r.setData(rows, [](int row, const QString &) { return QStringLiteral("row %1").arg(row + 1); });
 }
 
@@ -78,6 +81,7 @@ void ReportTest::longListRepeatsHeaderAndFooterOnEveryPage()
         QCOMPARE(d.textOf("head", p), QString("Header"));
         QCOMPARE(d.textOf("cols", p), QString("Columns"));
         QCOMPARE(d.textOf("page", p), QString::number(p + 1));
+        QCOMPARE(d.textOf("today", p), QDate::currentDate().toString("dd/MM/yyyy"));
         QCOMPARE(d.opsOf("page", p).first().rect.top(), 80.0);
         QCOMPARE(d.drew("title", p), p == 0);
         for (const DrawOp &op : d.opsOf("name", p)) {
@@ -96,7 +100,7 @@ void ReportTest::longListRepeatsHeaderAndFooterOnEveryPage()
     const int last = d.pageCount() - 1;
     QCOMPARE(d.opsOf("sum").size(), 1);
     const QStringList lastTexts = d.texts(last);
-    QCOMPARE(lastTexts.mid(lastTexts.size() - 3),
+    QCOMPARE(lastTexts.mid(lastTexts.size() - 4, 3),
              QStringList({"row 300", "Summary", QString::number(last + 1)}));
 }
 
@@ -113,7 +117,7 @@ void ReportTest::detailOnceWithoutDataAndNotAtAllForNoRecords()
     buildList(none, 0);
     const Document d2 = none.render();
     QCOMPARE(d2.pageCount(), 1);
-    QCOMPARE(d2.texts(0), QStringList({"Header", "Title", "Columns", "Summary", "1"}));
+    QCOMPARE(d2.texts(0).mid(0, 5), QStringList({"Header", "Title", "Columns", "Summary", "1"}));
 }
 
 void ReportTest::groupsOpenAndCloseWhereTheKeyChanges()
@@ -132,6 +136,30 @@ void ReportTest::groupsOpenAndCloseWhereTheKeyChanges()
     r.setData(int(keys.size()), [&](int row, const QString &) { return keys.at(row); });
     QCOMPARE(r.render().texts(), QStringList({"open A", "A", "A", "close A", "open B", "B",
                                               "close B", "open C", "C", "C", "close C"}));
+}
+
+void ReportTest::labelGridFillsCellsRowByRow()
+{
+    Report r;
+    r.page = PageSetup::customMillimetres(160, 220);
+    r.page.setMargins(10, 10, 5, 5);
+    Band &label = r.addBand(BandKind::Detail, 50);
+    label.columns = 3;
+    label.columnWidth = 50;
+    label.addField("cell", QRectF(1, 1, 48, 8), "n");
+    r.addBand(BandKind::Summary, 5).addText("after", QRectF(0, 0, 40, 5), "after");
+    r.setData(14, [](int row, const QString &) { return row + 1; });
+    const Document d = r.render();
+    QCOMPARE(d.pageCount(), 2); // four rows of three fit on a page of 200 mm
+    const QList<DrawOp> cells = d.opsOf("cell");
+    QCOMPARE(cells.size(), 14);
+    QCOMPARE(cells.at(0).rect.topLeft(), QPointF(6, 11));
+    QCOMPARE(cells.at(2).rect.topLeft(), QPointF(106, 11));
+    QCOMPARE(cells.at(3).rect.topLeft(), QPointF(6, 61));
+    QCOMPARE(cells.at(11).rect.topLeft(), QPointF(106, 161));
+    QCOMPARE(d.opsOf("cell", 1).first().text, QString("13"));
+    QCOMPARE(d.opsOf("cell", 1).first().rect.topLeft(), QPointF(6, 11));
+    QCOMPARE(d.opsOf("after", 1).first().rect.top(), 60.0); // under the half-filled row
 }
 
 void ReportTest::fieldMasks_data()
@@ -235,9 +263,6 @@ void ReportTest::imageMissingPrintsNothingAndLoadedImageInks()
     QTemporaryDir dir;
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(Qt::black);
-    const QString bmp = dir.filePath("logo.bmp");
-    QVERIFY(logo.save(bmp, "BMP"));
-
     Report r;
     r.page.setMargins(0, 0, 0, 0);
     Band &b = r.addBand(BandKind::Detail, 30);
@@ -248,12 +273,16 @@ void ReportTest::imageMissingPrintsNothingAndLoadedImageInks()
     QVERIFY(!d.drew("logo"));
     QVERIFY(d.drew("after"));
 
-    QVERIFY(img.loadImage(bmp));
-    d = r.render();
-    QVERIFY(d.drew("logo"));
-    const QImage page = pageImage(d, 0, 254);               // 10 px per mm
-    QCOMPARE(page.pixelColor(150, 200), QColor(Qt::black)); // centre of the box
-    QCOMPARE(page.pixelColor(150, 110), QColor(Qt::white)); // above the square picture
+    for (const char *format : {"BMP", "JPG"}) {
+        const QString path = dir.filePath(QStringLiteral("logo.") + format);
+        QVERIFY(logo.save(path, format));
+        QVERIFY2(img.loadImage(path), format);
+        d = r.render();
+        QVERIFY(d.drew("logo"));
+        const QImage page = pageImage(d, 0, 254);               // 10 px per mm
+        QVERIFY(page.pixelColor(150, 200).lightness() < 20);    // centre of the box
+        QCOMPARE(page.pixelColor(150, 110), QColor(Qt::white)); // above the square picture
+    }
 }
 
 void ReportTest::fontMapping_data()

@@ -3,7 +3,9 @@
 // access levels, the photo path, and two desks saving at once on one database.
 
 #include "core/DateText.h"
+#include "core/FormRegistry.h"
 #include "db/Query.h"
+#include "stations/StationsForms.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
 
@@ -50,6 +52,7 @@ class FilterTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void opensFromTheFormTableAndClosesItself();
     void addStoresVisitRecordAndCounters();
     void numbersOfAddEditAndQueueReset();
     void editPutsVisitBackToStateZero_data();
@@ -69,6 +72,21 @@ private slots:
     void twoDesksAddAtOnce();
     void desk();
 };
+
+void FilterTest::opensFromTheFormTableAndClosesItself()
+{
+    Desk d;
+    ScriptedUi ui;
+    registerStationsForms();
+    QPointer<QWidget> w = forms::open("TFilter");
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("  คัดกรอง  "));
+    QCOMPARE(part<QLineEdit>(*w, "MaskEdit2")->displayText(), EmptyThaiDate);
+    click(*w, "SpeedButton2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+    QCOMPARE(ui.prompts().size(), 0);
+}
 
 void FilterTest::addStoresVisitRecordAndCounters()
 {
