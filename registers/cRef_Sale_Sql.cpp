@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/PickTarget.h"
+#include "registers/PlainNumber.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -147,6 +148,8 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterFrame(parent)
 
 void TRef_Sale_Sql::afterShowRecord()
 {
+    Edit9->setText(registers::plainNumber(mainList()->field(QStringLiteral("salary"))));
+    Edit10->setText(registers::plainNumber(mainList()->field(QStringLiteral("sale_com"))));
     if (isPicker() && !registers::pickerMayChangeRows(main_user_level)) {
         SpeedButton3->setEnabled(false);
         SpeedButton4->setEnabled(false);

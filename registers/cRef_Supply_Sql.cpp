@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/PickTarget.h"
+#include "registers/PlainNumber.h"
 #include "registers/cRef_Cust_Sql.h"
 
 #include <QComboBox>
@@ -69,7 +70,8 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     addCardField(QStringLiteral("cust_zip"), Edit6);
     addCardField(QStringLiteral("cust_tel"), Edit7);
     addCardField(QStringLiteral("cust_fax"), Edit8);
-    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text, TRef_Cust_Sql::creditTerms().first());
+    addCardField(QStringLiteral("cust_cre"), ComboBox1, FieldKind::Text,
+                 TRef_Cust_Sql::creditTerms().first());
     addCardField(QStringLiteral("cust_disc"), Edit10, FieldKind::Number, QStringLiteral("0"));
     addCardField(QStringLiteral("cust_group"), Edit9);
     setEnterOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, ComboBox1, Edit9});
@@ -78,6 +80,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
 
 void TRef_Supply_Sql::afterShowRecord()
 {
+    Edit10->setText(registers::plainNumber(mainList()->field(QStringLiteral("cust_disc"))));
     if (isPicker() && !registers::pickerMayChangeRows(main_user_level)) {
         SpeedButton3->setEnabled(false);
         SpeedButton4->setEnabled(false);
@@ -146,7 +149,7 @@ void TRef_Supply_Sql::handBack(QWidget *opener)
     c.telephone = row->text(QStringLiteral("cust_tel"));
     c.fax = row->text(QStringLiteral("cust_fax"));
     c.creditTerm = row->text(QStringLiteral("cust_cre"));
-    c.discount = row->text(QStringLiteral("cust_disc"));
+    c.discount = registers::plainNumber(row->field(QStringLiteral("cust_disc")));
     target->setSupplier(c);
     target->UpdateDueDate();
 }

@@ -21,19 +21,14 @@ struct Line {
 void addLine(DataFolderFixture &f, const Line &l)
 {
     const QString table = QString::fromLatin1(l.table);
+    const bool visitLine = table == QLatin1String("service1");
+    const QString sql =
+        QStringLiteral("insert into %1 (%2, attrib, %3, stk_post%4)"
+                       " values (:p, :a, :q, :s%5)")
+            .arg(table, visitLine ? "spr_no" : "pro_no", visitLine ? "qty" : "pro_qty",
+                 visitLine ? "" : ", exp_date", visitLine ? "" : ", :e");
     const QVariant lot = l.lot ? QVariant(*l.lot) : QVariant(QMetaType(QMetaType::QString));
-    if (table == QLatin1String("service1"))
-        f.exec("insert into service1 (spr_no, attrib, qty, stk_post)"
-               " values (:p, :a, :q, :s)",
-               {{"p", l.product}, {"a", lot}, {"q", l.qty}, {"s", l.stkPost}});
-    else if (table == QLatin1String("order1"))
-        f.exec("insert into order1 (pro_no, attrib, pro_qty, stk_post, exp_date)"
-               " values (:p, :a, :q, :s, :e)",
-               {{"p", l.product}, {"a", lot}, {"q", l.qty}, {"s", l.stkPost}, {"e", l.expiry}});
-    else
-        f.exec("insert into invoice1 (pro_no, attrib, pro_qty, stk_post)"
-               " values (:p, :a, :q, :s)",
-               {{"p", l.product}, {"a", lot}, {"q", l.qty}, {"s", l.stkPost}});
+    f.exec(sql, {{"p", l.product}, {"a", lot}, {"q", l.qty}, {"s", l.stkPost}, {"e", l.expiry}});
 }
 
 } // namespace

@@ -76,6 +76,9 @@ private slots:
     void duplicateCodeInEdit();
     void lotPanelFigures();
     void chooseTheLotInUse();
+    void enterOrder_data();
+    void enterOrder();
+    void searchReturnsTheFirstMatchInCodeOrder();
     void emptyRegister();
 };
 
@@ -321,6 +324,49 @@ void TestProduct::chooseTheLotInUse()
     pages->setCurrentIndex(1);
     QCOMPARE(lots->count(), 0);
     QCOMPARE(labelText(w.get(), "ChosenLotOnHandText"), QString("0"));
+}
+
+void TestProduct::enterOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    const QList<QPair<const char *, const char *>> steps{
+        {"Edit1", "Edit2"},     {"Edit2", "Edit3"},  {"Edit3", "Edit4"},     {"Edit4", "ComboBox1"},
+        {"Memo1", "ComboBox2"}, {"Edit5", "Edit6"},  {"Edit6", "ComboBox1"}, {"Edit7", "Edit8"},
+        {"Edit8", "Edit9"},     {"Edit9", "Edit10"}, {"Edit10", "Edit1"}};
+    for (const auto &s : steps)
+        QTest::newRow(s.first) << s.first << s.second;
+}
+
+void TestProduct::enterOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    ScriptedUi ui;
+    auto w = openWithProducts();
+    click(w.get(), "SpeedButton3");
+    pressEnter(w.get(), from);
+    QCOMPARE(focusName(), to);
+    QCOMPARE(ui.texts(), QStringList());
+}
+
+void TestProduct::searchReturnsTheFirstMatchInCodeOrder()
+{
+    ScriptedUi ui;
+    auto w = openWithProducts();
+    fixture->exec("insert into product (pro_no, pro_name) values ('A9', 'No opening twin')");
+    click(w.get(), "SpeedButton11"); // A9, P1, P2
+    click(w.get(), "nbLast");
+    click(w.get(), "SpeedButton5"); // "ชื่อ" preselected
+    QCOMPARE(edit(w.get(), "Edit_Search")->maxLength(), 40);
+    typeInto(w.get(), "Edit_Search", "No opening");
+    click(w.get(), "BitBtn2");
+    QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9"));
+    click(w.get(), "SpeedButton5");
+    typeInto(w.get(), "Edit_Search", "Nothing like it");
+    click(w.get(), "BitBtn2");
+    QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9")); // no match: stays
+    QCOMPARE(ui.texts(), QStringList());
 }
 
 void TestProduct::emptyRegister()

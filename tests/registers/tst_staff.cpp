@@ -4,6 +4,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "platform/report/Document.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
@@ -29,7 +30,7 @@ class TestStaff : public QObject
         fixture->exec("insert into sale (sale_no, sale_name, salary, sale_com)"
                       " values ('E01', 'Anan', 15000, 2)");
         fixture->exec("insert into sale (sale_no, sale_name, salary, sale_com)"
-                      " values ('E02', 'Busaba', 12000, 0)");
+                      " values ('E02', 'Busaba', 1000000, 0)");
         // E01 has two logins; one login belongs to no staff member.
         for (const char *login : {"anan", "anan2"})
             fixture->exec("insert into market (usrname, per_no, ac1) values (:u, 'E01', 2)",
@@ -71,6 +72,7 @@ void TestStaff::textsByLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("greeting");
     const QStringList thai{" ทะเบียนพนักงาน",
                            "เ&พิ่ม",
                            "บันทึก",
@@ -81,7 +83,7 @@ void TestStaff::textsByLanguage_data()
                            "  ค้นหาโดย  ",
                            "กลับ"};
     const QStringList thaiMessages{"ไม่มีข้อมูลรหัสลูกค้า ... ", "ข้อมูล ถูกยกเลิก... ", "ต้องการลบข้อมูลนี้ ?"};
-    QTest::newRow("Thai") << "0" << thai << thaiMessages;
+    QTest::newRow("Thai") << "0" << thai << thaiMessages << "กรุณาส่ง";
     QTest::newRow("English") << "1"
                              << QStringList{" Reference Sales",
                                             "Add",
@@ -92,9 +94,10 @@ void TestStaff::textsByLanguage_data()
                                             "Division (Max 3 Degit)",
                                             "Search Order By",
                                             "Back"}
-                             << QStringList{"Data incomplete ... ", "Cancle Data... ", "Delete ?"};
+                             << QStringList{"Data incomplete ... ", "Cancle Data... ", "Delete ?"}
+                             << "TO";
     // Any other value keeps the register Thai, and its messages are shown in Thai.
-    QTest::newRow("other value") << "2" << thai << thaiMessages;
+    QTest::newRow("other value") << "2" << thai << thaiMessages << "กรุณาส่ง";
 }
 
 void TestStaff::textsByLanguage()
@@ -102,6 +105,7 @@ void TestStaff::textsByLanguage()
     QFETCH(QString, lang);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, messages);
+    QFETCH(QString, greeting);
     ScriptedUi ui;
     ui.answerNo();
     auto w = openStaff(lang, "1");
@@ -122,6 +126,12 @@ void TestStaff::textsByLanguage()
     click(w.get(), "SpeedButton4"); // answered No
     QCOMPARE(ui.texts(), messages);
     QCOMPARE(count("select count(*) from sale"), 2);
+
+    QStringList envelope;
+    ui.onPreview = [&](const ui::Prompt &p) { envelope = p.document->texts(); };
+    click(w.get(), "SpeedButton9");
+    QVERIFY2(envelope.contains(greeting), qPrintable(envelope.join('|')));
+    QVERIFY(envelope.contains("Busaba")); // Cancel made the last staff member current
 }
 
 void TestStaff::deleteWithLogins_data()
@@ -241,6 +251,7 @@ void TestStaff::pickerHandsBackTheStaffMember()
     QCOMPARE(button(w.get(), "SpeedButton2")->text(), QString("Quit"));
     QVERIFY(!button(w.get(), "SpeedButton4")->isEnabled()); // level 6 picks and adds only
     click(w.get(), "nbNext");
+    QCOMPARE(edit(w.get(), "Edit9")->text(), QString("1000000")); // plain, not 1e+06
     w->close();
     QCOMPARE(opener->calls, QStringList{"setStaff"});
     QCOMPARE(opener->saleNo, QString("E02"));
