@@ -1,4 +1,5 @@
 #include "stations/StationFrame.h"
+#include "stations/VisitLines.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -107,6 +108,7 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     QueryFilter = named(new db::Query(&m_conn, this), "QueryFilter");
     TableMaker = named(new db::Query(&m_conn, this), "TableMaker");
     buildControls();
+    m_lines = new VisitLines(this);
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
@@ -761,8 +763,12 @@ void StationFrame::LoadVisit()
     const QString birth = c.text(QStringLiteral("cust_birth"));
     Edit5->setText(birth);
     Edit3->clear();
-    if (!birth.trimmed().isEmpty() && !isEmptyDate(birth))
-        Edit3->setText(AgeText(ThaiStrToDate(birth), ThaiStrToDate(MaskEdit2->text())));
+    m_heldAgeYears.clear();
+    if (!birth.trimmed().isEmpty() && !isEmptyDate(birth)) {
+        const QDate born = ThaiStrToDate(birth);
+        Edit3->setText(AgeText(born, ThaiStrToDate(MaskEdit2->text())));
+        m_heldAgeYears = AgeYearsText(born, QDate::currentDate());
+    }
     Edit1->setText(c.text(QStringLiteral("cust_sex")));
     Edit129->setText(c.text(QStringLiteral("cust_blood")));
     Edit128->setText(c.text(QStringLiteral("cust_alg")));

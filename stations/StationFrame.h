@@ -59,8 +59,10 @@ public:
 
     db::Query *visitList() const { return Table1; }
     db::Query *lineList() const { return q_service1; }
+    class VisitLines *visitLines() const { return m_lines; }
     const VisitTotals &totals() const { return m_totals; }
     int heldState() const { return m_heldState; }
+    QString heldAgeYears() const { return m_heldAgeYears; } // the patient's age today
     QString heldDoctorCode() const { return m_doctorCode; }
     double heldDoctorShare() const { return m_doctorShare; }
 
@@ -202,11 +204,13 @@ protected:
     // Held values of the loaded visit and the save.
     QString m_heldServNo, m_heldDate, m_heldDue, m_heldCredit;
     int m_heldState = 0;
+    QString m_heldAgeYears;
     int m_heldSettled = 0;
     QString m_doctorCode;
     double m_doctorShare = 0;
     int m_bookmark = -1;
     VisitTotals m_totals;
+    class VisitLines *m_lines = nullptr; // the line panel and its commands
 };
 
 } // namespace stations
