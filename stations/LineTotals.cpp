@@ -1,5 +1,6 @@
 #include "stations/LineTotals.h"
 #include "platform/text/FormatFloat.h"
+#include "stations/VisitTotals.h"
 
 namespace stations
 {
@@ -50,8 +51,7 @@ VisitReTotal visitReTotal(const LineTotals &totals, int tag, double storedDiscou
     r.stax = totals.vat;
     r.sum = totals.sum;
     r.total = totals.total;
-    const double net = totals.sum - totals.discount;
-    r.forMaker = makerPercent > 0 ? makerPercent * net / 100 : 0;
+    r.forMaker = doctorShare(makerPercent, totals.sum - totals.discount);
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "stations/StationFrame.h"
+#include "stations/VisitLines.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -107,6 +108,7 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     QueryFilter = named(new db::Query(&m_conn, this), "QueryFilter");
     TableMaker = named(new db::Query(&m_conn, this), "TableMaker");
     buildControls();
+    m_lines = new VisitLines(this);
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)

@@ -59,6 +59,7 @@ public:
 
     db::Query *visitList() const { return Table1; }
     db::Query *lineList() const { return q_service1; }
+    class VisitLines *visitLines() const { return m_lines; }
     const VisitTotals &totals() const { return m_totals; }
     int heldState() const { return m_heldState; }
     QString heldAgeYears() const { return m_heldAgeYears; } // the patient's age today
@@ -209,6 +210,7 @@ protected:
     double m_doctorShare = 0;
     int m_bookmark = -1;
     VisitTotals m_totals;
+    class VisitLines *m_lines = nullptr; // the line panel and its commands
 };
 
 } // namespace stations

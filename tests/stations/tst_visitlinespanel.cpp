@@ -1,0 +1,244 @@
+// The line panel on the examination station and the payment counter: pick and save against
+// stock, the refusals of the save, a failing re-total, the edit of a line at an empty lot and
+// the delete, with the totals shown and stored.
+
+#include "stations/VisitLines.h"
+#include "stations/cPaid.h"
+#include "stations/cRecieve_Rent.h"
+#include "tests/fixtures/ScriptedUi.h"
+#include "tests/stations/StationData.h"
+#include "tests/stations/VisitLinesData.h"
+
+#include "db/Query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using stations::StationFrame;
+using stations::VisitLines;
+using testing::ScriptedUi;
+using testing::StationData;
+
+namespace
+{
+const QString visit = QStringLiteral("ABCD1000010");
+const QString lockedMessage =
+    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+
+struct Desk {
+    StationData data;
+    std::unique_ptr<StationFrame> w;
+    VisitLines *lines = nullptr;
+
+    Desk()
+    {
+        testing::insertStockFixture(data.db());
+        data.addVisit(visit, 0, "R01", 0);
+        w = std::make_unique<TRecieve_Rent>();
+        w->resize(1100, 760);
+        w->show();
+        w->PageControl2->setCurrentWidget(w->TabSheet5);
+        lines = w->visitLines();
+    }
+    QString label(const char *name) { return w->findChild<QLabel *>(name)->text(); }
+    void click(const char *name)
+    {
+        auto *b = w->findChild<QAbstractButton *>(name);
+        QVERIFY2(b && b->isEnabled(), name);
+        b->click();
+    }
+    // Add command, then the product typed into the search box and picked with Enter.
+    void addPicked(const QString &code)
+    {
+        click("SpeedButton3");
+        lines->Edit20->clear();
+        QTest::keyClicks(lines->Edit20, code);
+        QTest::keyClick(lines->Edit20, Qt::Key_Return);
+    }
+    void typeQty(const QString &qty) { lines->Edit22->setText(qty); }
+    int lineCount() { return testing::lineCount(data.db(), visit); }
+};
+} // namespace
+
+class VisitLinesPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pickAndSaveAgainstStock();
+    void saveRefusals_data();
+    void saveRefusals();
+    void failingReTotalShowsTheMessageAndWritesNothing();
+    void editAtAnEmptyLotAndDelete();
+    void counterLeavesDetailsOut();
+};
+
+// P1 has 7 in its default lot L1: 8 is refused, 7 is saved with the lot and stock marks, and
+// the panel closes with the new totals shown and stored.
+void VisitLinesPanelTest::pickAndSaveAgainstStock()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    QVERIFY(d.w->Panel7->isVisible());
+    QVERIFY(!d.w->Panel2->isVisible());
+    QCOMPARE(d.lines->Edit20->text(), QString("P1"));
+    QCOMPARE(d.lines->Edit22->text(), QString("1"));
+    QCOMPARE(d.lines->Edit23->text(), QString("2.5"));
+    QCOMPARE(d.lines->Edit25->text(), QString("0")); // lump-sum mode
+    QCOMPARE(d.label("Label54"), QString("เม็ด"));
+    QCOMPARE(d.label("Label57"), QString("7"));
+
+    d.typeQty("8");
+    d.click("Button17");
+    QCOMPARE(ui.lastText(), QString("จำนวนไม่พอ..."));
+    QCOMPARE(d.lineCount(), 0);
+    QVERIFY(d.w->Panel7->isVisible());
+
+    d.typeQty("7");
+    d.lines->Edit24->setText("10");
+    d.click("Button17");
+    QCOMPARE(d.lineCount(), 1);
+    QVERIFY(!d.w->Panel7->isVisible());
+    QVERIFY(d.w->Panel2->isVisible());
+    QCOMPARE(d.lines->lineMode(), QString("normal"));
+    const QSqlRecord r = db::Query::selectOne(
+        d.data.db(),
+        "select attrib, stk_post, cut_stock, sum, u_name from service1 where serv_no = :s",
+        {{"s", visit}});
+    QCOMPARE(r.value(0).toString(), QString("L1"));
+    QCOMPARE(r.value(1).toInt(), 1);
+    QCOMPARE(r.value(2).toString(), QString("1"));
+    QCOMPARE(r.value(3).toDouble(), 15.75);
+    QCOMPARE(d.label("Label20"), QString("15.75"));
+    QCOMPARE(d.label("Label28"), QString("15.75"));
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 15.75);
+}
+
+void VisitLinesPanelTest::saveRefusals_data()
+{
+    QTest::addColumn<QString>("typedAfterPick"); // typed into the search box after the pick
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty search box") << "<clear>"
+                                      << "1"
+                                      << "ใส่รหัสสินค้าก่อน...";
+    QTest::newRow("code typed but never picked")
+        << "<P2>"
+        << "1"
+        << "ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...";
+    QTest::newRow("quantity not a number") << ""
+                                           << "1,5"
+                                           << "'1,5' is not a valid floating point value";
+}
+
+void VisitLinesPanelTest::saveRefusals()
+{
+    QFETCH(QString, typedAfterPick);
+    QFETCH(QString, qty);
+    QFETCH(QString, message);
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    if (typedAfterPick == "<clear>")
+        d.lines->Edit20->clear();
+    else if (typedAfterPick == "<P2>") {
+        d.lines->Edit20->clear();
+        QTest::keyClicks(d.lines->Edit20, "P2");
+    }
+    d.typeQty(qty);
+    d.click("Button17");
+    QCOMPARE(ui.lastText(), message);
+    QCOMPARE(d.lineCount(), 0);
+    QVERIFY(d.w->Panel7->isVisible());
+}
+
+void VisitLinesPanelTest::failingReTotalShowsTheMessageAndWritesNothing()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.data.exec("create trigger refuse_totals before update on service begin"
+                " select raise(abort, 'busy'); end");
+    d.addPicked("P1");
+    d.click("Button17");
+    QCOMPARE(ui.lastText(), lockedMessage);
+    QCOMPARE(d.lineCount(), 0);
+    QVERIFY(d.w->Panel7->isVisible());
+    QCOMPARE(d.lines->lineMode(), QString("add"));
+
+    d.data.exec("drop trigger refuse_totals");
+    d.click("Button17");
+    QCOMPARE(d.lineCount(), 1);
+    QVERIFY(!d.w->Panel7->isVisible());
+}
+
+// After the lot is emptied the line can still be saved unchanged (its own quantity counts),
+// but not raised; a delete re-totals the visit at once.
+void VisitLinesPanelTest::editAtAnEmptyLotAndDelete()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    d.typeQty("7");
+    d.click("Button17");
+    d.addPicked("P3");
+    d.lines->Edit23->setText("100");
+    d.click("Button17");
+    QCOMPARE(d.lineCount(), 2);
+    QCOMPARE(d.data.visitColumn(visit, "sum").toDouble(), 117.5);
+
+    d.w->lineList()->first();
+    d.click("SpeedButton10");
+    QCOMPARE(d.lines->lineMode(), QString("edit"));
+    QCOMPARE(d.lines->Edit22->text(), QString("7"));
+    QCOMPARE(d.label("Label57"), QString("7"));
+    d.typeQty("8");
+    d.click("Button17");
+    QCOMPARE(ui.lastText(), QString("จำนวนไม่พอ..."));
+    d.typeQty("7");
+    d.lines->Edit23->setText("3");
+    d.click("Button17");
+    QCOMPARE(d.data.visitColumn(visit, "sum").toDouble(), 121.0);
+
+    d.w->lineList()->last();
+    ui.answerYes();
+    d.click("SpeedButton11");
+    QCOMPARE(ui.texts(ui::PromptKind::YesNo), QStringList{"ต้องการลบข้อมูลนี้ ?"});
+    QCOMPARE(d.lineCount(), 1);
+    QCOMPARE(d.label("Label28"), QString("21.00"));
+    QCOMPARE(d.data.visitColumn(visit, "sum").toDouble(), 21.0);
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 21.0);
+}
+
+void VisitLinesPanelTest::counterLeavesDetailsOut()
+{
+    ScriptedUi ui;
+    StationData data;
+    testing::insertStockFixture(data.db());
+    data.addVisit(visit, 0, "R01", 2);
+    TPaid w;
+    w.resize(1100, 760);
+    w.show();
+    w.PageControl2->setCurrentWidget(w.TabSheet5);
+    VisitLines *lines = w.visitLines();
+    QVERIFY(!w.findChild<QLineEdit *>("Edit17"));
+    QVERIFY(lines->Edit25->isReadOnly());
+    w.SpeedButton3->click();
+    QVERIFY(w.Panel7->isVisible());
+    QVERIFY(!w.Panel5->isVisible());
+    QTest::keyClicks(lines->Edit20, "P3");
+    QTest::keyClick(lines->Edit20, Qt::Key_Return);
+    lines->Button17->click();
+    QCOMPARE(testing::lineCount(data.db(), visit), 1);
+    QVERIFY(
+        data.scalar("select attrib2 from service1 where serv_no = :s", {{"s", visit}}).isNull());
+    QVERIFY(w.Panel5->isVisible());
+}
+
+QTEST_MAIN(VisitLinesPanelTest)
+#include "tst_visitlinespanel.moc"
