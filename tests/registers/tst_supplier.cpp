@@ -7,6 +7,7 @@
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -73,6 +74,7 @@ private slots:
     void pickerLevelRule_data();
     void pickerLevelRule();
     void searchReturnsByTypedText();
+    void enterOrder();
 };
 
 void TestSupplier::handsBackTheCurrentSupplier_data()
@@ -244,6 +246,26 @@ void TestSupplier::searchReturnsByTypedText()
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("S02"));
     w->close();
     QCOMPARE(opener.supplier.code, QString("S02"));
+}
+
+void TestSupplier::enterOrder()
+{
+    ScriptedUi ui;
+    StandInReceipt opener("11/01/2568");
+    auto w = openPicker(opener, true, "1", 1);
+    click(w.get(), "SpeedButton1");
+    QStringList visited{focusName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << focusName();
+    }
+    QCOMPARE(visited, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                   "Edit8", "ComboBox1", "Edit9", "Button8"}));
+    // A choice from the credit-term list moves on to the grade as well.
+    auto *terms = w->findChild<QComboBox *>("ComboBox1");
+    terms->setFocus();
+    QTest::keyClick(terms, Qt::Key_Down);
+    QCOMPARE(focusName(), QString("Edit9"));
 }
 
 QTEST_MAIN(TestSupplier)
