@@ -4,9 +4,11 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -28,6 +30,25 @@ QMdiSubWindow *subWindowOf(QWidget *form)
 }
 
 } // namespace
+
+QList<QPushButton *> buttons(const char *stem, const QStringList &captions)
+{
+    QList<QPushButton *> out;
+    for (const QString &caption : captions) {
+        out << new QPushButton(caption);
+        out.last()->setObjectName(QLatin1String(stem) + QString::number(out.size()));
+    }
+    return out;
+}
+
+QHBoxLayout *row(const QList<QWidget *> &widgets)
+{
+    auto *layout = new QHBoxLayout;
+    for (QWidget *w : widgets)
+        layout->addWidget(w);
+    layout->addStretch();
+    return layout;
+}
 
 void placeFixed(QWidget *form, const QPoint &topLeft)
 {

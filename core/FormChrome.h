@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QHBoxLayout;
+class QPushButton;
 class QGroupBox;
 class QLineEdit;
 
@@ -19,6 +21,11 @@ template <class T> T *named(T *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// Push buttons named <stem>1, <stem>2, ... with these captions.
+QList<QPushButton *> buttons(const char *stem, const QStringList &captions);
+// The widgets side by side, left-aligned.
+QHBoxLayout *row(const QList<QWidget *> &widgets);
 
 // For a form shown as a child window: fixes its size at what it shows now and moves it to
 // topLeft of the main window's client area.

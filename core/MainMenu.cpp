@@ -6,59 +6,49 @@ namespace menu
 namespace
 {
 
-Item group(const char *name, const QString &caption, bool hidden = false)
+Item make(const char *name, const QString &caption, Kind kind, const QString &target = {},
+          std::function<void()> setMode = {})
 {
     Item i;
     i.name = QLatin1String(name);
     i.caption = caption;
-    i.kind = Kind::Group;
-    i.hidden = hidden;
+    i.kind = kind;
+    i.target = target;
+    i.setMode = std::move(setMode);
     return i;
 }
 
 Item form(const char *name, const QString &caption, const char *formClass,
           std::function<void()> setMode = {})
 {
-    Item i;
-    i.name = QLatin1String(name);
-    i.caption = caption;
-    i.kind = Kind::Form;
-    i.target = QLatin1String(formClass);
-    i.setMode = std::move(setMode);
-    return i;
+    return make(name, caption, Kind::Form, QLatin1String(formClass), std::move(setMode));
 }
 
 Item shell(const char *name, const QString &caption, const QString &file)
 {
-    Item i;
-    i.name = QLatin1String(name);
-    i.caption = caption;
-    i.kind = Kind::Shell;
-    i.target = file;
-    return i;
+    return make(name, caption, Kind::Shell, file);
 }
 
 Item command(const char *name, const QString &caption, const QString &cmd)
 {
-    Item i;
-    i.name = QLatin1String(name);
-    i.caption = caption;
-    i.kind = Kind::Command;
-    i.target = cmd;
-    return i;
+    return make(name, caption, Kind::Command, cmd);
 }
 
 Item heading(const char *name, const QString &caption)
 {
-    Item i;
-    i.name = QLatin1String(name);
-    i.caption = caption;
-    return i;
+    return make(name, caption, Kind::Heading);
 }
 
 Item hide(Item i)
 {
     i.hidden = true;
+    return i;
+}
+
+Item group(const char *name, const QString &caption, bool hidden = false)
+{
+    Item i = make(name, caption, Kind::Group);
+    i.hidden = hidden;
     return i;
 }
 

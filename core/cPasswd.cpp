@@ -107,11 +107,7 @@ void Tpasswd::buildControls()
     panel->addRow(QStringLiteral("Password"), DBEdit3);
     panel->addRow(QStringLiteral("Password (อีกครั้ง)"), Edit3);
     panel->addRow(DBRadioGroup1);
-    auto *panelButtons = new QHBoxLayout;
-    for (QWidget *w :
-         {static_cast<QWidget *>(BitBtn4), static_cast<QWidget *>(BitBtn5),
-          static_cast<QWidget *>(BitBtn6), static_cast<QWidget *>(BitBtn7), DBNavigator1})
-        panelButtons->addWidget(w);
+    QHBoxLayout *panelButtons = chrome::row({BitBtn4, BitBtn5, BitBtn6, BitBtn7, DBNavigator1});
     panel->addRow(panelButtons);
 
     auto *top = new QVBoxLayout(this);

@@ -71,19 +71,15 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent)
     Image1->setFixedSize(120, 120);
     Image1->setScaledContents(true);
 
-    SpeedButton1 = named(new QPushButton(QStringLiteral("แ&ก้ไข")), "SpeedButton1");
-    SpeedButton2 = named(new QPushButton(QStringLiteral("Refresh")), "SpeedButton2");
-    SpeedButton3 = named(new QPushButton(QStringLiteral("&ยกเลิก")), "SpeedButton3");
-    SpeedButton4 = named(new QPushButton(QStringLiteral("&บันทึก")), "SpeedButton4");
-    SpeedButton5 = named(new QPushButton(QStringLiteral("เลิก")), "SpeedButton5");
+    const QList<QPushButton *> tools = chrome::buttons(
+        "SpeedButton", {QStringLiteral("แ&ก้ไข"), QStringLiteral("Refresh"),
+                        QStringLiteral("&ยกเลิก"), QStringLiteral("&บันทึก"), QStringLiteral("เลิก")});
+    SpeedButton1 = tools[0], SpeedButton2 = tools[1], SpeedButton3 = tools[2];
+    SpeedButton4 = tools[3], SpeedButton5 = tools[4];
     Image2 = named(new QToolButton, "Image2");
     Image2->setText(QStringLiteral("?"));
-    auto *toolbar = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton2),
-                       static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(SpeedButton4),
-                       static_cast<QWidget *>(SpeedButton5), static_cast<QWidget *>(Image2)})
-        toolbar->addWidget(w);
-    toolbar->addStretch();
+    QHBoxLayout *toolbar =
+        chrome::row({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, Image2});
     auto *body = new QHBoxLayout;
     body->addLayout(form);
     body->addWidget(Image1, 0, Qt::AlignTop);

@@ -121,19 +121,15 @@ void TRef_Sys_Sql::buildControls()
     Edit10->setMaxLength(50);
     Edit11->setVisible(false);
 
-    SpeedButton1 = named(new QPushButton(QStringLiteral("แ&ก้ไข")), "SpeedButton1");
-    SpeedButton2 = named(new QPushButton(QStringLiteral("Refresh")), "SpeedButton2");
-    SpeedButton3 = named(new QPushButton(QStringLiteral("&ยกเลิก")), "SpeedButton3");
-    SpeedButton4 = named(new QPushButton(QStringLiteral("บัน&ทึก")), "SpeedButton4");
-    SpeedButton5 = named(new QPushButton(QStringLiteral("เ&ลิก")), "SpeedButton5");
+    const QList<QPushButton *> tools = chrome::buttons(
+        "SpeedButton", {QStringLiteral("แ&ก้ไข"), QStringLiteral("Refresh"),
+                        QStringLiteral("&ยกเลิก"), QStringLiteral("บัน&ทึก"), QStringLiteral("เ&ลิก")});
+    SpeedButton1 = tools[0], SpeedButton2 = tools[1], SpeedButton3 = tools[2];
+    SpeedButton4 = tools[3], SpeedButton5 = tools[4];
     Image1 = named(new QToolButton, "Image1");
     Image1->setText(QStringLiteral("?"));
-    auto *toolbar = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(SpeedButton2),
-                       static_cast<QWidget *>(SpeedButton3), static_cast<QWidget *>(SpeedButton4),
-                       static_cast<QWidget *>(SpeedButton5), static_cast<QWidget *>(Image1)})
-        toolbar->addWidget(w);
-    toolbar->addStretch();
+    QHBoxLayout *toolbar =
+        chrome::row({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, Image1});
 
     auto *prefixes = new QGroupBox(QStringLiteral("รหัสนำหน้า ( จำนวน 4 หลัก )"));
     auto *prefixLayout = new QFormLayout(prefixes);

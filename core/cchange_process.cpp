@@ -76,14 +76,8 @@ Tchange_process::Tchange_process(QWidget *parent)
     searchRow->addRow(RadioGroup1);
     searchRow->addRow(QStringLiteral("ข้อมูลที่ต้องการค้นหา"), Edit1);
     searchRow->addRow(RadioGroup2);
-    auto *buttons = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(BitBtn2),
-                       static_cast<QWidget *>(BitBtn3), static_cast<QWidget *>(Image1)})
-        buttons->addWidget(w);
-    auto *current = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(DBEdit1), static_cast<QWidget *>(DBEdit2),
-                       static_cast<QWidget *>(DBEdit3), static_cast<QWidget *>(Label5)})
-        current->addWidget(w);
+    QHBoxLayout *buttons = chrome::row({BitBtn1, BitBtn2, BitBtn3, Image1});
+    QHBoxLayout *current = chrome::row({DBEdit1, DBEdit2, DBEdit3, Label5});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addLayout(buttons);

@@ -201,6 +201,7 @@ create table filter (
   etc2 varchar(10), etc3 varchar(10), etc4 varchar(10), remark text
 );
 create index filter_visit on filter (inv_no);
+create index filter_cust on filter (cust_no);
 create table lap (
   auto integer primary key, serv_no varchar(11), lap_no varchar(10), lap_date varchar(10),
   lap_result varchar(30), lap_maker varchar(10), lap_rs1 varchar(20), lap_rs2 varchar(20),

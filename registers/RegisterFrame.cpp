@@ -902,6 +902,7 @@ void RegisterFrame::closeEvent(QCloseEvent *event)
 {
     if (isPicker() && m_opener)
         ui::guard([&] { handBack(m_opener); });
+    m_quiet = true; // the card is going away with the window
     Query1->close();
     if (Query_Search)
         Query_Search->close();

@@ -25,9 +25,11 @@
 //      writeRecord (statements, e.g. inside a transaction), handBack (picker), ...
 //   5. Register the form in RegistersForms.cpp.
 //
-// A list register (the code lists) calls setupFrame with cardPage holding its entry fields
-// and grid, binds the navigator with setNavigatorQuery, and overrides the command hooks
+// A list register (CodeListRegister, the code lists) calls setupFrame with cardPage holding
+// its entry fields and grid over mainList(), and overrides the command hooks
 // addRecord/editRecord/saveRecord/cancelEdit/deleteRecord/refreshList/firstActivation.
+// Controls that must be disabled in mode "add"/"edit" join the toolbar state through
+// addToolButton or addNormalOnly.
 //
 // Keys are compared without regard to letter case, and the duplicate test runs at tab-out
 // (mode "add") and again at Save (add and edit, the record itself excluded). The remembered

@@ -199,6 +199,16 @@ private slots:
         click(w.get(), "SpeedButton6");
         check(false);
 
+        // Refresh reads rows saved at other desks; the patient register then shows its last row.
+        click(w.get(), "nbFirst");
+        fixture->exec(rc.seed, {{"k", "A02"}, {"n", "Baker"}, {"h", ""}});
+        click(w.get(), "SpeedButton11");
+        QCOMPARE(edit(w.get(), "Edit1")->text(),
+                 QString(rc.form == "TRef_Cust_Sql" ? "C03" : "A01"));
+        click(w.get(), "nbNext");
+        QCOMPARE(edit(w.get(), "Edit1")->text(),
+                 QString(rc.form == "TRef_Cust_Sql" ? "C03" : "A02"));
+
         // The help picture opens the register's video from the working folder.
         ui.clear();
         QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);

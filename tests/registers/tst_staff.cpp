@@ -8,6 +8,7 @@
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,7 @@ private slots:
     void salaryAndCommissionAreNumbers();
     void pickerHandsBackTheStaffMember();
     void opensAsASeparateWindow();
+    void enterOrder();
 };
 
 void TestStaff::textsByLanguage_data()
@@ -281,6 +283,20 @@ void TestStaff::opensAsASeparateWindow()
     QCOMPARE(area.subWindowList().size(), 1);
     delete staff;
     forms::setMdiArea(nullptr);
+}
+
+void TestStaff::enterOrder()
+{
+    ScriptedUi ui;
+    auto w = openStaff();
+    click(w.get(), "SpeedButton1");
+    QStringList visited{focusName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << focusName();
+    }
+    QCOMPARE(visited, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                   "Edit8", "Edit9", "Edit10", "Button8"}));
 }
 
 QTEST_MAIN(TestStaff)

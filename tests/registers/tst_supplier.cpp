@@ -3,11 +3,15 @@
 // closed, the credit-term check, the level rule of the picker, and the return from the search
 // panel by the typed text.
 
+#include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 
 using namespace testing;
@@ -68,11 +72,13 @@ private slots:
     void handsBackTheCurrentSupplier_data();
     void handsBackTheCurrentSupplier();
     void closedOpenerGetsNothing();
+    void pickerInsideTheMainWindow();
     void creditTermCheck_data();
     void creditTermCheck();
     void pickerLevelRule_data();
     void pickerLevelRule();
     void searchReturnsByTypedText();
+    void enterOrder();
 };
 
 void TestSupplier::handsBackTheCurrentSupplier_data()
@@ -149,6 +155,32 @@ void TestSupplier::closedOpenerGetsNothing()
     QCOMPARE(button(fromMenu.get(), "SpeedButton2")->text(), QString("เลิก"));
     fromMenu->close();
     QVERIFY(other.calls.isEmpty());
+}
+
+void TestSupplier::pickerInsideTheMainWindow()
+{
+    // As in the program: the receipt form is the active child window of the main window when
+    // it opens the picker, and the picker's quit button closes the picker's child window.
+    ScriptedUi ui;
+    fixture = std::make_unique<DataFolderFixture>();
+    fixture->loadGlobals();
+    seed();
+    openRegister("TRef_Supply_Sql").reset(); // registers the forms
+    QMdiArea area;
+    forms::setMdiArea(&area);
+    area.show();
+    auto *opener = new StandInReceipt("11/01/2568");
+    area.setActiveSubWindow(area.addSubWindow(opener));
+    opener->show();
+    my_supply_caller = "1";
+    QPointer<QWidget> picker = forms::open("TRef_Supply_Sql");
+    QCOMPARE(area.subWindowList().size(), 2);
+    click(picker, "nbLast");
+    click(picker, "SpeedButton2");
+    QCOMPARE(opener->calls, QStringList({"setSupplier", "UpdateDueDate"}));
+    QCOMPARE(opener->supplier.code, QString("S02"));
+    QTRY_VERIFY(picker.isNull()); // the window is freed
+    forms::setMdiArea(nullptr);
 }
 
 void TestSupplier::creditTermCheck_data()
@@ -244,6 +276,26 @@ void TestSupplier::searchReturnsByTypedText()
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("S02"));
     w->close();
     QCOMPARE(opener.supplier.code, QString("S02"));
+}
+
+void TestSupplier::enterOrder()
+{
+    ScriptedUi ui;
+    StandInReceipt opener("11/01/2568");
+    auto w = openPicker(opener, true, "1", 1);
+    click(w.get(), "SpeedButton1");
+    QStringList visited{focusName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << focusName();
+    }
+    QCOMPARE(visited, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                   "Edit8", "ComboBox1", "Edit9", "Button8"}));
+    // A choice from the credit-term list moves on to the grade as well.
+    auto *terms = w->findChild<QComboBox *>("ComboBox1");
+    terms->setFocus();
+    QTest::keyClick(terms, Qt::Key_Down);
+    QCOMPARE(focusName(), QString("Edit9"));
 }
 
 QTEST_MAIN(TestSupplier)
