@@ -662,7 +662,6 @@ void TFilter::SpeedButton26Click()
             return;
         m_mode = QStringLiteral("add");
         setEntryButtons();
-        m_makerShare = 0;
         clearScreeningFields();
         ComboBox2->setEditText(QString());
         Edit126->clear();

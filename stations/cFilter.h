@@ -108,7 +108,6 @@ private:
     QString m_taxMode;
     QString m_prefix1, m_prefix2;
     QString m_clinicNo;
-    double m_makerShare = 0;
     int m_rememberedRow = -1;
     QString m_rememberedNo, m_rememberedDate;
     QString m_numberTaken;
