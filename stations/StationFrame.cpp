@@ -1,5 +1,4 @@
 #include "stations/StationFrame.h"
-#include "stations/VisitLines.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -10,7 +9,12 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/VisitLines.h"
 #include "stations/VisitNumbering.h"
+#include "stations/cPickDisease.h"
+#include "stations/cPickDoctor.h"
+#include "stations/cPickPatient.h"
+#include "stations/cPickVisit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -109,6 +113,7 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     TableMaker = named(new db::Query(&m_conn, this), "TableMaker");
     buildControls();
     m_lines = new VisitLines(this);
+    addPickers();
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
@@ -116,6 +121,16 @@ StationFrame::StationFrame(Station station, QWidget *parent)
 }
 
 StationFrame::~StationFrame() = default;
+
+void StationFrame::addPickers()
+{
+    new PatientPicker(this);
+    if (m_traits.station == Station::Paid)
+        return; // the counter has its own search page and no doctor or disease picker
+    new DoctorPicker(this);
+    new DiseasePicker(this);
+    new VisitSearch(this);
+}
 
 void StationFrame::buildControls()
 {

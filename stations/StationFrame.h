@@ -168,6 +168,7 @@ public:
 
 protected:
     void buildControls();
+    void addPickers(); // the patient, doctor and disease pickers and the visit search
     void applyStationLayout();
     void runFirstActivation();
     void readSettings();

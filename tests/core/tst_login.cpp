@@ -256,6 +256,13 @@ void LoginTest::usersPanel()
     // A new user: the two passwords must match before anything is stored.
     QTest::mouseClick(p->BitBtn4, Qt::LeftButton);
     QVERIFY(!p->BitBtn4->isEnabled() && p->BitBtn6->isEnabled());
+    // Enter walks display name, user name, password, password again, level choice.
+    for (QWidget *next :
+         {static_cast<QWidget *>(p->DBEdit2), static_cast<QWidget *>(p->DBEdit3),
+          static_cast<QWidget *>(p->Edit3), static_cast<QWidget *>(p->levelButtons->button(1))}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
     p->DBEdit1->insert("เภสัชกร");
     QTest::keyClicks(p->DBEdit2, "pharm");
     QTest::keyClicks(p->DBEdit3, "p6");

@@ -1,6 +1,8 @@
 // The maintenance tools: screening-queue reset, document-number check, visit-state editor, and
 // the about box, data-folder form and database tools.
 
+#include "core/CoreForms.h"
+#include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"
 #include "core/cAboutMe.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using testing::DataFolderFixture;
@@ -63,6 +66,8 @@ private slots:
     void databaseTools_data();
     void databaseTools();
     void databaseToolsWithoutTheFile();
+    void helpPicturesOpenTheirVideo_data();
+    void helpPicturesOpenTheirVideo();
 };
 
 void MaintenanceTest::queueResetOnYesOnly_data()
@@ -287,6 +292,47 @@ void MaintenanceTest::databaseToolsWithoutTheFile()
     QVERIFY(!ui.texts().contains("เสร็จแล้ว ..."));
     QVERIFY(!form.Button1->isEnabled() && !form.Button2->isEnabled());
     QVERIFY(!QFile::exists(f.dataPath() + "dat_clinic.abs"));
+}
+
+void MaintenanceTest::helpPicturesOpenTheirVideo_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("video");
+    QTest::newRow("login") << "Tpasswd"
+                           << "Image1"
+                           << "help_clinic/hv_login.mp4";
+    QTest::newRow("queue reset") << "Treset_que_filter"
+                                 << "Image1"
+                                 << "help_clinic/hv_reset_que.mp4";
+    QTest::newRow("state editor") << "Tchange_process"
+                                  << "Image1"
+                                  << "help_clinic/hv_edit_process.mp4";
+    QTest::newRow("system options") << "TRef_Sys_Sql"
+                                    << "Image1"
+                                    << "help_clinic/hv_ref_sys.mp4";
+    QTest::newRow("clinic header") << "TRef_Office_Sql"
+                                   << "Image2"
+                                   << "help_clinic/hv_ref_office.mp4";
+}
+
+void MaintenanceTest::helpPicturesOpenTheirVideo()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, picture);
+    QFETCH(QString, video);
+    DataFolderFixture f;
+    f.loadGlobals();
+    registerCoreForms();
+    ScriptedUi ui;
+    QWidget *w = forms::open(form);
+    QVERIFY(w);
+    auto *button = w->findChild<QToolButton *>(picture);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
+             QStringList{QUrl::fromLocalFile(f.workingFolder() + "/" + video).toString()});
+    delete w;
 }
 
 QTEST_MAIN(MaintenanceTest)

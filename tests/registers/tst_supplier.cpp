@@ -3,12 +3,15 @@
 // closed, the credit-term check, the level rule of the picker, and the return from the search
 // panel by the typed text.
 
+#include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 
 using namespace testing;
@@ -69,6 +72,7 @@ private slots:
     void handsBackTheCurrentSupplier_data();
     void handsBackTheCurrentSupplier();
     void closedOpenerGetsNothing();
+    void pickerInsideTheMainWindow();
     void creditTermCheck_data();
     void creditTermCheck();
     void pickerLevelRule_data();
@@ -151,6 +155,32 @@ void TestSupplier::closedOpenerGetsNothing()
     QCOMPARE(button(fromMenu.get(), "SpeedButton2")->text(), QString("เลิก"));
     fromMenu->close();
     QVERIFY(other.calls.isEmpty());
+}
+
+void TestSupplier::pickerInsideTheMainWindow()
+{
+    // As in the program: the receipt form is the active child window of the main window when
+    // it opens the picker, and the picker's quit button closes the picker's child window.
+    ScriptedUi ui;
+    fixture = std::make_unique<DataFolderFixture>();
+    fixture->loadGlobals();
+    seed();
+    openRegister("TRef_Supply_Sql").reset(); // registers the forms
+    QMdiArea area;
+    forms::setMdiArea(&area);
+    area.show();
+    auto *opener = new StandInReceipt("11/01/2568");
+    area.setActiveSubWindow(area.addSubWindow(opener));
+    opener->show();
+    my_supply_caller = "1";
+    QPointer<QWidget> picker = forms::open("TRef_Supply_Sql");
+    QCOMPARE(area.subWindowList().size(), 2);
+    click(picker, "nbLast");
+    click(picker, "SpeedButton2");
+    QCOMPARE(opener->calls, QStringList({"setSupplier", "UpdateDueDate"}));
+    QCOMPARE(opener->supplier.code, QString("S02"));
+    QTRY_VERIFY(picker.isNull()); // the window is freed
+    forms::setMdiArea(nullptr);
 }
 
 void TestSupplier::creditTermCheck_data()
