@@ -1,4 +1,7 @@
 #include "stations/VisitLines.h"
+#include "core/FormChrome.h"
+#include "core/Globals.h"
+#include "core/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/text/FormatFloat.h"
@@ -25,18 +28,14 @@
 namespace stations
 {
 
+using chrome::named;
+
 namespace
 {
 
 const QString lockedMessage =
     QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString notPickedMessage = QStringLiteral("ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...");
-
-template <class W> W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QString general(double value)
 {
@@ -420,6 +419,10 @@ void VisitLines::SpeedButton11Click()
             ui::message(QStringLiteral("ไม่มีรายการให้ลบ..."));
             return;
         }
+        // The counter asks a supervisor first when the desk's user is above level 3.
+        if (m_frame->traits().station == Station::Paid && passwd_last_level > 3 &&
+            !Tconfirm_password::confirm(m_frame))
+            return;
         if (ui::yesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
             setLineCommandsEnabled(false);
             // The delete and the re-total are one transaction: the stored totals never
