@@ -7,6 +7,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
@@ -42,14 +43,6 @@ QString general(double value)
     return QString::number(value, 'g', 15);
 }
 
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 VisitLines::VisitLines(StationFrame *frame) : QObject(frame), m_frame(frame)
@@ -82,9 +75,7 @@ void VisitLines::buildPanel()
     }
     searchMode->button(0)->setChecked(true);
     grid->addWidget(RadioGroup4, 0, 2);
-    DBGrid5 = named(new QTableView, "DBGrid5");
-    DBGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid5 = pickGrid("DBGrid5");
     grid->addWidget(DBGrid5, 1, 0, 1, 3);
     m_productModel = new db::QueryModel(List_Part, this);
     m_productModel->setColumns({{QStringLiteral("pro_no"), QStringLiteral("รหัส")},
@@ -450,9 +441,13 @@ void VisitLines::SumLineTotals()
 
 bool VisitLines::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isEnter(event)) {
-        if (watched == DBGrid5 && event->type() == QEvent::KeyPress &&
-            !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+    // The examination station and the drug room hand the focus on to the details box
+    // whenever the search box is left.
+    if (watched == Edit20 && event->type() == QEvent::FocusOut && Details &&
+        m_frame->traits().station != Station::Serv && Details->isVisible())
+        Details->setFocus();
+    if (!isEnterKey(event)) {
+        if (watched == DBGrid5 && isTypedKey(event)) {
             Edit22->setFocus();
             return true;
         }
