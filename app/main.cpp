@@ -1,5 +1,7 @@
 #include "app/AllForms.h"
 #include "core/cPSer.h"
+#include "printouts/cbarcode_a12_address.h"
+#include "printouts/cbarcode_a12_address3.h"
 
 #include <QApplication>
 
@@ -9,6 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Harnvale 5.2"));
     registerAllForms();
     TPservice mainWindow;
+    // Two label sheets live hidden for the whole run; nothing relies on them.
+    Tbarcode_a12_address barcodeA12Address;
+    Tbarcode_a12_address3 barcodeA12Address3;
     mainWindow.showMaximized();
     return app.exec();
 }

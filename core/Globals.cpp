@@ -59,6 +59,8 @@ void resetAll()
     my_label_on.fill(0);
     for (QString &p : my_label_pro)
         p.clear();
+    my_label_lots.fill(QString());
+    my_label_details.fill(QString());
     my_label_top = my_label_left = 0;
 }
 

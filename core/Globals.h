@@ -53,6 +53,9 @@ inline std::array<QString, 13> my_label_pro{};
 inline double my_label_top = 0, my_label_left = 0;
 inline QString my_label_address, my_label_patient, my_label_age, my_label_footer;
 inline QString my_label_pro_no, my_label_lot;
+// What each position was given when it was ticked: the lot of its line and the details text
+// that replaces its dosage line, so no label carries another line's lot or usage.
+inline std::array<QString, 13> my_label_lots{}, my_label_details{};
 
 namespace globals
 {

@@ -1,5 +1,6 @@
 #include "stations/LineTotals.h"
 #include "platform/text/FormatFloat.h"
+#include "printouts/ReceiptData.h"
 #include "stations/VisitTotals.h"
 
 namespace stations
@@ -7,8 +8,7 @@ namespace stations
 
 double lineAmount(double qty, double unitPrice, double discPercent)
 {
-    const double gross = qty * unitPrice;
-    return discPercent > 0 ? gross - discPercent * gross / 100 : gross;
+    return printouts::lineNet(qty, unitPrice, discPercent); // the receipts' own line rule
 }
 
 LineFigures lineFigures(const LineInput &line, int tag)

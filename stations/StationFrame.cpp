@@ -446,7 +446,6 @@ void StationFrame::buildControls()
     connect(Button21, &QPushButton::clicked, this, &StationFrame::Button21Click);
     connect(PageControl2, &QTabWidget::currentChanged, this, &StationFrame::PageControl2Change);
     connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, &StationFrame::ComboBox3Click);
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, &StationFrame::ComboBox1Change);
     connect(Image2, &QToolButton::clicked, this, &StationFrame::Image2Click);
     connect(navFirst, &QToolButton::clicked, this, [this] { Table1->first(); });
     connect(navPrior, &QToolButton::clicked, this, [this] { Table1->prior(); });
@@ -1107,11 +1106,6 @@ void StationFrame::DueDateFromTerm()
 void StationFrame::ComboBox3Click()
 {
     ui::guard([&] { DueDateFromTerm(); });
-}
-
-void StationFrame::ComboBox1Change()
-{
-    // The room filter takes effect at the next "รายการคิว".
 }
 
 void StationFrame::ComputeVisitTotals()

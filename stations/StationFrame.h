@@ -97,7 +97,6 @@ public slots:
     void PageControl2Change();
     void Table1DataChange(); // the selection step
     void ComboBox3Click();
-    void ComboBox1Change();
     void Image2Click();
 
 protected:

@@ -1,9 +1,13 @@
 #include "stations/VisitLines.h"
+#include "core/FormChrome.h"
+#include "core/Globals.h"
+#include "core/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
@@ -25,6 +29,8 @@
 namespace stations
 {
 
+using chrome::named;
+
 namespace
 {
 
@@ -32,23 +38,9 @@ const QString lockedMessage =
     QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString notPickedMessage = QStringLiteral("ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...");
 
-template <class W> W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QString general(double value)
 {
     return QString::number(value, 'g', 15);
-}
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -83,9 +75,7 @@ void VisitLines::buildPanel()
     }
     searchMode->button(0)->setChecked(true);
     grid->addWidget(RadioGroup4, 0, 2);
-    DBGrid5 = named(new QTableView, "DBGrid5");
-    DBGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid5 = pickGrid("DBGrid5");
     grid->addWidget(DBGrid5, 1, 0, 1, 3);
     m_productModel = new db::QueryModel(List_Part, this);
     m_productModel->setColumns({{QStringLiteral("pro_no"), QStringLiteral("รหัส")},
@@ -420,6 +410,10 @@ void VisitLines::SpeedButton11Click()
             ui::message(QStringLiteral("ไม่มีรายการให้ลบ..."));
             return;
         }
+        // The counter asks a supervisor first when the desk's user is above level 3.
+        if (m_frame->traits().station == Station::Paid && passwd_last_level > 3 &&
+            !Tconfirm_password::confirm(m_frame))
+            return;
         if (ui::yesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
             setLineCommandsEnabled(false);
             // The delete and the re-total are one transaction: the stored totals never
@@ -447,9 +441,13 @@ void VisitLines::SumLineTotals()
 
 bool VisitLines::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isEnter(event)) {
-        if (watched == DBGrid5 && event->type() == QEvent::KeyPress &&
-            !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+    // The examination station and the drug room hand the focus on to the details box
+    // whenever the search box is left.
+    if (watched == Edit20 && event->type() == QEvent::FocusOut && Details &&
+        m_frame->traits().station != Station::Serv && Details->isVisible())
+        Details->setFocus();
+    if (!isEnterKey(event)) {
+        if (watched == DBGrid5 && isTypedKey(event)) {
             Edit22->setFocus();
             return true;
         }

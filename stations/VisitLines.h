@@ -39,6 +39,8 @@ public:
     void OpenLineEntry();
     // Recomputes the lines' figures of the listed visit and shows them in the totals panel.
     void SumLineTotals();
+    // Re-reads the listed visit's lines, the last one current, and shows their totals.
+    void reloadLines();
 
 public slots:
     void SpeedButton3Click();  // add
@@ -73,7 +75,6 @@ private:
     void showAvailable();
     void SaveVisitLine();
     void closePanel();
-    void reloadLines();
     void setLineCommandsEnabled(bool enabled);
     bool searchMatchesPick() const;
 

@@ -4,6 +4,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 
 #include <QGridLayout>
@@ -28,9 +29,7 @@ DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(fram
     layout->addWidget(new QLabel(QStringLiteral("ค้นหา")), 0, 0);
     Edit31 = named(new QLineEdit, "Edit31");
     layout->addWidget(Edit31, 0, 1);
-    DBGrid8 = named(new QTableView, "DBGrid8");
-    DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid8 = pickGrid("DBGrid8");
     auto *model = new db::QueryModel(QuerySickness, this);
     model->setColumns({{QStringLiteral("sickness"), QStringLiteral("โรค")},
                        {QStringLiteral("sick_group"), QStringLiteral("กลุ่มโรค")}});
@@ -109,15 +108,12 @@ void DiseasePicker::backClick()
 
 bool DiseasePicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(event);
     if (watched == Edit31 && enter) {
         ui::guard([&] { Edit31Lookup(); });
         return true;
     }
-    if (watched == DBGrid8 && (enter || !key->text().isEmpty())) {
+    if (watched == DBGrid8 && (enter || isTypedKey(event))) {
         DBGrid8CellClick();
         Button24->setFocus();
         return true;

@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 
 #include <QButtonGroup>
@@ -33,9 +34,7 @@ DoctorPicker::DoctorPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
     layout->addWidget(new QLabel(QStringLiteral("ข้อมูลที่ค้นหา")), 1, 0);
     Edit34 = named(new QLineEdit, "Edit34");
     layout->addWidget(Edit34, 1, 1);
-    DBGrid10 = named(new QTableView, "DBGrid10");
-    DBGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid10->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid10 = pickGrid("DBGrid10");
     auto *model = new db::QueryModel(QueryDoctors, this);
     model->setColumns({{QStringLiteral("mak_no"), QStringLiteral("รหัส")},
                        {QStringLiteral("mak_name"), QStringLiteral("ชื่อ")}});
@@ -105,16 +104,13 @@ void DoctorPicker::Button32Click()
 
 bool DoctorPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(event);
     if (watched == Edit34 && enter) {
         DBGrid10CellClick();
         Button32->setFocus();
         return true;
     }
-    if (watched == DBGrid10 && (enter || !key->text().isEmpty())) {
+    if (watched == DBGrid10 && (enter || isTypedKey(event))) {
         if (enter)
             DBGrid10CellClick();
         Edit34->setFocus();

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 
 #include <QButtonGroup>
@@ -23,19 +24,6 @@ namespace stations
 {
 
 using chrome::named;
-
-namespace
-{
-
-QTableView *grid(const char *name)
-{
-    auto *g = named(new QTableView, name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
-} // namespace
 
 PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
 {
@@ -57,7 +45,7 @@ PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(fram
     Edit6 = named(new QLineEdit, "Edit6");
     layout->addWidget(Label12, 1, 0);
     layout->addWidget(Edit6, 1, 1);
-    DBGrid4 = grid("DBGrid4");
+    DBGrid4 = pickGrid("DBGrid4");
     layout->addWidget(DBGrid4, 2, 0, 1, 2);
     auto *patients = new db::QueryModel(QueryPatients, this);
     patients->setColumns({{QStringLiteral("cust_no"), QStringLiteral("รหัสลูกค้า")},
@@ -66,7 +54,7 @@ PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(fram
     patients->attachView(DBGrid4);
     Panel14 = named(new QWidget, "Panel14");
     auto *partial = new QVBoxLayout(Panel14);
-    DBGrid7 = grid("DBGrid7");
+    DBGrid7 = pickGrid("DBGrid7");
     partial->addWidget(DBGrid7);
     auto *matches = new db::QueryModel(QueryPartial, this);
     matches->setColumns({{QStringLiteral("cust_name"), QStringLiteral("ชื่อ - สกุล")}});
@@ -259,10 +247,7 @@ void PatientPicker::Button5Click()
 
 bool PatientPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    if (!isEnterKey(event))
         return QObject::eventFilter(watched, event);
     if (watched == Edit6) {
         if (serv())

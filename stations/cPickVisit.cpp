@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
+#include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 #include "stations/VisitLines.h"
 
@@ -73,9 +74,7 @@ VisitSearch::VisitSearch(StationFrame *frame) : QObject(frame), m_frame(frame)
     Button40 = named(new QPushButton(QStringLiteral("แสดงทั้งหมดในช่วงระหว่างวันที่")), "Button40");
     Button40->setVisible(!serv);
     layout->addWidget(Button40, 3, 0, 1, 2);
-    DBGrid6 = named(new QTableView, "DBGrid6");
-    DBGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid6->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid6 = pickGrid("DBGrid6");
     auto *model = new db::QueryModel(QuerySearch, this);
     model->setColumns({{QStringLiteral("cust_card"), QStringLiteral("เลขประชาชน")},
                        {QStringLiteral("serv_no"), QStringLiteral("เลขใบสำคัญ")},
@@ -196,28 +195,20 @@ void VisitSearch::Button8Click()
             w->setEnabled(true);
         f.Panel7->hide();
         f.Panel2->show();
-        f.q_service1->setSql(
-            QStringLiteral(" select * from service1 where serv_no =:p_serv_no order by auto "));
-        f.q_service1->setParam(QStringLiteral("p_serv_no"),
-                               f.Table1->text(QStringLiteral("serv_no")));
-        f.q_service1->open();
-        f.q_service1->last();
+        lines->reloadLines();
         f.PageControl1->setCurrentWidget(f.TabSheet1);
     });
 }
 
 bool VisitSearch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(event);
     if (watched == Edit4 && enter) {
         DBGrid6CellClick();
         Button8->setFocus();
         return true;
     }
-    if (watched == DBGrid6 && (enter || !key->text().isEmpty())) {
+    if (watched == DBGrid6 && (enter || isTypedKey(event))) {
         if (enter)
             DBGrid6CellClick();
         Button8->setFocus();

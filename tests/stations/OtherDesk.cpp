@@ -1,5 +1,9 @@
 #include "tests/stations/OtherDesk.h"
 
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
+
 namespace testing
 {
 
@@ -21,6 +25,27 @@ OtherDesk::OtherDesk(const QString &clinicFile, int holdMs)
 OtherDesk::~OtherDesk()
 {
     m_shell.waitForFinished(30000);
+}
+
+bool runDesksAtOnce(int count, const QString &testFunction, const QMap<QString, QString> &env)
+{
+    std::vector<std::unique_ptr<QProcess>> desks;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = env.begin(); it != env.end(); ++it)
+        environment.insert(it.key(), it.value());
+    for (int i = 0; i < count; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(environment);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        desks.push_back(std::move(p));
+    }
+    for (auto &p : desks)
+        p->start(QCoreApplication::applicationFilePath(), {testFunction});
+    bool passed = true;
+    for (auto &p : desks)
+        passed = p->waitForFinished(50000) && p->exitStatus() == QProcess::NormalExit &&
+                 p->exitCode() == 0 && passed;
+    return passed;
 }
 
 } // namespace testing

@@ -2,6 +2,7 @@
 // Another desk in another process (the sqlite3 shell) that holds the clinic database's write
 // lock for a while, longer than a save waits for it.
 
+#include <QMap>
 #include <QProcess>
 #include <QString>
 
@@ -21,5 +22,9 @@ private:
     QProcess m_shell;
     bool m_locked = false;
 };
+
+// Desks working at the same moment: runs this test program count times at once, each child
+// running only testFunction with the extra environment values; true when every one passed.
+bool runDesksAtOnce(int count, const QString &testFunction, const QMap<QString, QString> &env);
 
 } // namespace testing

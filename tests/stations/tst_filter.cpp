@@ -60,6 +60,7 @@ private slots:
     void doctorListAndDepartment();
     void refusedEntryWritesNothing_data();
     void refusedEntryWritesNothing();
+    void refusedFirstNumberKeepsTheEntry();
     void deleteVisit_data();
     void deleteVisit();
     void lockedDatabaseReportsFailure();
@@ -332,6 +333,29 @@ void FilterTest::refusedEntryWritesNothing()
     QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 0);
     QCOMPARE(d.value("select coalesce(que_srv_n, '') from que").toString(), QString());
     QCOMPARE(part<QLineEdit>(w, "Edit126")->text(), QString("ไข้ ไอ")); // typed text kept
+}
+
+// A first number that is not six digits stores nothing; the next try asks again.
+void FilterTest::refusedFirstNumberKeepsTheEntry()
+{
+    Desk d;
+    ScriptedUi ui;
+    ui.answerText("1007");
+    ui.answerText("001007");
+    TFilter w;
+    w.show();
+    enterNewVisit(w, Entry());
+    click(w, "Button29");
+    QCOMPARE(ui.texts().mid(1), QStringList{"ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ."});
+    QCOMPARE(w.mode(), QString("add"));
+    QCOMPARE(d.count("service") + d.count("filter"), 0);
+    QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 0);
+    ui.clear();
+    click(w, "Button29");
+    QCOMPARE(ui.count(ui::PromptKind::Input), 1);
+    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(d.value("select inv_no || ':' || filter_que from filter").toString(),
+             QString("ABCD1001007:1"));
 }
 
 void FilterTest::deleteVisit_data()

@@ -10,7 +10,6 @@
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/OtherDesk.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QtTest>
 
@@ -187,22 +186,9 @@ void VisitNumberingTest::twoProcessesNumberOneSeries()
     DataFolderFixture f;
     insertVisit(f.db(), "ABCD1000000");
     const int perProcess = 40;
-    QList<QProcess *> workers;
-    for (int i = 0; i < 2; ++i) {
-        auto *p = new QProcess(this);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VISIT_WORKER_DB", f.clinicFile());
-        env.insert("VISIT_WORKER_COUNT", QString::number(perProcess));
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        workers << p;
-    }
-    for (QProcess *p : workers)
-        p->start(QCoreApplication::applicationFilePath(), {"worker"});
-    for (QProcess *p : workers) {
-        QVERIFY(p->waitForFinished(50000));
-        QCOMPARE(p->exitCode(), 0);
-    }
+    QVERIFY(testing::runDesksAtOnce(2, "worker",
+                                    {{"VISIT_WORKER_DB", f.clinicFile()},
+                                     {"VISIT_WORKER_COUNT", QString::number(perProcess)}}));
     const QStringList numbers = storedNumbers(f);
     QCOMPARE(numbers.size(), 2 * perProcess + 1);
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
