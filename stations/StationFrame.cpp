@@ -9,6 +9,8 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/LabelPanel.h"
+#include "stations/ReceiptChoice.h"
 #include "stations/VisitLines.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cPickDisease.h"
@@ -113,6 +115,8 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     TableMaker = named(new db::Query(&m_conn, this), "TableMaker");
     buildControls();
     m_lines = new VisitLines(this);
+    m_labels = new LabelPanel(this);
+    m_receipt = new StationReceipt(this);
     addPickers();
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
@@ -576,6 +580,15 @@ void StationFrame::readSettings()
     m_line2 = text("LINE2");
     if (m_traits.rollHeadAtSetup)
         my_roll_head = m_line2;
+}
+
+void StationFrame::refreshPrintSettings()
+{
+    const QSqlRecord r = db::Query::selectOne(m_conn.db(), QStringLiteral("select * from servsys"));
+    for (int i = 0; i < 4; ++i)
+        m_prefix[i] = r.value(QStringLiteral("PREFIX%1").arg(i + 1)).toString();
+    m_taxMode = r.value(QStringLiteral("F_PER1")).toString();
+    m_line2 = r.value(QStringLiteral("LINE2")).toString();
 }
 
 void StationFrame::applyTaxMode()
@@ -1128,6 +1141,7 @@ void StationFrame::ShowVisitTotals()
     Label20->setText(text::formatFloat(moneyMask, m_totals.sum));
     Label25->setText(text::formatFloat(moneyMask, m_totals.vat));
     Label28->setText(text::formatFloat(moneyMask, m_totals.total));
+    emit totalsShown();
 }
 
 bool StationFrame::hasLines(const QString &servNo)

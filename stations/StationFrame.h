@@ -53,6 +53,11 @@ public:
     // The series head of the tax mode; empty for a mode that names no series.
     QString seriesHead() const;
     QString officeNo() const { return m_ofNo; }
+    // The clinic header as the window keeps it: name, address 1 and 2, province, postcode.
+    QStringList clinicAddress() const { return {m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip}; }
+    QString line2() const { return m_line2; }
+    // Before a receipt: the window's copies of the prefixes, LINE2 and F_PER1 from servsys.
+    void refreshPrintSettings();
     QStringList labTestCaptions() const { return m_labCaptions; }
     bool isSetUp() const { return m_setUp; }
     db::Connection &connection() { return m_conn; }
@@ -60,6 +65,7 @@ public:
     db::Query *visitList() const { return Table1; }
     db::Query *lineList() const { return q_service1; }
     class VisitLines *visitLines() const { return m_lines; }
+    class LabelPanel *labelPanel() const { return m_labels; }
     const VisitTotals &totals() const { return m_totals; }
     int heldState() const { return m_heldState; }
     QString heldAgeYears() const { return m_heldAgeYears; } // the patient's age today
@@ -80,6 +86,10 @@ public:
     void ComputeVisitTotals();
     void ShowVisitTotals();
     void SaveVisit();
+
+signals:
+    // The totals panel has been given new figures (visit load or a line change).
+    void totalsShown();
 
 public slots:
     void SpeedButton27Click(); // edit
@@ -210,7 +220,9 @@ protected:
     double m_doctorShare = 0;
     int m_bookmark = -1;
     VisitTotals m_totals;
-    class VisitLines *m_lines = nullptr; // the line panel and its commands
+    class VisitLines *m_lines = nullptr;       // the line panel and its commands
+    class LabelPanel *m_labels = nullptr;      // the drug-label panel
+    class StationReceipt *m_receipt = nullptr; // the receipt button and the drawer
 };
 
 } // namespace stations

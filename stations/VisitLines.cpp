@@ -437,6 +437,7 @@ void VisitLines::SumLineTotals()
     m_frame->Label20->setText(moneyText(m_lineTotals.sum));
     m_frame->Label25->setText(moneyText(m_lineTotals.vat));
     m_frame->Label28->setText(moneyText(m_lineTotals.total));
+    emit m_frame->totalsShown();
 }
 
 bool VisitLines::eventFilter(QObject *watched, QEvent *event)
