@@ -65,6 +65,10 @@ void show(QWidget *form, Placement placement)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        // A form that closes itself (its quit button) takes its frame with it instead of leaving
+        // an empty one behind. Queued, so a frame that is already going away is left alone.
+        QObject::connect(form, &QObject::destroyed, sub, &QMdiSubWindow::close,
+                         Qt::QueuedConnection);
         sub->show();
         return;
     }

@@ -138,7 +138,9 @@ void Tpasswd::buildControls()
         QAbstractButton *b = levelButtons->checkedButton();
         (b ? b : levelButtons->button(1))->setFocus();
     });
-    BitBtn1->setAutoDefault(true);
+    // Enter on a focused button presses it, as the Enter order of the window expects.
+    for (QPushButton *b : {BitBtn1, BitBtn2, BitBtn3})
+        b->setAutoDefault(true);
 }
 
 void Tpasswd::showEvent(QShowEvent *event)

@@ -86,6 +86,7 @@ Tchange_process::Tchange_process(QWidget *parent)
     layout->addWidget(RadioGroup3);
 
     connect(BitBtn1, &QPushButton::clicked, this, &Tchange_process::BitBtn1Click);
+    BitBtn1->setAutoDefault(true); // Enter reaches it from the search text and presses it
     connect(BitBtn2, &QPushButton::clicked, this, &Tchange_process::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tchange_process::BitBtn3Click);
     connect(Image1, &QToolButton::clicked, this, &Tchange_process::Image1Click);

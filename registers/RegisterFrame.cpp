@@ -160,6 +160,8 @@ void RegisterFrame::buildToolbar()
     m_saveButton->setObjectName(m_options.saveName);
     if (!m_options.saveTakesFocus)
         m_saveButton->setFocusPolicy(Qt::NoFocus);
+    else
+        m_saveButton->setAutoDefault(true); // Enter from the last card field, then Enter saves
 
     bar->addWidget(SpeedButton1);
     bar->addWidget(SpeedButton3);

@@ -461,7 +461,9 @@ private slots:
     {
         ScriptedUi ui;
         auto w = openSeeded();
+        const int before = rowCount();
         click(w.get(), "SpeedButton1");
+        typeInto(w.get(), rc.enterOrder.first(), "Z9");
         edit(w.get(), rc.enterOrder.first())->setFocus();
         QStringList visited{focusName()};
         for (int i = 1; i < rc.enterOrder.size(); ++i) {
@@ -469,6 +471,9 @@ private slots:
             visited << focusName();
         }
         QCOMPARE(visited, rc.enterOrder);
+        // Enter on the save button it reached saves the card.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rowCount(), before + 1);
         // In mode "normal" the last field does not reach the save button.
         click(w.get(), "SpeedButton6");
         QWidget *last = w->findChild<QWidget *>(rc.enterOrder.at(rc.enterOrder.size() - 2));

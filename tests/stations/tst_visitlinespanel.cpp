@@ -36,10 +36,14 @@ struct Desk {
     std::unique_ptr<StationFrame> w;
     VisitLines *lines = nullptr;
 
-    Desk()
+    explicit Desk(const QString &taxMode = "0", const QString &servNo = visit, double discount = 0,
+                  double share = 0)
+        : data(taxMode)
     {
         testing::insertStockFixture(data.db());
-        data.addVisit(visit, 0, "R01", 0);
+        data.addVisit(servNo, 0, "R01", 0);
+        data.exec("update service set discount = :d, maker_perc = :m where serv_no = :s",
+                  {{"d", discount}, {"m", share}, {"s", servNo}});
         w = std::make_unique<TRecieve_Rent>();
         w->resize(1100, 760);
         w->show();
@@ -71,6 +75,8 @@ class VisitLinesPanelTest : public QObject
     Q_OBJECT
 private slots:
     void pickAndSaveAgainstStock();
+    void totalsShownAndStored_data();
+    void totalsShownAndStored();
     void saveRefusals_data();
     void saveRefusals();
     void failingReTotalShowsTheMessageAndWritesNothing();
@@ -118,6 +124,46 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
     QCOMPARE(d.label("Label20"), QString("15.75"));
     QCOMPARE(d.label("Label28"), QString("15.75"));
     QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 15.75);
+}
+
+void VisitLinesPanelTest::totalsShownAndStored_data()
+{
+    QTest::addColumn<QString>("taxMode");
+    QTest::addColumn<QString>("servNo");
+    QTest::addColumn<QStringList>("shown");      // Label20, Label25, Label28
+    QTest::addColumn<QVector<double>>("stored"); // sum, sdisc, tax, stax, total, for_maker
+    QTest::newRow("lump sum, discount 20, share 30")
+        << "0"
+        << "ABCD1000010" << QStringList{"250.00", "0.00", "230.00"}
+        << QVector<double>{250, 20, 0, 0, 230, 69};
+    QTest::newRow("VAT with 0 % and 7 % lines, share 30")
+        << "1"
+        << "WXYZ2000010" << QStringList{"250.00", "14.00", "264.00"}
+        << QVector<double>{250, 0, 7, 14, 264, 75};
+}
+
+// Lines 2 x 100 at 7 % and 1 x 50 at 0 % of the fee P3, typed into the panel.
+void VisitLinesPanelTest::totalsShownAndStored()
+{
+    QFETCH(QString, taxMode);
+    QFETCH(QString, servNo);
+    QFETCH(QStringList, shown);
+    QFETCH(QVector<double>, stored);
+    ScriptedUi ui;
+    Desk d(taxMode, servNo, taxMode == "0" ? 20 : 0, 30);
+    for (const auto &[qty, price, rate] : {std::tuple{"2", "100", "7"}, {"1", "50", "0"}}) {
+        d.addPicked("P3");
+        d.typeQty(qty);
+        d.lines->Edit23->setText(price);
+        d.lines->Edit25->setText(rate);
+        d.click("Button17");
+    }
+    QCOMPARE((QStringList{d.label("Label20"), d.label("Label25"), d.label("Label28")}), shown);
+    QVector<double> actual;
+    for (const char *c : {"sum", "sdisc", "tax", "stax", "total", "for_maker"})
+        actual << d.data.visitColumn(servNo, c).toDouble();
+    QCOMPARE(actual, stored);
+    QCOMPARE(ui.prompts().size(), 0);
 }
 
 void VisitLinesPanelTest::saveRefusals_data()
