@@ -48,6 +48,13 @@ DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(fram
     frame->PageControl1->addWidget(Tab_Sickness);
 
     connect(frame->Button25, &QPushButton::clicked, this, &DiseasePicker::Button25Click);
+    // Runs after the frame's own save: a saved visit's disease becomes the last-taken pair.
+    connect(frame->Button29, &QPushButton::clicked, this, [this] {
+        if (m_frame->mode() == QLatin1String("normal")) {
+            m_lastDisease = m_frame->Edit30->text();
+            m_lastGroup = m_frame->Edit32->text();
+        }
+    });
     connect(DBGrid8, &QTableView::clicked, this, &DiseasePicker::DBGrid8CellClick);
     connect(useButton, &QPushButton::clicked, this, &DiseasePicker::useClick);
     connect(backButton, &QPushButton::clicked, this, &DiseasePicker::backClick);

@@ -208,6 +208,19 @@ void PickersTest::diseasePage()
     QCOMPARE(w->Edit30->text(), QString("ปวดหัว"));
     QCOMPARE(w->Edit32->text(), QString("02"));
     QVERIFY(w->Panel2->isVisible());
+
+    // A saved visit's disease is the pair that back puts.
+    w->Edit30->setText("ไข้หวัด");
+    w->Edit32->setText("01");
+    w->Button29->click();
+    QCOMPARE(w->mode(), QString("normal"));
+    QCOMPARE(f.visitColumn("ABCD1000001", "sickness").toString(), QString("ไข้หวัด"));
+    editVisit(*w);
+    w->Edit30->clear();
+    w->Button25->click();
+    p->Button26->click();
+    QCOMPARE(w->Edit30->text(), QString("ไข้หวัด"));
+    QCOMPARE(w->Edit32->text(), QString("01"));
 }
 
 // The queue holds today's waiting visits; the search lists the queue's range in every state,
