@@ -7,12 +7,15 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace registers
 {
@@ -62,11 +65,20 @@ CodeListRegister::CodeListRegister(const CodeListConfig &config, QWidget *parent
     DBGrid1 = new QTableView(cardPage());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto *model = new db::QueryModel(mainList(), this);
+    // Each column wide enough for a typical entry, so the list does not cut its texts short.
+    const int charWidth = DBGrid1->fontMetrics().averageCharWidth();
     QVector<db::Column> columns;
-    for (const CodeListEntry &e : config.entries)
-        columns.append({e.column, e.caption, QString(), 0});
+    for (const CodeListEntry &e : config.entries) {
+        const int chars = std::clamp(e.limit > 0 ? e.limit : 40, 8, 40);
+        columns.append({e.column, e.caption, QString(), chars * charWidth + 16});
+    }
     model->setColumns(columns);
     model->attachView(DBGrid1);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    int gridWidth = 0;
+    for (const db::Column &c : std::as_const(columns))
+        gridWidth += c.width;
+    DBGrid1->setMinimumWidth(gridWidth + 4 * charWidth + 24); // row numbers and scroll bar
     page->addWidget(DBGrid1, 1);
     // While an entry is being edited no other entry can become current.
     addNormalOnly(DBGrid1);

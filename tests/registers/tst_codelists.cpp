@@ -337,6 +337,41 @@ private slots:
         QTest::keyClick(edit(w.get(), last), Qt::Key_Return);
         QCOMPARE(focusName(), QString(form == "TRef_How" ? last : "Edit1"));
     }
+
+    void gridShowsWholeEntries_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("entry");
+        QTest::newRow("types") << "TRef_Type_Sql" << QStringList{"Antibiotic tablets and capsules"};
+        QTest::newRow("usage") << "TRef_How"
+                               << QStringList{"ครั้งละ 1 เม็ด วันละ 3 ครั้ง หลังอาหาร เช้า กลางวัน เย็น"};
+        QTest::newRow("diseases") << "TRef_Sickness"
+                                  << QStringList{"Upper respiratory tract infection", "J0"};
+        QTest::newRow("rooms") << "TRef_Room"
+                               << QStringList{"ROOM-02", "ห้องตรวจอายุรกรรม ชั้น 2", "MED01"};
+        QTest::newRow("lab tests")
+            << "TRef_Lap" << QStringList{"CBC-01", "Complete blood count + diff"};
+    }
+    void gridShowsWholeEntries()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, entry);
+        ScriptedUi ui;
+        auto w = open(form);
+        insertRow(entry);
+        click(w.get(), "SpeedButton11");
+        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        QAbstractItemModel *m = grid->model();
+        int row = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == entry.first())
+                row = r;
+        QVERIFY(row >= 0);
+        for (int c = 0; c < entry.size(); ++c) {
+            const int needed = grid->fontMetrics().horizontalAdvance(entry.at(c));
+            QVERIFY2(grid->columnWidth(c) > needed, qPrintable(entry.at(c)));
+        }
+    }
 };
 
 QTEST_MAIN(TestCodeLists)
