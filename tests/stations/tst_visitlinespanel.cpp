@@ -11,6 +11,7 @@
 
 #include "db/Query.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,6 +285,17 @@ void VisitLinesPanelTest::counterLeavesDetailsOut()
     QVERIFY(
         data.scalar("select attrib2 from service1 where serv_no = :s", {{"s", visit}}).isNull());
     QVERIFY(w.Panel5->isVisible());
+    QCOMPARE(w.mode(), QString("normal"));
+
+    // The counter's edit keeps the product: the search box shows the line's code, disabled.
+    w.SpeedButton10->click();
+    QCOMPARE(lines->Edit20->text(), QString("P3"));
+    QVERIFY(!lines->Edit20->isEnabled());
+    QVERIFY(!lines->RadioGroup4->isEnabled());
+    lines->Button16->click();
+    QVERIFY(!w.Panel7->isVisible());
+    QVERIFY(w.Panel5->isVisible());
+    QCOMPARE(w.mode(), QString("normal"));
 }
 
 QTEST_MAIN(VisitLinesPanelTest)

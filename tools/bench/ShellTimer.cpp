@@ -56,23 +56,18 @@ double median(QVector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double shellMedianMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int runs,
-                     int reps)
+double shellRunMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int first,
+                  int reps)
 {
     const QString head = QStringLiteral(".output /dev/null\n.parameter init\n");
-    QVector<double> work, idle;
-    int i = 0;
-    for (int run = 0; run < runs; ++run) {
-        QString script = head, empty = head;
-        for (int r = 0; r < reps; ++r) {
-            const ShellStep s = step(i++);
-            script += scriptOf(s);
-            empty += scriptOf({s.params, QStringLiteral("select 1;")});
-        }
-        idle << runScriptMs(dbFile, empty);
-        work << runScriptMs(dbFile, script);
+    QString script = head, idle = head;
+    for (int r = 0; r < reps; ++r) {
+        const ShellStep s = step(first + r);
+        script += scriptOf(s);
+        idle += scriptOf({s.params, QStringLiteral("select 1;")});
     }
-    return std::max(0.0, (median(work) - median(idle)) / reps);
+    const double idleMs = runScriptMs(dbFile, idle);
+    return std::max(0.0, (runScriptMs(dbFile, script) - idleMs) / reps);
 }
 
 } // namespace bench

@@ -15,11 +15,11 @@ struct ShellStep {
     QString statements; // ';'-terminated
 };
 
-// Median over runs of one repetition's wall time in ms. Each run starts the shell once and
-// runs reps repetitions of step(i); the time of a run that only sets parameters and selects 1
-// is subtracted, so process start and file open do not count.
-double shellMedianMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int runs,
-                     int reps);
+// One run of the shell: started once for reps repetitions of step(first) ... step(first +
+// reps - 1). Returns one repetition's wall time in ms, less that of a run that only sets the
+// same parameters, so process start and file open do not count.
+double shellRunMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int first,
+                  int reps);
 
 double median(QVector<double> values);
 

@@ -31,9 +31,9 @@ namespace
 
 const QString dataset = QStringLiteral("3");
 const QString lumpHead = QStringLiteral("ABCD1");
-const int saveVisits = 2000;
+const int saveVisits = 5000; // fresh visits of the series TEST1 for the line saves
 // Below this the shell's figure is start-up noise rather than the statement.
-const double shellResolutionMs = 0.05; // fresh visits of the series TEST1 for the line saves
+const double shellResolutionMs = 0.05;
 
 QString queueSql()
 {
@@ -100,16 +100,28 @@ struct Figure {
     std::function<bench::ShellStep(int i)> shell;
 };
 
-double oursMedianMs(const Figure &f, int runs, int offset)
+struct Timing {
+    double ours = 0;  // median ms of one run of the program's code
+    double shell = 0; // median ms of one repetition in the shell
+};
+
+// The program's runs and the shell's runs take turns, so both meet the same load of the machine.
+Timing timeFigure(const Figure &f, const QString &dbFile, int runs)
 {
-    QVector<double> ms;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f.ours(offset + r);
-        ms << t.nsecsElapsed() / 1e6;
+    const int rounds = qMax(3, runs / 5), reps = 100;
+    QVector<double> ours, shell;
+    int i = 1, shellIndex = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < (runs + rounds - 1) / rounds; ++k) {
+            QElapsedTimer t;
+            t.start();
+            f.ours(i++);
+            ours << t.nsecsElapsed() / 1e6;
+        }
+        shell << bench::shellRunMs(dbFile, f.shell, shellIndex, reps);
+        shellIndex += reps;
     }
-    return bench::median(ms);
+    return {bench::median(ours), bench::median(shell)};
 }
 
 void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
@@ -247,7 +259,7 @@ int main(int argc, char *argv[])
                      ui::fail(QStringLiteral("the bench's line save was refused"));
              },
              [&](int i) {
-                 const QString servNo = saveServNo(saveVisits / 2 + i);
+                 const QString servNo = saveServNo(1000 + i % (saveVisits - 1000));
                  return bench::ShellStep{
                      {{QStringLiteral("pro_no"), QStringLiteral("P00001")},
                       {QStringLiteral("attrib"), QStringLiteral("L01")},
@@ -274,18 +286,17 @@ int main(int argc, char *argv[])
                                          nextNumberSql()};
              }});
 
-        const int shellRuns = qMax(3, runs / 3), reps = 40;
         for (const Figure &f : figures) {
             f.ours(0); // warm the cache as a working station's would be
-            const double ours = oursMedianMs(f, runs, 1);
-            const double shell = bench::shellMedianMs(created.clinicFile, f.shell, shellRuns, reps);
+            const Timing t = timeFigure(f, created.clinicFile, runs);
+            const double ours = t.ours, shell = t.shell;
             out << QStringLiteral("%1: %2 ms median, sqlite3 shell %3 ms, ratio %4\n")
                        .arg(f.name)
                        .arg(ours, 0, 'f', 3)
                        .arg(shell, 0, 'f', 3)
                        .arg(shell >= shellResolutionMs
                                 ? QString::number(ours / shell, 'f', 2)
-                                : QStringLiteral("- (both below the shell's resolution)"));
+                                : QStringLiteral("- (the shell's figure is below its resolution)"));
             out.flush();
         }
         figures.clear();
