@@ -1,7 +1,9 @@
 #include "core/FormChrome.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,12 +12,36 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 namespace chrome
 {
 namespace
 {
+
+int captionLabelWidth(QMdiSubWindow *sub, int width)
+{
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.rect = QRect(0, 0, width, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    opt.titleBarFlags = sub->windowFlags();
+    opt.subControls = QStyle::SC_All;
+    opt.text = sub->windowTitle();
+    return sub->style()
+        ->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub)
+        .width();
+}
+
+int widthForCaption(QMdiSubWindow *sub)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true); // the caption of the active window
+    const int text = QFontMetrics(font).horizontalAdvance(sub->windowTitle()) + 8;
+    const int around = sub->width() - captionLabelWidth(sub, sub->width());
+    return text + around;
+}
 
 QMdiSubWindow *subWindowOf(QWidget *form)
 {
@@ -25,7 +51,9 @@ QMdiSubWindow *subWindowOf(QWidget *form)
     sub->setMinimumSize(0, 0);
     sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sub->adjustSize();
-    sub->setFixedSize(sub->size());
+    // Wide enough for its own caption beside the frame's icon and buttons, not only for its
+    // controls.
+    sub->setFixedSize(qMax(sub->width(), widthForCaption(sub)), sub->height());
     return sub;
 }
 

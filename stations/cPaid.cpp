@@ -58,6 +58,11 @@ void TPaid::buildCounter()
     Label21->setFont(sized(Label21->font(), 60));
     (new QVBoxLayout(ClinicPicture))->addWidget(Label21);
     connect(this, &StationFrame::totalsShown, this, [this] { Label21->setText(Label28->text()); });
+    // The line buttons show once a visit is loaded from a list that has one.
+    connect(Table1, &db::Query::currentChanged, this, [this] {
+        if (m_counterSetUp)
+            Panel5->setVisible(!Table1->isEmpty());
+    });
 
     auto *payBar = new QWidget;
     payBar->setObjectName(QStringLiteral("PanelPay"));
@@ -76,8 +81,13 @@ void TPaid::buildCounter()
     bar->addStretch();
     static_cast<QVBoxLayout *>(TabSheet1->layout())->insertWidget(1, payBar);
 
+    // The counter has no screening tab: its inner page is the lines.
+    PageControl2->removeTab(PageControl2->indexOf(TabSheetScreening));
+
     // The payment panel, shown over the visit page.
-    Panel15->setAutoFillBackground(true);
+    Panel15->setAttribute(Qt::WA_StyledBackground);
+    Panel15->setStyleSheet(
+        QStringLiteral("#Panel15 { border: 2px solid #5a7fa8; background: palette(window); }"));
     auto *panel = new QGridLayout(Panel15);
     Label68 = new QLabel(QStringLiteral("รับเงินมา"));
     Label68->setObjectName(QStringLiteral("Label68"));

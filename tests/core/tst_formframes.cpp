@@ -17,6 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -44,6 +46,8 @@ private slots:
     void ownCloseButtonTakesTheFrame_data();
     void ownCloseButtonTakesTheFrame();
     void enterOnTheReachedButtonPressesIt();
+    void frameFitsItsCaption_data();
+    void frameFitsItsCaption();
 };
 
 void FormFramesTest::ownCloseButtonTakesTheFrame_data()
@@ -131,6 +135,40 @@ void FormFramesTest::enterOnTheReachedButtonPressesIt()
     QCOMPARE(QApplication::focusWidget(), editor->BitBtn1);
     QTest::keyClick(editor->BitBtn1, Qt::Key_Return);
     QCOMPARE(editor->DBGrid1->model()->rowCount(), 1);
+}
+
+void FormFramesTest::frameFitsItsCaption_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"TPoke", "Tcheck_head", "Treset_que_filter", "TRef_Office_Sql"})
+        QTest::newRow(form) << form;
+}
+
+void FormFramesTest::frameFitsItsCaption()
+{
+    QFETCH(QString, form);
+    DataFolderFixture f;
+    ScriptedUi ui;
+    TPservice w;
+    w.resize(1280, 900);
+    w.show();
+    QWidget *opened = forms::open(form);
+    QVERIFY(opened);
+    auto *sub = qobject_cast<QMdiSubWindow *>(opened->parentWidget());
+    QVERIFY(sub);
+    // The room the frame's title bar leaves for the caption, beside its icon and buttons.
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.rect = QRect(0, 0, sub->width(), 24);
+    opt.titleBarFlags = sub->windowFlags();
+    opt.subControls = QStyle::SC_All;
+    const int room = sub->style()
+                         ->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub)
+                         .width();
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(sub->windowTitle());
+    QVERIFY2(room >= needed, qPrintable(sub->windowTitle()));
 }
 
 QTEST_MAIN(FormFramesTest)

@@ -12,6 +12,7 @@
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/StationsReading.h"
 #include "tests/stations/StationData.h"
 
 #include <QAbstractButton>
@@ -31,15 +32,6 @@ namespace
 
 const QString first = "ABCD1000001";  // 120.00, drugs prepared second
 const QString second = "ABCD1000002"; // 50.00, drugs prepared first
-
-QStringList listed(stations::StationFrame &form)
-{
-    form.LoadVisitQueue();
-    QStringList out;
-    for (int row = 0; row < form.visitList()->recordCount(); ++row)
-        out << form.visitList()->value(row, "serv_no").toString();
-    return out;
-}
 
 } // namespace
 
@@ -107,7 +99,7 @@ private slots:
 
     void listsPreparedVisitsByServTime()
     {
-        QCOMPARE(listed(*m_form), (QStringList{second, first}));
+        QCOMPARE(listedVisits(*m_form), (QStringList{second, first}));
         select(first);
         QCOMPARE(m_form->Label21->text(), "120.00");
         QCOMPARE(m_form->Label21->text(), m_form->Label28->text());
@@ -179,7 +171,7 @@ private slots:
             QVERIFY(m_capture->last().texts().join(' ').contains("000001"));
         }
         QCOMPARE(m_ui->prompts().size(), m_capture->count()); // no message besides
-        QVERIFY(listed(*m_form).contains(first));             // still waiting for the pickup
+        QVERIFY(listedVisits(*m_form).contains(first));       // still waiting for the pickup
     }
 
     void pickupEndsTheVisitEverywhere()
@@ -199,7 +191,7 @@ private slots:
         for (stations::StationFrame *station :
              std::initializer_list<stations::StationFrame *>{m_form.get(), &rent, &drug}) {
             station->show();
-            QVERIFY(!listed(*station).contains(first));
+            QVERIFY(!listedVisits(*station).contains(first));
         }
     }
 
