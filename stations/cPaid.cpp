@@ -408,12 +408,16 @@ report::Document TPaid::queueReport()
     foot.addText(QStringLiteral("legend"), QRectF(110, 0, 85, 6),
                  QStringLiteral("สถานะ  1 ตรวจรักษาแล้ว  2.ชำระเงินแล้ว"));
 
-    // Each visit's amount as the counter computes it when the visit is loaded.
+    // Each visit's amount as the counter computes it when the visit is loaded; the page
+    // header then shows the row that was current.
+    const int current = Table1->row();
     QVector<double> amounts;
     for (int row = 0; row < Table1->recordCount(); ++row) {
         Table1->setRow(row);
         amounts.append(totals().total);
     }
+    if (current >= 0)
+        Table1->setRow(current);
     r.setData(Table1->recordCount(), [this, amounts](int row, const QString &field) {
         if (field == QLatin1String("amount"))
             return QVariant(amounts.value(row));
@@ -425,10 +429,7 @@ report::Document TPaid::queueReport()
 void TPaid::SpeedButton7Click()
 {
     ui::guard([&] {
-        const int row = Table1->row();
         const report::Document document = queueReport();
-        if (row >= 0 && row < Table1->recordCount())
-            Table1->setRow(row);
         ui::preview(document, QStringLiteral("รายงานลำดับคิวการชำระเงิน"));
     });
 }

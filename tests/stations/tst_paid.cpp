@@ -80,6 +80,7 @@ private slots:
         m_data->addLine(second, 50);
         my_app_cash = "1";
         my_app_out = "0";
+        my_receipt_serv_no.clear();
         m_ui = std::make_unique<ScriptedUi>();
         m_capture = std::make_unique<ReportCapture>(*m_ui);
         m_form = std::make_unique<TPaid>();
@@ -281,6 +282,23 @@ private slots:
         QCOMPARE(m_capture->count(), 0);
     }
 
+    // A state update that fails shows its error; nothing else of the save runs.
+    void failedStateUpdateStopsTheSave()
+    {
+        m_data->exec("create trigger refuse before update of process on service "
+                     "begin select raise(abort, 'database is locked'); end");
+        select(first);
+        pay("150");
+        QCOMPARE(pulses(1), 1);
+        QTest::mouseClick(m_form->Button32, Qt::LeftButton);
+        QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
+        QVERIFY(m_ui->lastText().contains("database is locked"));
+        QVERIFY(m_form->Panel15->isVisible());
+        QCOMPARE(pulses(0), 0);
+        QCOMPARE(m_capture->count(), 0);
+        QCOMPARE(my_receipt_serv_no, QString());
+    }
+
     void lineDeleteAsksASupervisor_data()
     {
         QTest::addColumn<int>("level");
@@ -338,6 +356,8 @@ private slots:
         QCOMPARE(d.opsOf("amount").at(0).text, "50.00");
         QCOMPARE(d.opsOf("amount").at(1).text, "120.00");
         QCOMPARE(d.textOf("legend"), "สถานะ  1 ตรวจรักษาแล้ว  2.ชำระเงินแล้ว");
+        QCOMPARE(d.textOf("curServ"), first);
+        QCOMPARE(d.textOf("curCust"), "นายทดสอบ ระบบ");
         QCOMPARE(m_form->Edit18->text(), first); // the row is selected again
     }
 };
