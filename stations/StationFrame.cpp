@@ -13,6 +13,7 @@
 #include "stations/ReceiptChoice.h"
 #include "stations/VisitLines.h"
 #include "stations/VisitNumbering.h"
+#include "stations/cPickBill.h"
 #include "stations/cPickDisease.h"
 #include "stations/cPickDoctor.h"
 #include "stations/cPickPatient.h"
@@ -129,8 +130,10 @@ StationFrame::~StationFrame() = default;
 void StationFrame::addPickers()
 {
     new PatientPicker(this);
-    if (m_traits.station == Station::Paid)
-        return; // the counter has its own search page and no doctor or disease picker
+    if (m_traits.station == Station::Paid) {
+        new BillLookup(this); // the counter has its own search page and no doctor or disease picker
+        return;
+    }
     new DoctorPicker(this);
     new DiseasePicker(this);
     new VisitSearch(this);

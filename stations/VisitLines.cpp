@@ -1,7 +1,5 @@
 #include "stations/VisitLines.h"
 #include "core/FormChrome.h"
-#include "core/Globals.h"
-#include "core/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/text/FormatFloat.h"
@@ -410,10 +408,6 @@ void VisitLines::SpeedButton11Click()
             ui::message(QStringLiteral("ไม่มีรายการให้ลบ..."));
             return;
         }
-        // The counter asks a supervisor first when the desk's user is above level 3.
-        if (m_frame->traits().station == Station::Paid && passwd_last_level > 3 &&
-            !Tconfirm_password::confirm(m_frame))
-            return;
         if (ui::yesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
             setLineCommandsEnabled(false);
             // The delete and the re-total are one transaction: the stored totals never

@@ -58,6 +58,11 @@ void TPaid::buildCounter()
     Label21->setFont(sized(Label21->font(), 60));
     (new QVBoxLayout(ClinicPicture))->addWidget(Label21);
     connect(this, &StationFrame::totalsShown, this, [this] { Label21->setText(Label28->text()); });
+    // The line buttons show once a visit is loaded from a list that has one.
+    connect(Table1, &db::Query::currentChanged, this, [this] {
+        if (m_counterSetUp)
+            Panel5->setVisible(!Table1->isEmpty());
+    });
 
     auto *payBar = new QWidget;
     payBar->setObjectName(QStringLiteral("PanelPay"));
@@ -76,8 +81,13 @@ void TPaid::buildCounter()
     bar->addStretch();
     static_cast<QVBoxLayout *>(TabSheet1->layout())->insertWidget(1, payBar);
 
+    // The counter has no screening tab: its inner page is the lines.
+    PageControl2->removeTab(PageControl2->indexOf(TabSheetScreening));
+
     // The payment panel, shown over the visit page.
-    Panel15->setAutoFillBackground(true);
+    Panel15->setAttribute(Qt::WA_StyledBackground);
+    Panel15->setStyleSheet(
+        QStringLiteral("#Panel15 { border: 2px solid #5a7fa8; background: palette(window); }"));
     auto *panel = new QGridLayout(Panel15);
     Label68 = new QLabel(QStringLiteral("รับเงินมา"));
     Label68->setObjectName(QStringLiteral("Label68"));
@@ -398,12 +408,16 @@ report::Document TPaid::queueReport()
     foot.addText(QStringLiteral("legend"), QRectF(110, 0, 85, 6),
                  QStringLiteral("สถานะ  1 ตรวจรักษาแล้ว  2.ชำระเงินแล้ว"));
 
-    // Each visit's amount as the counter computes it when the visit is loaded.
+    // Each visit's amount as the counter computes it when the visit is loaded; the page
+    // header then shows the row that was current.
+    const int current = Table1->row();
     QVector<double> amounts;
     for (int row = 0; row < Table1->recordCount(); ++row) {
         Table1->setRow(row);
         amounts.append(totals().total);
     }
+    if (current >= 0)
+        Table1->setRow(current);
     r.setData(Table1->recordCount(), [this, amounts](int row, const QString &field) {
         if (field == QLatin1String("amount"))
             return QVariant(amounts.value(row));
@@ -415,10 +429,7 @@ report::Document TPaid::queueReport()
 void TPaid::SpeedButton7Click()
 {
     ui::guard([&] {
-        const int row = Table1->row();
         const report::Document document = queueReport();
-        if (row >= 0 && row < Table1->recordCount())
-            Table1->setRow(row);
         ui::preview(document, QStringLiteral("รายงานลำดับคิวการชำระเงิน"));
     });
 }

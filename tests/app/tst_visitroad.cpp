@@ -17,6 +17,7 @@
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/StationsReading.h"
 #include "tests/stations/ScreeningDesk.h"
 
 #include <QCheckBox>
@@ -34,15 +35,6 @@ namespace
 {
 
 const QString servNo = "ABCD1000001";
-
-QStringList listed(stations::StationFrame &form)
-{
-    form.LoadVisitQueue();
-    QStringList out;
-    for (int row = 0; row < form.visitList()->recordCount(); ++row)
-        out << form.visitList()->value(row, "serv_no").toString();
-    return out;
-}
 
 } // namespace
 
@@ -95,7 +87,7 @@ private slots:
             rent.resize(1100, 760);
             rent.show();
             rent.Button33Click();
-            QCOMPARE(listed(rent), QStringList{servNo});
+            QCOMPARE(listedVisits(rent), QStringList{servNo});
             stations::VisitLines *lines = rent.visitLines();
             rent.SpeedButton3->click();
             QTest::keyClicks(lines->Edit20, "P1");
@@ -115,7 +107,7 @@ private slots:
             drug.resize(1100, 760);
             drug.show();
             drug.Button33Click();
-            QCOMPARE(listed(drug), QStringList{servNo});
+            QCOMPARE(listedVisits(drug), QStringList{servNo});
             drug.PageControl2->setCurrentWidget(drug.TabSheet5);
             stations::LabelPanel &panel = *drug.labelPanel();
             QVERIFY(drug.Button7->isEnabled());
@@ -141,7 +133,7 @@ private slots:
         TPaid counter;
         counter.resize(1100, 760);
         counter.show();
-        QCOMPARE(listed(counter), QStringList{servNo});
+        QCOMPARE(listedVisits(counter), QStringList{servNo});
         QCOMPARE(counter.Label21->text(), "25.00");
         counter.Button10->click();
         counter.Edit34->setText("100");
@@ -158,13 +150,13 @@ private slots:
         QCOMPARE(f.scalar("select process from service where serv_no = :n", {{"n", servNo}}),
                  QVariant(3));
         QCOMPARE(capture.count(), 2);
-        QVERIFY(listed(counter).isEmpty());
+        QVERIFY(listedVisits(counter).isEmpty());
         TRecieve_Rent rent;
         Tpaid_drug drug;
         for (stations::StationFrame *station :
              std::initializer_list<stations::StationFrame *>{&rent, &drug}) {
             station->show();
-            QVERIFY(listed(*station).isEmpty());
+            QVERIFY(listedVisits(*station).isEmpty());
         }
         QCOMPARE(stations::stockOnHand(f.db(), "P1", "L1"), before - 10);
         QCOMPARE(ui.count(ui::PromptKind::Error), 0);

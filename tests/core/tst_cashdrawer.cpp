@@ -5,82 +5,16 @@
 #include "core/Globals.h"
 #include "core/cPoke.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ScriptedUi.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSerialPort>
-#include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 using testing::DataFolderFixture;
+using testing::PortPair;
 using testing::ScriptedUi;
-
-namespace
-{
-
-// Two linked pseudo terminals: the drawer's end is what the program opens, the peer is read.
-class PortPair
-{
-public:
-    PortPair()
-    {
-        drawer = m_dir.filePath("drawer");
-        const QString peer = m_dir.filePath("peer");
-        m_socat.start("socat",
-                      {"-d", "-d", "pty,raw,echo=0,link=" + drawer, "pty,raw,echo=0,link=" + peer});
-        for (int i = 0; i < 100 && !(QFile::exists(drawer) && QFile::exists(peer)); ++i)
-            QTest::qWait(20);
-        m_peer = ::open(QFile::encodeName(peer).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
-        if (m_peer >= 0) {
-            termios t{};
-            tcgetattr(m_peer, &t);
-            cfmakeraw(&t);
-            tcsetattr(m_peer, TCSANOW, &t);
-        }
-    }
-    ~PortPair()
-    {
-        if (m_peer >= 0)
-            ::close(m_peer);
-        m_socat.terminate();
-        m_socat.waitForFinished(2000);
-    }
-    bool ready() const { return m_peer >= 0; }
-
-    // Everything the program wrote, waiting briefly for it to arrive.
-    QByteArray received(int expected)
-    {
-        QByteArray out;
-        for (int i = 0; i < 50 && out.size() < expected; ++i) {
-            char buf[64];
-            const ssize_t n = ::read(m_peer, buf, sizeof buf);
-            if (n > 0)
-                out.append(buf, int(n));
-            else
-                QTest::qWait(10);
-        }
-        QTest::qWait(50);
-        char buf[64];
-        for (ssize_t n; (n = ::read(m_peer, buf, sizeof buf)) > 0;)
-            out.append(buf, int(n));
-        return out;
-    }
-
-    QString drawer;
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_socat;
-    int m_peer = -1;
-};
-
-} // namespace
 
 class CashDrawerTest : public QObject
 {

@@ -10,6 +10,7 @@
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/StationsReading.h"
 
 #include <QDir>
 #include <QImage>
@@ -26,18 +27,6 @@ datafolder::Options noUser()
     datafolder::Options o = DataFolderFixture::defaultOptions();
     o.withFirstUser = false;
     return o;
-}
-
-// Texts of one element by position 1 to 12 (empty where the position drew nothing).
-QMap<int, QString> byPosition(const report::Document &d, const QString &element)
-{
-    QMap<int, QString> out;
-    for (const report::DrawOp &op : d.opsOf(element, 0)) {
-        const int col = int((op.rect.left() - my_label_left + 0.01) / LabelSheet::columnPitch);
-        const int row = int((op.rect.top() - my_label_top + 0.01) / LabelSheet::rowPitch);
-        out[row * 2 + col + 1] = op.text;
-    }
-    return out;
 }
 
 } // namespace
@@ -129,11 +118,11 @@ private slots:
         QCOMPARE(d.pageSizeMm, QSizeF(160, 220));
         for (const QString &element : {"logo", "clinic", "address", "patient", "drug", "expiry",
                                        "usage", "usage2", "footer"})
-            QCOMPARE(byPosition(d, element).keys(), ticked);
+            QCOMPARE(labelsByPosition(d, element).keys(), ticked);
         for (int p : ticked) {
-            QCOMPARE(byPosition(d, "drug").value(p), "พาราเซตามอล 500 มก.");
-            QCOMPARE(byPosition(d, "patient").value(p), my_label_patient);
-            QCOMPARE(byPosition(d, "footer").value(p), my_label_footer);
+            QCOMPARE(labelsByPosition(d, "drug").value(p), "พาราเซตามอล 500 มก.");
+            QCOMPARE(labelsByPosition(d, "patient").value(p), my_label_patient);
+            QCOMPARE(labelsByPosition(d, "footer").value(p), my_label_footer);
         }
     }
 
@@ -166,9 +155,9 @@ private slots:
         place(2, "P1", "L1");
         for (const QString &sheet : {"Tbarcode_a12", "Tbarcode_a12_address"}) {
             const report::Document d = print(sheet);
-            QCOMPARE(byPosition(d, "usage").value(1), usage);
-            QCOMPARE(byPosition(d, "usage").value(2), usage);
-            QCOMPARE(byPosition(d, "usage2").value(1), "ทุก 6 ชั่วโมง");
+            QCOMPARE(labelsByPosition(d, "usage").value(1), usage);
+            QCOMPARE(labelsByPosition(d, "usage").value(2), usage);
+            QCOMPARE(labelsByPosition(d, "usage2").value(1), "ทุก 6 ชั่วโมง");
         }
     }
 
@@ -183,9 +172,9 @@ private slots:
         my_label_pro_no = "P2"; // the line picked last
         my_label_lot = "A9";
         const report::Document d = print("Tbarcode_a12_address3");
-        const auto drug = byPosition(d, "drug");
-        const auto expiry = byPosition(d, "expiry");
-        const auto usage = byPosition(d, "usage");
+        const auto drug = labelsByPosition(d, "drug");
+        const auto expiry = labelsByPosition(d, "expiry");
+        const auto usage = labelsByPosition(d, "usage");
         QCOMPARE(drug.value(1), "พาราเซตามอล 500 มก.");
         QCOMPARE(drug.value(2), "อะม็อกซีซิลลิน");
         QCOMPARE(expiry.value(1), "Exp 30/06/2570");
@@ -194,13 +183,13 @@ private slots:
         QCOMPARE(expiry.value(4), "");
         QCOMPARE(usage.value(1), "ครั้งละ 2 เม็ด ก่อนนอน");
         QCOMPARE(usage.value(2), "วันละ 3 ครั้ง ครั้งละ 1 แคปซูล");
-        QCOMPARE(byPosition(d, "address").value(1), my_label_address);
+        QCOMPARE(labelsByPosition(d, "address").value(1), my_label_address);
 
         // The counter's sheet: no address line and never a details text.
         const report::Document counter = print("Tbarcode_a12");
-        QVERIFY(byPosition(counter, "address").isEmpty());
-        QCOMPARE(byPosition(counter, "usage").value(1), "ครั้งละ 1 เม็ด");
-        QCOMPARE(byPosition(counter, "expiry").value(2), "Exp 31/12/2571");
+        QVERIFY(labelsByPosition(counter, "address").isEmpty());
+        QCOMPARE(labelsByPosition(counter, "usage").value(1), "ครั้งละ 1 เม็ด");
+        QCOMPARE(labelsByPosition(counter, "expiry").value(2), "Exp 31/12/2571");
 
         const QString png = QDir::temp().filePath("labels-address3.png");
         QVERIFY(report::writePng(d, 0, png, 200));
@@ -212,12 +201,12 @@ private slots:
     {
         place(5, "NOPE", "L1");
         const report::Document d = print("Tbarcode_a12_address2");
-        QCOMPARE(byPosition(d, "drug").value(5), "");
-        QCOMPARE(byPosition(d, "usage").value(5), "");
-        QCOMPARE(byPosition(d, "usage2").value(5), "");
-        QCOMPARE(byPosition(d, "expiry").value(5), "");
-        QCOMPARE(byPosition(d, "clinic").value(5), my_of_name);
-        QCOMPARE(byPosition(d, "patient").value(5), my_label_patient);
+        QCOMPARE(labelsByPosition(d, "drug").value(5), "");
+        QCOMPARE(labelsByPosition(d, "usage").value(5), "");
+        QCOMPARE(labelsByPosition(d, "usage2").value(5), "");
+        QCOMPARE(labelsByPosition(d, "expiry").value(5), "");
+        QCOMPARE(labelsByPosition(d, "clinic").value(5), my_of_name);
+        QCOMPARE(labelsByPosition(d, "patient").value(5), my_label_patient);
     }
 
     void offsetsMoveTheGrid()

@@ -13,6 +13,7 @@
 #include "stations/cpaid_drug.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/StationsReading.h"
 #include "tests/stations/StationData.h"
 
 #include <QCheckBox>
@@ -32,20 +33,6 @@ namespace
 {
 
 const QString visit = "ABCD1000001";
-
-// Texts of an element by label position 1 to 12.
-QMap<int, QString> byPosition(const report::Document &d, const QString &element)
-{
-    QMap<int, QString> out;
-    for (const report::DrawOp &op : d.opsOf(element, 0)) {
-        const int col =
-            int((op.rect.left() - my_label_left + 0.01) / printouts::LabelSheet::columnPitch);
-        const int row =
-            int((op.rect.top() - my_label_top + 0.01) / printouts::LabelSheet::rowPitch);
-        out[row * 2 + col + 1] = op.text;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -146,13 +133,13 @@ private slots:
 
         const report::Document d = print(panel);
         QVERIFY(!form.Panel4->isVisible());
-        QCOMPARE(byPosition(d, "drug").keys(), (QList<int>{1, 2, 3}));
-        QCOMPARE(byPosition(d, "drug").value(3), "ยาแก้แพ้");
-        QCOMPARE(byPosition(d, "expiry").value(1), "Exp 01/01/2570");
-        QCOMPARE(byPosition(d, "expiry").value(3), "Exp 31/12/2571");
-        QCOMPARE(byPosition(d, "usage").value(2), "ทาบางๆ วันละ 2 ครั้ง");
-        QCOMPARE(byPosition(d, "usage").value(3), "ผู้ใหญ่ ก่อนนอน"); // the patient is 39
-        QCOMPARE(byPosition(d, "patient").value(1), "นายทดสอบ ระบบ");
+        QCOMPARE(labelsByPosition(d, "drug").keys(), (QList<int>{1, 2, 3}));
+        QCOMPARE(labelsByPosition(d, "drug").value(3), "ยาแก้แพ้");
+        QCOMPARE(labelsByPosition(d, "expiry").value(1), "Exp 01/01/2570");
+        QCOMPARE(labelsByPosition(d, "expiry").value(3), "Exp 31/12/2571");
+        QCOMPARE(labelsByPosition(d, "usage").value(2), "ทาบางๆ วันละ 2 ครั้ง");
+        QCOMPARE(labelsByPosition(d, "usage").value(3), "ผู้ใหญ่ ก่อนนอน"); // the patient is 39
+        QCOMPARE(labelsByPosition(d, "patient").value(1), "นายทดสอบ ระบบ");
         QCOMPARE(my_label_age, AgeYearsText(QDate(1987, 6, 15), QDate::currentDate()));
         QCOMPARE(my_label_footer,
                  "วันที่ " + DateToThaiStr(QDate::currentDate()) + "    โทร. 02-000-0000");
@@ -183,7 +170,7 @@ private slots:
         tick(panel, 2);
         QCOMPARE(panel.codes[2]->text(), "");
         const report::Document d = print(panel);
-        QCOMPARE(byPosition(d, "drug").keys(), QList<int>{1});
+        QCOMPARE(labelsByPosition(d, "drug").keys(), QList<int>{1});
         QCOMPARE(d.title, "quickrep1");
     }
 
@@ -249,9 +236,9 @@ private slots:
         tick(panel, 1);
         const report::Document d = print(panel);
         QCOMPARE(my_label_address, address);
-        QCOMPARE(byPosition(d, "usage").value(1),
+        QCOMPARE(labelsByPosition(d, "usage").value(1),
                  station == "Paid" ? "ผู้ใหญ่ ครั้งละ 1 เม็ด" : "ทาบางๆ วันละ 2 ครั้ง");
-        QCOMPARE(byPosition(d, "address").value(1), station == "Paid" ? QString() : address);
+        QCOMPARE(labelsByPosition(d, "address").value(1), station == "Paid" ? QString() : address);
     }
 };
 

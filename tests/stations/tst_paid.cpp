@@ -12,6 +12,7 @@
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/StationsReading.h"
 #include "tests/stations/StationData.h"
 
 #include <QAbstractButton>
@@ -31,15 +32,6 @@ namespace
 
 const QString first = "ABCD1000001";  // 120.00, drugs prepared second
 const QString second = "ABCD1000002"; // 50.00, drugs prepared first
-
-QStringList listed(stations::StationFrame &form)
-{
-    form.LoadVisitQueue();
-    QStringList out;
-    for (int row = 0; row < form.visitList()->recordCount(); ++row)
-        out << form.visitList()->value(row, "serv_no").toString();
-    return out;
-}
 
 } // namespace
 
@@ -88,6 +80,7 @@ private slots:
         m_data->addLine(second, 50);
         my_app_cash = "1";
         my_app_out = "0";
+        my_receipt_serv_no.clear();
         m_ui = std::make_unique<ScriptedUi>();
         m_capture = std::make_unique<ReportCapture>(*m_ui);
         m_form = std::make_unique<TPaid>();
@@ -107,7 +100,7 @@ private slots:
 
     void listsPreparedVisitsByServTime()
     {
-        QCOMPARE(listed(*m_form), (QStringList{second, first}));
+        QCOMPARE(listedVisits(*m_form), (QStringList{second, first}));
         select(first);
         QCOMPARE(m_form->Label21->text(), "120.00");
         QCOMPARE(m_form->Label21->text(), m_form->Label28->text());
@@ -179,7 +172,7 @@ private slots:
             QVERIFY(m_capture->last().texts().join(' ').contains("000001"));
         }
         QCOMPARE(m_ui->prompts().size(), m_capture->count()); // no message besides
-        QVERIFY(listed(*m_form).contains(first));             // still waiting for the pickup
+        QVERIFY(listedVisits(*m_form).contains(first));       // still waiting for the pickup
     }
 
     void pickupEndsTheVisitEverywhere()
@@ -199,7 +192,7 @@ private slots:
         for (stations::StationFrame *station :
              std::initializer_list<stations::StationFrame *>{m_form.get(), &rent, &drug}) {
             station->show();
-            QVERIFY(!listed(*station).contains(first));
+            QVERIFY(!listedVisits(*station).contains(first));
         }
     }
 
@@ -289,6 +282,23 @@ private slots:
         QCOMPARE(m_capture->count(), 0);
     }
 
+    // A state update that fails shows its error; nothing else of the save runs.
+    void failedStateUpdateStopsTheSave()
+    {
+        m_data->exec("create trigger refuse before update of process on service "
+                     "begin select raise(abort, 'database is locked'); end");
+        select(first);
+        pay("150");
+        QCOMPARE(pulses(1), 1);
+        QTest::mouseClick(m_form->Button32, Qt::LeftButton);
+        QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
+        QVERIFY(m_ui->lastText().contains("database is locked"));
+        QVERIFY(m_form->Panel15->isVisible());
+        QCOMPARE(pulses(0), 0);
+        QCOMPARE(m_capture->count(), 0);
+        QCOMPARE(my_receipt_serv_no, QString());
+    }
+
     void lineDeleteAsksASupervisor_data()
     {
         QTest::addColumn<int>("level");
@@ -346,6 +356,8 @@ private slots:
         QCOMPARE(d.opsOf("amount").at(0).text, "50.00");
         QCOMPARE(d.opsOf("amount").at(1).text, "120.00");
         QCOMPARE(d.textOf("legend"), "สถานะ  1 ตรวจรักษาแล้ว  2.ชำระเงินแล้ว");
+        QCOMPARE(d.textOf("curServ"), first);
+        QCOMPARE(d.textOf("curCust"), "นายทดสอบ ระบบ");
         QCOMPARE(m_form->Edit18->text(), first); // the row is selected again
     }
 };

@@ -3,6 +3,8 @@
 // and room.
 
 #include "stations/StationFrame.h"
+#include "stations/cPaid.h"
+#include "stations/cPickBill.h"
 #include "stations/cPickDisease.h"
 #include "stations/cPickDoctor.h"
 #include "stations/cPickPatient.h"
@@ -84,6 +86,7 @@ private slots:
     void doctorPanel();
     void diseasePage();
     void visitSearch();
+    void counterNumberLookup();
 };
 
 void PickersTest::patientPick_data()
@@ -263,6 +266,29 @@ void PickersTest::visitSearch()
     p->Button40->click();
     QCOMPARE(column(p->QuerySearch, "serv_no"),
              (QStringList{"ABCD1000001", "ABCD1000002", "ABCD1000005"}));
+    QCOMPARE(ui.prompts().size(), 0);
+}
+
+void PickersTest::counterNumberLookup()
+{
+    ScriptedUi ui;
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 2);
+    f.addVisit("ABCD1000002", 0, "R01", 2);
+    TPaid w;
+    w.resize(1100, 760);
+    w.show();
+    auto *p = picker<stations::BillLookup>(w);
+    QVERIFY(!w.findChild<stations::VisitSearch *>());
+    w.visitList()->first();
+    w.SpeedButton5->click();
+    QCOMPARE(w.PageControl1->currentWidget(), p->find_bill);
+    QCOMPARE(p->Edit2->text(), QString("ABCD1"));
+    QTest::keyClicks(p->Edit2, "000002");
+    QCOMPARE(w.visitList()->text("serv_no"), QString("ABCD1000002"));
+    QCOMPARE(w.Edit18->text(), QString("ABCD1000002"));
+    enter(p->Edit2);
+    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet1);
     QCOMPARE(ui.prompts().size(), 0);
 }
 
