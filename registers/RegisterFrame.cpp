@@ -254,6 +254,7 @@ void RegisterFrame::buildSearchPanel()
     DBGrid_Search = new QTableView(m_searchPage);
     DBGrid_Search->setObjectName(QStringLiteral("DBGrid_Search"));
     m_searchModel->attachView(DBGrid_Search);
+    DBGrid_Search->horizontalHeader()->setStretchLastSection(true);
     DBGrid_Search->installEventFilter(this);
     connect(DBGrid_Search, &QTableView::clicked, this,
             [this] { ui::guard([&] { copySearchRowToField(); }); });
@@ -794,6 +795,8 @@ void RegisterFrame::loadSearchList()
     Query_Search->addSql(QStringLiteral(" order by %1 ").arg(searchColumn()));
     Query_Search->open();
     m_loadedSearchChoice = searchChoice();
+    // Names and card numbers shown whole rather than cut at a default width.
+    DBGrid_Search->resizeColumnsToContents();
 }
 
 void RegisterFrame::searchChoiceChanged(int index)

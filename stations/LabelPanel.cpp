@@ -93,7 +93,12 @@ QString LabelPanel::sheetClass() const
 void LabelPanel::buildPanel()
 {
     QWidget *panel = m_frame->Panel4;
-    panel->setAutoFillBackground(true);
+    // Over the whole visit page, where the twelve positions have room.
+    panel->setParent(m_frame->TabSheet1);
+    panel->hide();
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#Panel4 { border: 2px solid #5a7fa8; background: palette(window); }"));
     auto *outer = new QVBoxLayout(panel);
     outer->addWidget(new QLabel(QStringLiteral("กำหนดดวงที่จะพิมพ์ สติ๊กเกอร์อเนกประสงค์  ขนาด A12")));
     auto *grid = new QGridLayout;
@@ -151,7 +156,9 @@ void LabelPanel::Button7Click()
 {
     ui::guard([&] {
         QWidget *panel = m_frame->Panel4;
-        panel->setGeometry(panel->parentWidget()->rect());
+        const QRect page = panel->parentWidget()->rect();
+        panel->setGeometry(
+            QRect(page.topLeft(), panel->sizeHint().expandedTo(QSize(640, 420))).intersected(page));
         panel->raise();
         panel->show();
         Edit28->setText(QString::number(my_label_top));

@@ -9,9 +9,11 @@
 #include "platform/ui/Guard.h"
 #include "registers/RegisterFrame.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFormLayout>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 
 using namespace testing;
@@ -339,6 +341,32 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
         QCOMPARE(edit(w.get(), "Edit2")->text(), QString("O'Brien"));
         QCOMPARE(ui.texts(), QStringList());
+    }
+
+    void searchListShowsWholeNames_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void searchListShowsWholeNames()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        const QString longName = "นางสาวสมหญิง ใจงามยิ่ง ณ อยุธยา";
+        fixture->exec(rc.seed, {{"k", "D04"}, {"n", longName}, {"h", ""}});
+        click(w.get(), "BitBtn1");
+        if (!rc.nameChoice.isEmpty())
+            click(w.get(), rc.nameChoice);
+        auto *grid = w->findChild<QTableView *>("DBGrid_Search");
+        QAbstractItemModel *m = grid->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString text = m->index(r, c).data().toString();
+                if (text == longName)
+                    QVERIFY2(grid->columnWidth(c) > grid->fontMetrics().horizontalAdvance(text),
+                             qPrintable(rc.form));
+            }
     }
 
     void envelopeAddressLines_data()
