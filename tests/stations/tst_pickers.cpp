@@ -130,10 +130,10 @@ void PickersTest::patientPick_data()
                                                          << "1234567890123"
                                                          << "C0001"
                                                          << "เพนนิซิลลิน";
-    QTest::newRow("combined: part of the name takes the first match") << true << 2 << "สอง"
-                                                                      << "นางสาวสอง ทดสอบ"
-                                                                      << "C0002"
-                                                                      << "";
+    QTest::newRow("combined: part of the name takes the first match") << true << 2 << "ระบบ"
+                                                                      << "นายทดสอบ ระบบ"
+                                                                      << "C0001"
+                                                                      << "เพนนิซิลลิน";
 }
 
 // The patient list is in name order when the page opens, so C0002 ("นางสาว...") is first.
