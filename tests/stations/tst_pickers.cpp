@@ -10,6 +10,7 @@
 #include "stations/cPickPatient.h"
 #include "stations/cPickVisit.h"
 #include "stations/cRecieve_Rent.h"
+#include "stations/cRecieve_Serv.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 
@@ -46,9 +47,13 @@ void enter(QWidget *w)
     QTest::keyClick(w, Qt::Key_Return);
 }
 
-std::unique_ptr<StationFrame> openRent()
+std::unique_ptr<StationFrame> openRent(bool combined = false)
 {
-    auto w = std::make_unique<TRecieve_Rent>();
+    std::unique_ptr<StationFrame> w;
+    if (combined)
+        w = std::make_unique<TRecieve_Serv>();
+    else
+        w = std::make_unique<TRecieve_Rent>();
     w->resize(1100, 760);
     w->show();
     return w;
@@ -91,40 +96,50 @@ private slots:
 
 void PickersTest::patientPick_data()
 {
+    QTest::addColumn<bool>("combined"); // the combined form looks up when the box is left
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("box");     // the search box after the lookup
     QTest::addColumn<QString>("custNo");  // taken by OK
     QTest::addColumn<QString>("allergy"); // and the age box filled or empty with it
-    QTest::newRow("code") << 0 << "c0002"
+    QTest::newRow("code") << false << 0 << "c0002"
                           << "C0002"
                           << "C0002"
                           << "";
-    QTest::newRow("name from its start") << 1 << "นาย"
+    QTest::newRow("name from its start") << false << 1 << "นาย"
                                          << "นายทดสอบ ระบบ"
                                          << "C0001"
                                          << "เพนนิซิลลิน";
-    QTest::newRow("name mode does not match inside") << 1 << "สอง"
+    QTest::newRow("name mode does not match inside") << false << 1 << "สอง"
                                                      << "สอง"
                                                      << "C0002"
                                                      << "";
-    QTest::newRow("part of the name") << 2 << "สอง"
+    QTest::newRow("part of the name") << false << 2 << "สอง"
                                       << "นางสาวสอง ทดสอบ"
                                       << "C0002"
                                       << "";
-    QTest::newRow("part that matches nothing") << 2 << "ไม่มี"
+    QTest::newRow("part that matches nothing") << false << 2 << "ไม่มี"
                                                << ""
                                                << "C0002"
                                                << "";
-    QTest::newRow("ID number puts the name") << 3 << "1234567890123"
+    QTest::newRow("ID number puts the name") << false << 3 << "1234567890123"
                                              << "นายทดสอบ ระบบ"
                                              << "C0001"
                                              << "เพนนิซิลลิน";
+    QTest::newRow("combined: ID number puts the number") << true << 3 << "1234567890123"
+                                                         << "1234567890123"
+                                                         << "C0001"
+                                                         << "เพนนิซิลลิน";
+    QTest::newRow("combined: part of the name takes the first match") << true << 2 << "ระบบ"
+                                                                      << "นายทดสอบ ระบบ"
+                                                                      << "C0001"
+                                                                      << "เพนนิซิลลิน";
 }
 
 // The patient list is in name order when the page opens, so C0002 ("นางสาว...") is first.
 void PickersTest::patientPick()
 {
+    QFETCH(bool, combined);
     QFETCH(int, mode);
     QFETCH(QString, typed);
     QFETCH(QString, box);
@@ -133,7 +148,7 @@ void PickersTest::patientPick()
     ScriptedUi ui;
     StationData f;
     f.addVisit("ABCD1000001", 0, "R01", 0, "C0002");
-    auto w = openRent();
+    auto w = openRent(combined);
     editVisit(*w);
     auto *p = picker<stations::PatientPicker>(*w);
     w->SpeedButton6->click();
@@ -142,12 +157,15 @@ void PickersTest::patientPick()
     QCOMPARE(p->Edit6->text(), QString("นางสาวสอง ทดสอบ"));
     if (mode != 1)
         p->modeChoice->button(mode)->click();
-    QCOMPARE(p->Panel14->isVisible(), mode == 2);
+    QCOMPARE(p->Panel14->isVisible(), mode == 2 && !combined);
     p->Edit6->clear();
     typeText(p->Edit6, typed);
-    enter(p->Edit6);
+    if (combined)
+        p->Edit6Lookup(); // what leaving the box runs
+    else
+        enter(p->Edit6);
     QCOMPARE(p->Edit6->text(), box);
-    if (mode == 2 && !box.isEmpty())
+    if (mode == 2 && !box.isEmpty() && !combined)
         enter(p->DBGrid7); // takes the match into the patient list
     p->Button5->click();
     QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
