@@ -176,7 +176,7 @@ void TRef_Office_Sql::SpeedButton4Click()
     bool saved = false;
     try {
         db::inTransaction(m_conn.db(), [this] {
-            db::Query::execute(
+            const int rows = db::Query::execute(
                 m_conn.db(),
                 QStringLiteral(" update norvasys set of_name=:pof_name, of_no=:pof_no, "
                                " of_taxid=:pof_taxid, of_add1=:pof_add1, of_add2=:pof_add2, "
@@ -194,6 +194,8 @@ void TRef_Office_Sql::SpeedButton4Click()
                  {QStringLiteral("pof_fax"), chrome::textOf(DBEdit8)},
                  {QStringLiteral("pof_email"), chrome::textOf(DBEdit9)},
                  {QStringLiteral("pold_of_no"), m_ofNo}});
+            if (rows == 0) // no row of that number: nothing stored, so not saved
+                ui::fail(QStringLiteral("no clinic row updated"));
         });
         saved = true;
     } catch (const std::exception &) {

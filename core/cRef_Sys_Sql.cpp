@@ -287,8 +287,14 @@ void TRef_Sys_Sql::save()
 
     // Both tables and this PC's station files change together or not at all.
     QSqlDatabase d = m_conn.db();
+    // An update that finds no settings row stores nothing; saying so beats a silent loss.
+    const auto mustWrite = [](int rows, const QString &table) {
+        if (rows == 0)
+            ui::fail(QStringLiteral("The settings row of %1 was not found; nothing was saved.")
+                         .arg(table));
+    };
     db::inTransaction(d, [&] {
-        db::Query::execute(
+        const int servsysRows = db::Query::execute(
             d,
             QStringLiteral(
                 " update servsys set TYPE_SERV=:ptype_serv, SKIN_SERVICE=:pskin_service, "
@@ -323,7 +329,8 @@ void TRef_Sys_Sql::save()
              {QStringLiteral("plabel_left"), labelLeft},
              {QStringLiteral("pcard_type"), text(choice(RadioGroup7))},
              {QStringLiteral("pserv_no"), m_servNo}});
-        db::Query::execute(
+        mustWrite(servsysRows, QStringLiteral("servsys"));
+        const int norvasysRows = db::Query::execute(
             d,
             QStringLiteral(" update norvasys set PREFIX1=:pprefix1, PREFIX2=:pprefix2, "
                            " PREFIX3=:pprefix3, PREFIX4=:pprefix4, HAVE_VAT=:phave_vat, "
@@ -342,6 +349,7 @@ void TRef_Sys_Sql::save()
              {QStringLiteral("pcom_port"), chrome::textOf(Edit9)},
              {QStringLiteral("pauto_cust"), text(choice(RadioGroup8))},
              {QStringLiteral("pof_no"), QStringLiteral("000")}});
+        mustWrite(norvasysRows, QStringLiteral("norvasys"));
         writeStationFiles();
     });
     reloadStationValues();

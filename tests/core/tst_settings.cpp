@@ -78,10 +78,12 @@ private slots:
     void prefixOfOtherThanFourCharactersStoresNothing_data();
     void prefixOfOtherThanFourCharactersStoresNothing();
     void badOffsetStoresNothing();
+    void failureInTheSecondTableLeavesBothAsTheyWere_data();
     void failureInTheSecondTableLeavesBothAsTheyWere();
     void closingShowsTheRestartNotice();
     void officeSaveTrimsTheNameOnly();
     void officeRefusesAnEmptyName();
+    void officeFailedSaveStaysInEditMode_data();
     void officeFailedSaveStaysInEditMode();
     void officeWithoutLogoStillOpens();
 };
@@ -236,12 +238,24 @@ void SettingsTest::badOffsetStoresNothing()
     QCOMPARE(my_app_cash, QString("0"));
 }
 
+void SettingsTest::failureInTheSecondTableLeavesBothAsTheyWere_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("update refused") << "create trigger refuse before update on norvasys "
+                                       "begin select raise(abort, 'norvasys is locked'); end"
+                                    << "norvasys is locked";
+    QTest::newRow("no row 000") << "update norvasys set OF_NO = '001'"
+                                << "norvasys";
+}
+
 void SettingsTest::failureInTheSecondTableLeavesBothAsTheyWere()
 {
+    QFETCH(QString, change);
+    QFETCH(QString, error);
     DataFolderFixture f;
     f.loadGlobals();
-    f.exec("create trigger refuse before update on norvasys "
-           "begin select raise(abort, 'norvasys is locked'); end");
+    f.exec(change);
     const QString rows = settingsRows(f);
     ScriptedUi ui;
     TRef_Sys_Sql form;
@@ -251,7 +265,7 @@ void SettingsTest::failureInTheSecondTableLeavesBothAsTheyWere()
     retype(form.Edit9, "5");
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
     QCOMPARE(ui.count(ui::PromptKind::Error), 1);
-    QVERIFY(ui.lastText().contains("norvasys is locked"));
+    QVERIFY(ui.lastText().contains(error));
     QCOMPARE(settingsRows(f), rows);
     QCOMPARE(fileText(f, "app_cash.txt"), QString("0"));
 }
@@ -316,17 +330,25 @@ void SettingsTest::officeRefusesAnEmptyName()
     QCOMPARE(form.mode(), QString("edit"));
 }
 
+void SettingsTest::officeFailedSaveStaysInEditMode_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("update refused") << "create trigger refuse before update on norvasys "
+                                       "begin select raise(abort, 'locked'); end";
+    QTest::newRow("row gone meanwhile") << "delete from norvasys";
+}
+
 void SettingsTest::officeFailedSaveStaysInEditMode()
 {
+    QFETCH(QString, change);
     DataFolderFixture f;
     f.loadGlobals();
-    f.exec("create trigger refuse before update on norvasys "
-           "begin select raise(abort, 'locked'); end");
     ScriptedUi ui;
     TRef_Office_Sql form;
     form.show();
     ui.clear();
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    f.exec(change); // while the user types
     retype(form.DBEdit1, "ใหม่");
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
     QCOMPARE(ui.texts(), QStringList{"ไม่สามารถบันทึกข้อมูลได้..."});
