@@ -45,6 +45,15 @@ const QStringList &TRef_Cust_Sql::creditTerms()
     return terms;
 }
 
+bool TRef_Cust_Sql::creditTermAccepted(QComboBox *box)
+{
+    if (creditTerms().contains(box->currentText()))
+        return true;
+    ui::message(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+    box->setFocus();
+    return false;
+}
+
 TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : RegisterFrame(parent)
 {
     setCallerFlag(my_cust_caller);
@@ -250,11 +259,8 @@ void TRef_Cust_Sql::showPhoto(const QString &fileName)
 
 bool TRef_Cust_Sql::checkBeforeSave()
 {
-    if (!creditTerms().contains(ComboBox1->currentText())) {
-        ui::message(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
-        ComboBox1->setFocus();
+    if (!creditTermAccepted(ComboBox1))
         return false;
-    }
     // A birth date that does not convert would break every age shown from it.
     const QString birth = Edit5->text();
     QDate date;

@@ -18,6 +18,8 @@ public:
 
     // The credit-term labels, in the order the list offers them.
     static const QStringList &creditTerms();
+    // Save's check of a credit-term box: anything off the list is refused, with the box focused.
+    static bool creditTermAccepted(QComboBox *box);
     // The next automatic code: the code that sorts highest plus one, 8 digits or more.
     QString NextPatientCode();
 

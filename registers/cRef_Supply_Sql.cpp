@@ -108,11 +108,8 @@ void TRef_Supply_Sql::deleteRecord()
 
 bool TRef_Supply_Sql::checkBeforeSave()
 {
-    if (!TRef_Cust_Sql::creditTerms().contains(ComboBox1->currentText())) {
-        ui::message(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
-        ComboBox1->setFocus();
+    if (!TRef_Cust_Sql::creditTermAccepted(ComboBox1))
         return false;
-    }
     if (Edit10->text().isEmpty())
         Edit10->setText(QStringLiteral("0"));
     return true;

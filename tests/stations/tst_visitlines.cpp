@@ -8,9 +8,9 @@
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/stations/OtherDesk.h"
 #include "tests/stations/VisitLinesData.h"
 
-#include <QProcess>
 #include <QSqlRecord>
 #include <QtTest>
 
@@ -205,21 +205,7 @@ void VisitLinesTest::twoDesksTakeTheLastUnits()
 {
     DataFolderFixture f;
     testing::insertStockFixture(f.db());
-    QList<QProcess *> workers;
-    for (int i = 0; i < 2; ++i) {
-        auto *p = new QProcess(this);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LINE_WORKER_DB", f.clinicFile());
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        workers << p;
-    }
-    for (QProcess *p : workers)
-        p->start(QCoreApplication::applicationFilePath(), {"worker"});
-    for (QProcess *p : workers) {
-        QVERIFY(p->waitForFinished(50000));
-        QCOMPARE(p->exitCode(), 0);
-    }
+    QVERIFY(testing::runDesksAtOnce(2, "worker", {{"LINE_WORKER_DB", f.clinicFile()}}));
     QCOMPARE(stations::availableQuantity(f.db(), "P1", "L1"), 0.0);
     QCOMPARE(testing::lineCount(f.db(), "ABCD1000001"), 7);
 }
