@@ -9,6 +9,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/PatientPhoto.h"
 #include "stations/LabelPanel.h"
 #include "stations/ReceiptChoice.h"
 #include "stations/VisitLines.h"
@@ -834,15 +835,16 @@ void StationFrame::LoadVisit()
 
 void StationFrame::loadPhoto(const QString &custNo)
 {
-    const QString folder = my_app_path + QStringLiteral("pict_member/");
-    const QString name = custNo.isEmpty() ? QStringLiteral("temp.jpg") : custNo + ".jpg";
+    // As in the patient register: a code that could point outside the photo folder names no
+    // photo, and a clinic without temp.jpg shows an empty frame instead of an error box at
+    // every visit it loads.
+    const QString name =
+        custNo.isEmpty() ? QStringLiteral("temp.jpg") : registers::patientPhotoName(custNo);
     PhotoName->setText(name);
-    QImage photo(folder + name);
-    if (photo.isNull()) {
+    QImage photo;
+    if (!registers::loadMemberPicture(name, photo)) {
         PhotoName->setText(QStringLiteral("ไม่พบรูป ..."));
-        photo.load(folder + QStringLiteral("temp.jpg"));
-        if (photo.isNull())
-            ui::error(QStringLiteral("Cannot open file \"%1\"").arg(folder + "temp.jpg"));
+        photo = registers::standInPhoto();
     }
     Image1->setPixmap(photo.isNull() ? QPixmap() : QPixmap::fromImage(photo));
 }

@@ -96,6 +96,8 @@ private slots:
     void visitList_data();
     void visitList();
     void loadShowsPatientAndLatestScreening();
+    void missingPhotosShowNoErrorBox_data();
+    void missingPhotosShowNoErrorBox();
     void headerSaveWritesTheVisit();
     void headerSaveRefusals_data();
     void headerSaveRefusals();
@@ -236,6 +238,33 @@ void StationFrameTest::loadShowsPatientAndLatestScreening()
     QCOMPARE(my_roll_serv_no, QString("ABCD1000001"));
     QCOMPARE(my_roll_head, QString("หัวใบเสร็จ"));
     QVERIFY(child<QLineEdit>(*w, "Edit126")->isReadOnly());
+    QCOMPARE(ui.prompts().size(), 0);
+}
+
+void StationFrameTest::missingPhotosShowNoErrorBox_data()
+{
+    QTest::addColumn<QString>("custNo");
+    QTest::newRow("no photo and no stand-in") << "C0001";
+    QTest::newRow("code naming a file outside the folder") << "../clinic";
+}
+
+// A clinic without temp.jpg loads visit after visit without an error box; a patient code
+// never reaches a picture outside the photo folder.
+void StationFrameTest::missingPhotosShowNoErrorBox()
+{
+    QFETCH(QString, custNo);
+    StationData f;
+    QVERIFY(QFile::remove(f.dataPath() + "pict_member/temp.jpg"));
+    QImage outside(8, 8, QImage::Format_RGB32);
+    outside.fill(Qt::red);
+    QVERIFY(outside.save(f.dataPath() + "clinic.jpg"));
+    f.addVisit("ABCD1000001", 0, "R01", 0, custNo);
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+
+    QCOMPARE(child<QLineEdit>(*w, "Edit18")->text(), QString("ABCD1000001"));
+    QCOMPARE(child<QLabel>(*w, "PhotoName")->text(), QString("ไม่พบรูป ..."));
+    QVERIFY(child<QLabel>(*w, "Image1")->pixmap().isNull());
     QCOMPARE(ui.prompts().size(), 0);
 }
 
