@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -104,6 +105,20 @@ void setCombo(QComboBox *box, const QString &text)
     else
         box->setEditText(text);
 }
+// Opens as large as its page asks, like an unscrolled page, and scrolls once made smaller.
+class PageScroll : public QScrollArea
+{
+public:
+    PageScroll()
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    }
+};
 } // namespace
 
 StationFrame::StationFrame(Station station, QWidget *parent)
@@ -183,7 +198,11 @@ void StationFrame::buildControls()
     outer->addWidget(Panel2);
 
     PageControl1 = named(new QStackedWidget, "PageControl1");
-    outer->addWidget(PageControl1, 1);
+    // The pages are taller than many clinic screens: they scroll rather than hide the line
+    // buttons and totals below the window's edge.
+    auto *scroll = named(new PageScroll, "PageScroll");
+    scroll->setWidget(PageControl1);
+    outer->addWidget(scroll, 1);
 
     // The visit page
     TabSheet1 = named(new QWidget, "TabSheet1");

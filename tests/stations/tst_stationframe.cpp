@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -98,6 +99,8 @@ private slots:
     void loadShowsPatientAndLatestScreening();
     void missingPhotosShowNoErrorBox_data();
     void missingPhotosShowNoErrorBox();
+    void pageFitsALaptopScreen_data();
+    void pageFitsALaptopScreen();
     void headerSaveWritesTheVisit();
     void headerSaveRefusals_data();
     void headerSaveRefusals();
@@ -266,6 +269,31 @@ void StationFrameTest::missingPhotosShowNoErrorBox()
     QCOMPARE(child<QLabel>(*w, "PhotoName")->text(), QString("ไม่พบรูป ..."));
     QVERIFY(child<QLabel>(*w, "Image1")->pixmap().isNull());
     QCOMPARE(ui.prompts().size(), 0);
+}
+
+void StationFrameTest::pageFitsALaptopScreen_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"Rent", "Drug", "Serv", "Paid"})
+        QTest::newRow(form) << form;
+}
+
+// On a 768-line screen the window can be made small enough to fit, and the line buttons
+// below the header can still be brought into view.
+void StationFrameTest::pageFitsALaptopScreen()
+{
+    QFETCH(QString, form);
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", form == "Paid" ? 2 : (form == "Drug" ? 1 : 0));
+    ScriptedUi ui;
+    auto w = openStation(form);
+    QVERIFY(w->minimumSizeHint().height() <= 600);
+    w->resize(1000, 600);
+    auto *scroll = child<QScrollArea>(*w, "PageScroll");
+    QWidget *buttons = child<QWidget>(*w, "Panel5");
+    scroll->ensureWidgetVisible(buttons);
+    const QPoint inView = buttons->mapTo(scroll->viewport(), QPoint(0, 0));
+    QVERIFY(scroll->viewport()->rect().contains(inView));
 }
 
 void StationFrameTest::headerSaveWritesTheVisit()
