@@ -134,7 +134,7 @@ void Query::prepare(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 
 void Query::open()
 {
-    QVector<QSqlRecord> rows;
+    QVector<QVector<QVariant>> rows;
     QSqlRecord fields;
     QString error;
     try {
@@ -142,16 +142,22 @@ void Query::open()
         prepare(q, m_sql, m_params);
         if (q.exec()) {
             fields = q.record();
+            const int columns = fields.count();
             for (const auto &c : m_calcs)
                 fields.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
+            // Rows keep only their values: a whole record per row costs more than the
+            // statement itself on a wide table.
             while (q.next()) {
-                QSqlRecord r = q.record();
-                for (const auto &c : m_calcs) {
-                    QSqlField f(c.first, QMetaType(QMetaType::QVariant));
-                    f.setValue(c.second(r));
-                    r.append(f);
+                QVector<QVariant> values;
+                values.reserve(fields.count());
+                for (int i = 0; i < columns; ++i)
+                    values.append(q.value(i));
+                if (!m_calcs.isEmpty()) {
+                    const QSqlRecord r = q.record();
+                    for (const auto &c : m_calcs)
+                        values.append(c.second(r));
                 }
-                rows.append(r);
+                rows.append(std::move(values));
             }
         }
         if (q.lastError().isValid())
@@ -349,11 +355,10 @@ QVariant Query::value(int row, const QString &name) const
 {
     if (row < 0 || row >= recordCount())
         return QVariant();
-    const QSqlRecord &r = m_rows.at(row);
-    const int i = r.indexOf(name);
+    const int i = m_fields.indexOf(name);
     if (i < 0)
         ui::fail(QStringLiteral("Field '%1' not found").arg(name));
-    return r.value(i);
+    return m_rows.at(row).value(i);
 }
 
 QVariant Query::value(int row, int column) const
@@ -383,6 +388,15 @@ bool Query::locate(const QString &fieldName, const QVariant &value, int options)
         }
     }
     return false;
+}
+
+QSqlRecord Query::record(int row) const
+{
+    QSqlRecord r = m_fields;
+    const QVector<QVariant> &values = m_rows.at(row);
+    for (int i = 0; i < values.size(); ++i)
+        r.setValue(i, values.at(i));
+    return r;
 }
 
 } // namespace db

@@ -79,7 +79,7 @@ public:
     // Fields of any row.
     QVariant value(int row, const QString &name) const;
     QVariant value(int row, int column) const;
-    const QSqlRecord &record(int row) const { return m_rows.at(row); }
+    QSqlRecord record(int row) const;
 
     // Moves to the first row whose field starts with (or equals) value; true if found.
     enum LocateOption { Exact = 0, PartialKey = 1, CaseInsensitive = 2 };
@@ -109,7 +109,7 @@ private:
     QString m_sql;
     QVariantMap m_params; // keys lower-case
     QVector<QPair<QString, Calculation>> m_calcs;
-    QVector<QSqlRecord> m_rows;
+    QVector<QVector<QVariant>> m_rows; // values in the order of m_fields
     QSqlRecord m_fields;
     QString m_keyField;
     int m_row = -1;
