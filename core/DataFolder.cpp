@@ -75,6 +75,9 @@ Result create(const Options &o)
     r.clinicFile = r.dataPath + clinicFileName();
     textfiles::writeWhole(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")),
                           r.dataPath);
+    // The text of the about box, which every installation carries in its working folder.
+    writeIfMissing(QDir(o.workingFolder).filePath(QStringLiteral("Harnvale50LC.txt")),
+                   QStringLiteral("Harnvale 5.2\nโปรแกรมบริหารสถานพยาบาล\n"));
     writeIfMissing(r.dataPath + QStringLiteral("App_Database.txt"), o.datasetNo);
     writeIfMissing(r.dataPath + QStringLiteral("app_lang.txt"), o.lang);
     for (const char *f : {"app_blank.txt", "app_filter.txt", "app_out.txt", "app_appointment.txt",

@@ -91,7 +91,13 @@ void refit(QWidget *form)
 
 void centreFixed(QWidget *form)
 {
-    QMdiSubWindow *sub = subWindowOf(form);
+    subWindowOf(form);
+    centre(form);
+}
+
+void centre(QWidget *form)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (!sub || !sub->mdiArea())
         return;
     const QRect area = sub->mdiArea()->viewport()->rect();

@@ -34,6 +34,8 @@ void placeFixed(QWidget *form, const QPoint &topLeft);
 void refit(QWidget *form);
 // As placeFixed, centred on the client area.
 void centreFixed(QWidget *form);
+// Moves the form's window to the middle of the main window's client area, size unchanged.
+void centre(QWidget *form);
 
 // A radio-button choice: a titled box of buttons whose ids are their positions from 0; the
 // buttons are named <name>_<position>. The box takes ownership of group. columns 0: one

@@ -1,5 +1,6 @@
 #include "registers/RegisterFrame.h"
 
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/QueryModel.h"
 #include "platform/report/Document.h"
@@ -476,6 +477,8 @@ void RegisterFrame::firstActivation()
         if (m_options.startRow == StartRow::Last)
             Query1->last();
     });
+    if (m_options.centred)
+        chrome::centre(this);
     afterFirstActivation();
 }
 

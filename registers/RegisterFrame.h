@@ -118,6 +118,7 @@ struct RegisterOptions {
     bool hasAdd = true;       // the lab-test register has neither Add nor Delete
     bool hasDelete = true;
     bool saveTakesFocus = true;
+    bool centred = false; // opens in the middle of the main window (doctors, suppliers)
     EnvelopeColumns envelope;
     SearchOptions search;
 };

@@ -14,6 +14,7 @@ TRef_Maker_Sql::TRef_Maker_Sql(QWidget *parent) : RegisterFrame(parent)
     o.helpVideo = QStringLiteral("help_clinic/hv_ref_doctor.mp4");
     o.saveCaption = QStringLiteral("บัน&ทึก");
     o.startRow = registers::StartRow::First;
+    o.centred = true;
     o.hasEnvelope = true;
     o.hasSearch = true;
     o.envelope = {QStringLiteral("mak_name"), QStringLiteral("mak_add1"),

@@ -26,6 +26,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     o.saveCaption = QStringLiteral("บัน&ทึก");
     o.startRow = registers::StartRow::First;
     o.relabelQuit = true;
+    o.centred = true;
     o.hasEnvelope = true;
     o.hasSearch = true;
     o.envelope = {QStringLiteral("cust_name"), QStringLiteral("cust_add1"),

@@ -211,6 +211,8 @@ void MaintenanceTest::stateEditorWithNoVisitChangesNothing()
 void MaintenanceTest::aboutBoxListsTheAddresses()
 {
     DataFolderFixture f;
+    QVERIFY(QFileInfo::exists(f.workingFolder() + "/Harnvale50LC.txt")); // a new installation's
+    QVERIFY(QFile::remove(f.workingFolder() + "/Harnvale50LC.txt"));
     ScriptedUi ui;
     {
         TAboutMe form;

@@ -1,10 +1,13 @@
 // The doctor register beyond the frame: the share percent as a number, the row after an
 // insert, and a search list that is read again only when its order changes.
 
+#include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
 
@@ -51,6 +54,25 @@ private slots:
             QString("real"));
         // A code that sorts first: the last doctor is current after the save.
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("D20"));
+    }
+
+    void opensInTheMiddleOfTheMainWindow()
+    {
+        ScriptedUi ui;
+        QMdiArea area;
+        area.resize(1200, 800);
+        area.show();
+        openRegister("TRef_Maker_Sql").reset(); // the form table is filled
+        forms::setMdiArea(&area);
+        QWidget *form = forms::open("TRef_Maker_Sql");
+        QVERIFY(form);
+        QCoreApplication::processEvents();
+        auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+        QVERIFY(sub);
+        const QPoint off = sub->geometry().center() - area.viewport()->rect().center();
+        QVERIFY2(off.manhattanLength() <= 4,
+                 qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+        forms::setMdiArea(nullptr);
     }
 
     void searchListIsReadAgainOnlyWhenItsOrderChanges()
