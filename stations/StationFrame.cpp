@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -43,6 +44,7 @@
 #include <QScrollArea>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTime>
@@ -558,6 +560,7 @@ void StationFrame::runFirstActivation()
     }
     setWindowTitle(t.windowCaption);
     chrome::placeFixed(this, QPoint(counter ? 5 : 2, 2));
+    fitIntoClientArea();
     ClearVisitFields();
     lockFields();
     if (counter)
@@ -1267,6 +1270,20 @@ void StationFrame::Button33Click()
 void StationFrame::SpeedButton15Click()
 {
     ui::guard([&] { LoadVisitQueue(); });
+}
+
+void StationFrame::fitIntoClientArea()
+{
+    // The window keeps its fixed size, but never reaches below the main window's client
+    // area: the page scrolls instead, with room for its scroll bar.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const int room = sub->mdiArea()->viewport()->height() - sub->y();
+    if (room <= 0 || sub->height() <= room)
+        return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    sub->setFixedSize(sub->width() + bar, room);
 }
 
 void StationFrame::SpeedButton2Click()

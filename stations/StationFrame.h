@@ -179,6 +179,7 @@ protected:
     void buildControls();
     void addPickers(); // the patient, doctor and disease pickers and the visit search
     void applyStationLayout();
+    void fitIntoClientArea();
     void runFirstActivation();
     void readSettings();
     void applyTaxMode();

@@ -18,6 +18,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,17 +36,20 @@ namespace
 {
 const QString rentRefusal = "มีข้อมูลการใช้อะไหล่อยู่ ต้องลบข้อมูลออกก่อน...";
 
+std::unique_ptr<StationFrame> makeStation(const QString &form)
+{
+    if (form == "Rent")
+        return std::make_unique<TRecieve_Rent>();
+    if (form == "Drug")
+        return std::make_unique<Tpaid_drug>();
+    if (form == "Serv")
+        return std::make_unique<TRecieve_Serv>();
+    return std::make_unique<TPaid>();
+}
+
 std::unique_ptr<StationFrame> openStation(const QString &form)
 {
-    std::unique_ptr<StationFrame> w;
-    if (form == "Rent")
-        w = std::make_unique<TRecieve_Rent>();
-    else if (form == "Drug")
-        w = std::make_unique<Tpaid_drug>();
-    else if (form == "Serv")
-        w = std::make_unique<TRecieve_Serv>();
-    else
-        w = std::make_unique<TPaid>();
+    std::unique_ptr<StationFrame> w = makeStation(form);
     w->resize(1100, 760);
     w->show(); // the first activation
     return w;
@@ -278,17 +283,22 @@ void StationFrameTest::pageFitsALaptopScreen_data()
         QTest::newRow(form) << form;
 }
 
-// On a 768-line screen the window can be made small enough to fit, and the line buttons
-// below the header can still be brought into view.
+// In a main window whose client area is 600 high the station's window stays inside it, and
+// the line buttons below the header can be scrolled into view.
 void StationFrameTest::pageFitsALaptopScreen()
 {
     QFETCH(QString, form);
     StationData f;
     f.addVisit("ABCD1000001", 0, "R01", form == "Paid" ? 2 : (form == "Drug" ? 1 : 0));
     ScriptedUi ui;
-    auto w = openStation(form);
-    QVERIFY(w->minimumSizeHint().height() <= 600);
-    w->resize(1000, 600);
+    QMdiArea area;
+    area.resize(1000, 600);
+    area.show();
+    StationFrame *w = makeStation(form).release(); // the area owns it
+    QMdiSubWindow *sub = area.addSubWindow(w);
+    sub->show(); // the first activation
+    QVERIFY(w->isSetUp());
+    QVERIFY(sub->geometry().bottom() < area.viewport()->height());
     auto *scroll = child<QScrollArea>(*w, "PageScroll");
     QWidget *buttons = child<QWidget>(*w, "Panel5");
     scroll->ensureWidgetVisible(buttons);
