@@ -58,6 +58,12 @@ void VisitLines::buildPanel()
 {
     const Station station = m_frame->traits().station;
     QWidget *panel = m_frame->Panel7;
+    // Over the visit page, as the label panel: the lines tab is too low to hold it.
+    panel->setParent(m_frame->TabSheet1);
+    panel->hide();
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#Panel7 { border: 2px solid #5a7fa8; background: palette(window); }"));
     auto *grid = new QGridLayout(panel);
     Edit20 = named(new QLineEdit, "Edit20");
     Edit20->setMaxLength(15);
@@ -161,6 +167,18 @@ void VisitLines::SpeedButton3Click()
     });
 }
 
+void VisitLines::placePanel()
+{
+    // At its place on the page, at its full size, moved up and left only as far as a small
+    // page needs.
+    QWidget *panel = m_frame->Panel7;
+    const QSize page = panel->parentWidget()->size();
+    const QSize size = panel->sizeHint().boundedTo(page);
+    panel->setGeometry(qMax(0, qMin(362, page.width() - size.width())),
+                       qMax(0, qMin(96, page.height() - size.height())), size.width(),
+                       size.height());
+}
+
 void VisitLines::OpenLineEntry()
 {
     if (m_frame->traits().station == Station::Paid) {
@@ -175,7 +193,7 @@ void VisitLines::OpenLineEntry()
     m_oldQty = 0;
     Edit20->setEnabled(true);
     RadioGroup4->setEnabled(true);
-    m_frame->Panel7->move(362, 96);
+    placePanel();
     m_frame->Panel7->show();
     m_frame->Panel7->raise();
     setLineCommandsEnabled(false);

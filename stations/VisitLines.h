@@ -69,6 +69,7 @@ public:
 private:
     enum class PickFrom { SearchBox, List };
     void buildPanel();
+    void placePanel();
     bool byName() const;
     void openProductList();
     void pickProduct(PickFrom from);

@@ -94,6 +94,11 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
     d.addPicked("P1");
     QVERIFY(d.w->Panel7->isVisible());
     QVERIFY(!d.w->Panel2->isVisible());
+    // The whole panel lies on the page, at a size its controls fit in.
+    const QWidget *panel = d.w->Panel7;
+    QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
+    QVERIFY(panel->width() >= panel->minimumSizeHint().width());
+    QVERIFY(panel->height() >= panel->minimumSizeHint().height());
     QCOMPARE(d.lines->Edit20->text(), QString("P1"));
     QCOMPARE(d.lines->Edit22->text(), QString("1"));
     QCOMPARE(d.lines->Edit23->text(), QString("2.5"));
