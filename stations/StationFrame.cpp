@@ -768,9 +768,10 @@ void StationFrame::enableBySelection()
 
 void StationFrame::disableRestrictedCommands()
 {
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{SpeedButton27, SpeedButton28, SpeedButton7, SpeedButton14,
-                                          SpeedButton9, Button29, Button30})
+    // The label panel's "กลับ" stays usable: without it the panel could only be left by
+    // printing.
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton27, SpeedButton28, SpeedButton7,
+                                                       SpeedButton14, SpeedButton9, Button29})
         w->setEnabled(false);
 }
 

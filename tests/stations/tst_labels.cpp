@@ -195,6 +195,36 @@ private slots:
         QCOMPARE(my_label_on[1], 0);
     }
 
+    void backClosesThePanel_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::newRow("examination station") << "Rent";
+        QTest::newRow("drug room") << "Drug";
+        QTest::newRow("payment counter") << "Paid";
+    }
+
+    // "กลับ" closes the panel without printing at every station, the drug room included.
+    void backClosesThePanel()
+    {
+        QFETCH(QString, station);
+        m_data->exec("update service set process = :p", {{"p", station == "Rent"   ? 0
+                                                               : station == "Drug" ? 1
+                                                                                   : 2}});
+        std::unique_ptr<StationFrame> form;
+        if (station == "Rent")
+            form = std::make_unique<TRecieve_Rent>();
+        else if (station == "Drug")
+            form = std::make_unique<Tpaid_drug>();
+        else
+            form = std::make_unique<TPaid>();
+        const int before = m_capture->count();
+        open(*form);
+        QVERIFY(form->Panel4->isVisible());
+        QTest::mouseClick(form->Button30, Qt::LeftButton);
+        QVERIFY(!form->Panel4->isVisible());
+        QCOMPARE(m_capture->count(), before);
+    }
+
     void addressAndSheetByStation_data()
     {
         QTest::addColumn<QString>("station");
