@@ -110,6 +110,7 @@ void VisitLines::buildPanel()
         grid->addWidget(Details, 5, 1, 1, 3);
     }
     Button17 = named(new QPushButton(QStringLiteral("บัน&ทึก")), "Button17");
+    Button17->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     Button16 = named(new QPushButton(QStringLiteral("จบ&ยกเลิก")), "Button16");
     Button28 = named(new QPushButton(QStringLiteral("Refresh")), "Button28");
     grid->addWidget(Button17, 6, 1);

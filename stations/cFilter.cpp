@@ -172,6 +172,7 @@ void TFilter::buildToolbar(QWidget *bar)
     lay->addWidget(DBNavigator1);
     tool(SpeedButton30, "SpeedButton30", "&ยกเลิก");
     Button29 = named(new QPushButton("บัน&ทึก", bar), QStringLiteral("Button29"));
+    Button29->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     lay->addWidget(Button29);
     tool(SpeedButton13, "SpeedButton13", "พิมพ์ใบคิว / ใบคัดกรอง");
     tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
@@ -353,6 +354,7 @@ void TFilter::buildDoctorPanel(QWidget *page)
     DBGrid10->installEventFilter(this);
     lay->addWidget(DBGrid10);
     Button32 = named(new QPushButton("กลับ", Panel15), QStringLiteral("Button32"));
+    Button32->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     lay->addWidget(Button32);
     Panel15->setGeometry(300, 120, 360, 320);
     Panel15->hide();
@@ -391,6 +393,7 @@ void TFilter::buildPatientPage(QWidget *page)
     lay->addWidget(DBGrid4);
     auto *buttons = new QHBoxLayout;
     Button5 = named(new QPushButton("&ตกลง", page), QStringLiteral("Button5"));
+    Button5->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     Button4 = named(new QPushButton("ยกเ&ลิก", page), QStringLiteral("Button4"));
     buttons->addWidget(Button5);
     buttons->addWidget(Button4);

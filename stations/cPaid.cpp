@@ -100,6 +100,7 @@ void TPaid::buildCounter()
     for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label37, Edit34, Edit12})
         w->setFont(sized(w->font(), 24));
     Button32 = new QPushButton(QStringLiteral("กลับ บันทึกข้อมูล"));
+    Button32->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     Button32->setObjectName(QStringLiteral("Button32"));
     Button1 = new QPushButton(QStringLiteral("กลับ ไม่ทำอะไร"));
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -160,6 +161,7 @@ void TPaid::buildSearchPage()
     Button11 = new QPushButton(QStringLiteral("พิมพ์ใบเสร็จ"));
     Button11->setObjectName(QStringLiteral("Button11"));
     Button8 = new QPushButton(QStringLiteral("กลับ"));
+    Button8->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     Button8->setObjectName(QStringLiteral("Button8"));
     buttons->addWidget(Button11);
     buttons->addStretch();

@@ -43,6 +43,7 @@ DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(fram
     backButton->setObjectName(serv ? QStringLiteral("Button24") : QStringLiteral("Button26"));
     Button24 = serv ? backButton : useButton;
     Button26 = serv ? useButton : backButton;
+    Button24->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(useButton, 2, 0);
     layout->addWidget(backButton, 2, 1);
     frame->PageControl1->addWidget(Tab_Sickness);

@@ -41,6 +41,7 @@ DoctorPicker::DoctorPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
     model->attachView(DBGrid10);
     layout->addWidget(DBGrid10, 2, 0, 1, 2);
     Button32 = named(new QPushButton(QStringLiteral("กลับ")), "Button32");
+    Button32->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(Button32, 3, 1);
     frame->Panel15->setAutoFillBackground(true);
 

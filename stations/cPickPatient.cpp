@@ -62,6 +62,7 @@ PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(fram
     Panel14->hide();
     layout->addWidget(Panel14, 2, 2);
     Button5 = named(new QPushButton(QStringLiteral("&ตกลง")), "Button5");
+    Button5->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     Button4 = named(new QPushButton(QStringLiteral("ยกเ&ลิก")), "Button4");
     layout->addWidget(Button5, 3, 0);
     layout->addWidget(Button4, 3, 1);

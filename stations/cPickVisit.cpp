@@ -83,6 +83,7 @@ VisitSearch::VisitSearch(StationFrame *frame) : QObject(frame), m_frame(frame)
     model->attachView(DBGrid6);
     layout->addWidget(DBGrid6, 4, 0, 1, 4);
     Button8 = named(new QPushButton(QStringLiteral("กลับ")), "Button8");
+    Button8->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(Button8, 5, 3);
     frame->PageControl1->addWidget(TabSheet3);
 

@@ -558,7 +558,8 @@ void FilterTest::patientSearch()
     typeInto(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), boxAfter);
-    click(w, "Button5");
+    // Enter in the box moves to "ตกลง", and Enter there takes the patient.
+    QTest::keyClick(part<QPushButton>(w, "Button5"), Qt::Key_Return);
     QCOMPARE(part<QLineEdit>(w, "Edit119")->text(), chosen);
     QCOMPARE(ui.prompts().size(), 0);
 }

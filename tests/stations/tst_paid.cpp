@@ -161,7 +161,8 @@ private slots:
         my_app_out = appOut;
         select(first);
         pay("200");
-        QTest::mouseClick(m_form->Button32, Qt::LeftButton);
+        // The change's Enter leaves the cashier on the save button; Enter there saves.
+        QTest::keyClick(m_form->Button32, Qt::Key_Return);
         QVERIFY(!m_form->Panel15->isVisible());
         QCOMPARE(m_data->visitColumn(first, "process").toInt(), 2);
         QCOMPARE(my_receipt_serv_no, first);

@@ -114,7 +114,9 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
 
     d.typeQty("7");
     d.lines->Edit24->setText("10");
-    d.click("Button17");
+    // Enter in the discount, the last box, moves to the save button, and Enter there saves.
+    QTest::keyClick(d.lines->Edit24, Qt::Key_Return);
+    QTest::keyClick(d.lines->Button17, Qt::Key_Return);
     QCOMPARE(d.lineCount(), 1);
     QVERIFY(!d.w->Panel7->isVisible());
     QVERIFY(d.w->Panel2->isVisible());
