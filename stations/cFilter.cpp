@@ -90,11 +90,12 @@ QGroupBox *radioGroup(const QString &name, const QString &caption, const QString
     return box;
 }
 
-db::Column gridColumn(const QString &field, const QString &caption)
+db::Column gridColumn(const QString &field, const QString &caption, int width = 0)
 {
     db::Column c;
     c.field = field;
     c.caption = caption;
+    c.width = width;
     return c;
 }
 
@@ -400,8 +401,9 @@ void TFilter::buildPatientPage(QWidget *page)
     lay->addLayout(buttons);
 
     m_custModel = new db::QueryModel(QueryCust, this);
-    m_custModel->setColumns({gridColumn("cust_no", "รหัสลูกค้า"), gridColumn("cust_name", "ชื่อลูกค้า"),
-                             gridColumn("cust_card", "เลขประจำตัวประชาชน")});
+    m_custModel->setColumns({gridColumn("cust_no", "รหัสลูกค้า", 110),
+                             gridColumn("cust_name", "ชื่อลูกค้า", 280),
+                             gridColumn("cust_card", "เลขประจำตัวประชาชน", 170)});
     m_custModel->attachView(DBGrid4);
 
     for (QRadioButton *b : m_patientModes)

@@ -56,6 +56,19 @@ class TestLabels : public QObject
         return *form.labelPanel();
     }
 
+    // The station form ("Rent", "Drug" or "Paid") with the visit moved to the state it lists.
+    std::unique_ptr<StationFrame> stationListingTheVisit(const QString &station)
+    {
+        m_data->exec("update service set process = :p", {{"p", station == "Rent"   ? 0
+                                                               : station == "Drug" ? 1
+                                                                                   : 2}});
+        if (station == "Rent")
+            return std::make_unique<TRecieve_Rent>();
+        if (station == "Drug")
+            return std::make_unique<Tpaid_drug>();
+        return std::make_unique<TPaid>();
+    }
+
     void chooseLine(StationFrame &form, int row)
     {
         QTableView *grid = form.DBGrid2;
@@ -207,16 +220,7 @@ private slots:
     void backClosesThePanel()
     {
         QFETCH(QString, station);
-        m_data->exec("update service set process = :p", {{"p", station == "Rent"   ? 0
-                                                               : station == "Drug" ? 1
-                                                                                   : 2}});
-        std::unique_ptr<StationFrame> form;
-        if (station == "Rent")
-            form = std::make_unique<TRecieve_Rent>();
-        else if (station == "Drug")
-            form = std::make_unique<Tpaid_drug>();
-        else
-            form = std::make_unique<TPaid>();
+        std::unique_ptr<StationFrame> form = stationListingTheVisit(station);
         const int before = m_capture->count();
         open(*form);
         QVERIFY(form->Panel4->isVisible());
@@ -247,16 +251,7 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QString, address);
         my_label_address = "unchanged";
-        m_data->exec("update service set process = :p", {{"p", station == "Rent"   ? 0
-                                                               : station == "Drug" ? 1
-                                                                                   : 2}});
-        std::unique_ptr<StationFrame> form;
-        if (station == "Rent")
-            form = std::make_unique<TRecieve_Rent>();
-        else if (station == "Drug")
-            form = std::make_unique<Tpaid_drug>();
-        else
-            form = std::make_unique<TPaid>();
+        std::unique_ptr<StationFrame> form = stationListingTheVisit(station);
         LabelPanel &panel = open(*form);
         QCOMPARE(panel.sheetClass(), sheet);
         QCOMPARE(panel.Edit42 != nullptr, station != "Paid");
