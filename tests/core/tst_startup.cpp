@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSqlRecord>
 #include <QtTest>
@@ -321,6 +322,10 @@ void StartUpTest::initToolPrintsAGeneratedPasswordOnce()
         valueIn(home + "/data/" + datafolder::clinicFileName(), "select passwd from market")
             .toString();
     QVERIFY(password::verify(stored, m.captured(1)));
+    // The stand-in pictures that the label sheets and the stations load.
+    for (const char *picture :
+         {"logo.bmp", "clinic.jpg", "mypanel.jpg", "pict_member/temp.jpg", "pict_between/temp.jpg"})
+        QVERIFY2(!QImage(home + "/data/" + picture).isNull(), picture);
 
     const QString second = run({"--password", "another1"});
     QVERIFY2(!second.contains("password"), qPrintable(second));

@@ -6,10 +6,43 @@
 
 #include "core/DataFolder.h"
 
+#include <QColor>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QTextStream>
 #include <exception>
+
+namespace
+{
+
+// A new installation gets plain pictures where the clinic's own logo, clinic picture and
+// stand-in photos belong, so the label sheets and stations work before they are replaced.
+void writeStandInPictures(const QString &dataPath)
+{
+    const struct {
+        const char *file;
+        int width, height;
+        QColor colour;
+    } pictures[] = {
+        {"logo.bmp", 240, 120, Qt::white},
+        {"clinic.jpg", 400, 300, QColor(0xe8, 0xf0, 0xf8)},
+        {"mypanel.jpg", 400, 300, QColor(0xe8, 0xf0, 0xf8)},
+        {"pict_member/temp.jpg", 240, 320, QColor(0xdd, 0xdd, 0xdd)},
+        {"pict_between/temp.jpg", 320, 240, QColor(0xdd, 0xdd, 0xdd)},
+    };
+    for (const auto &p : pictures) {
+        const QString path = dataPath + QLatin1String(p.file);
+        if (QFileInfo::exists(path))
+            continue;
+        QImage image(p.width, p.height, QImage::Format_RGB32);
+        image.fill(p.colour);
+        image.save(path);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,6 +76,7 @@ int main(int argc, char *argv[])
     o.lang = p.value(QStringLiteral("lang"));
     try {
         const datafolder::Result r = datafolder::create(o);
+        writeStandInPictures(r.dataPath);
         out << "Data folder: " << r.dataPath << "\n";
         const bool generated = !r.password.isEmpty() && o.password.isEmpty();
         if (generated)
