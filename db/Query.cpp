@@ -390,13 +390,4 @@ bool Query::locate(const QString &fieldName, const QVariant &value, int options)
     return false;
 }
 
-QSqlRecord Query::record(int row) const
-{
-    QSqlRecord r = m_fields;
-    const QVector<QVariant> &values = m_rows.at(row);
-    for (int i = 0; i < values.size(); ++i)
-        r.setValue(i, values.at(i));
-    return r;
-}
-
 } // namespace db

@@ -79,7 +79,6 @@ public:
     // Fields of any row.
     QVariant value(int row, const QString &name) const;
     QVariant value(int row, int column) const;
-    QSqlRecord record(int row) const;
 
     // Moves to the first row whose field starts with (or equals) value; true if found.
     enum LocateOption { Exact = 0, PartialKey = 1, CaseInsensitive = 2 };
