@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "db/QueryModel.h"
 #include "platform/report/Document.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/Envelope.h"
@@ -607,10 +608,9 @@ void RegisterFrame::bindSaveParams(db::Query &statement)
             continue;
         const QString text = fieldText(f.widget);
         if (f.kind == FieldKind::Number) {
-            bool ok = false;
-            const double value = text.trimmed().toDouble(&ok);
-            if (!ok)
-                ui::fail(QStringLiteral("'%1' is not a valid number").arg(text));
+            // The number fields of the registers are prices, rates, salaries, commissions and
+            // discounts: none of them is ever negative.
+            const double value = text::typedNumberOrFail(text, text::NumberRule::NotNegative);
             statement.setParam(QStringLiteral("p") + f.column, value);
         } else {
             statement.setParam(QStringLiteral("p") + f.column, text);

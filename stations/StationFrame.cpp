@@ -1033,75 +1033,82 @@ void StationFrame::SaveVisit()
 
     const QString custNo = Edit119->text();
     LookupDoctor(ComboBox2->currentText());
-    ComputeVisitTotals();
-    ShowVisitTotals();
-    const QVariantMap values{
-        {QStringLiteral("ppbill"),
-         m_heldDate.mid(8, 2) + m_heldDate.mid(3, 2) + m_heldServNo.mid(4, 1) + custNo},
-        {QStringLiteral("pof_no"), m_ofNo},
-        {QStringLiteral("pserv_date"), m_heldDate},
-        {QStringLiteral("pcust_no"), custNo},
-        {QStringLiteral("pcust_name"), Edit120->text()},
-        {QStringLiteral("pcust_card"), Edit132->text()},
-        {QStringLiteral("pcust_cre"), m_heldCredit},
-        {QStringLiteral("pdiscount"), discount},
-        {QStringLiteral("psdisc"), m_totals.discount},
-        {QStringLiteral("ptax"), int(m_vatRate)},
-        {QStringLiteral("pstax"), m_totals.vat},
-        {QStringLiteral("pdamage"), Edit126->text()},
-        {QStringLiteral("psickness"), Edit30->text()},
-        {QStringLiteral("psick_group"), Edit32->text()},
-        {QStringLiteral("precieve_no"), QString("")},
-        {QStringLiteral("proom_no"), Edit33->text()},
-        {QStringLiteral("pmaker_no"), m_doctorCode},
-        {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
-        {QStringLiteral("pmaker_perc"), m_doctorShare},
-        {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
-        {QStringLiteral("peval_date"), QString("")},
-        {QStringLiteral("pfini_date"), QString("")},
-        {QStringLiteral("precv_date"), QString("")},
-        {QStringLiteral("pdue_date"), m_heldDue},
-        {QStringLiteral("psum"), m_totals.sum},
-        {QStringLiteral("ptotal"), m_totals.total},
-        {QStringLiteral("prem"), Memo1->toPlainText()},
-        {QStringLiteral("prem2"), Memo2->toPlainText()},
-        {QStringLiteral("pearnest"), 0},
-        {QStringLiteral("pservice"), 0},
-        {QStringLiteral("pspart"), 0},
-        {QStringLiteral("pfp"), QString("")},
-        {QStringLiteral("pf_ok"), QString("")},
-        {QStringLiteral("pfg_ok"), m_heldSettled},
-        {QStringLiteral("pwarn_term"), QString("")},
-        {QStringLiteral("pwarn_date"), QString("")},
-        {QStringLiteral("pspr_no"), QStringLiteral("0")},
-        {QStringLiteral("ptype_business"), QString::number(qMax(0, businessChoice->checkedId()))},
-        // Sortable text: the payment counter orders its list by it.
-        {QStringLiteral("pserv_time"),
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {QStringLiteral("pserv_no"), m_heldServNo},
+    // The totals are read from the lines and written under one write lock: a line saved by
+    // another station in between would otherwise be missing from the stored sum.
+    const auto headerValues = [&] {
+        return QVariantMap{
+            {QStringLiteral("ppbill"),
+             m_heldDate.mid(8, 2) + m_heldDate.mid(3, 2) + m_heldServNo.mid(4, 1) + custNo},
+            {QStringLiteral("pof_no"), m_ofNo},
+            {QStringLiteral("pserv_date"), m_heldDate},
+            {QStringLiteral("pcust_no"), custNo},
+            {QStringLiteral("pcust_name"), Edit120->text()},
+            {QStringLiteral("pcust_card"), Edit132->text()},
+            {QStringLiteral("pcust_cre"), m_heldCredit},
+            {QStringLiteral("pdiscount"), discount},
+            {QStringLiteral("psdisc"), m_totals.discount},
+            {QStringLiteral("ptax"), int(m_vatRate)},
+            {QStringLiteral("pstax"), m_totals.vat},
+            {QStringLiteral("pdamage"), Edit126->text()},
+            {QStringLiteral("psickness"), Edit30->text()},
+            {QStringLiteral("psick_group"), Edit32->text()},
+            {QStringLiteral("precieve_no"), QString("")},
+            {QStringLiteral("proom_no"), Edit33->text()},
+            {QStringLiteral("pmaker_no"), m_doctorCode},
+            {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
+            {QStringLiteral("pmaker_perc"), m_doctorShare},
+            {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
+            {QStringLiteral("peval_date"), QString("")},
+            {QStringLiteral("pfini_date"), QString("")},
+            {QStringLiteral("precv_date"), QString("")},
+            {QStringLiteral("pdue_date"), m_heldDue},
+            {QStringLiteral("psum"), m_totals.sum},
+            {QStringLiteral("ptotal"), m_totals.total},
+            {QStringLiteral("prem"), Memo1->toPlainText()},
+            {QStringLiteral("prem2"), Memo2->toPlainText()},
+            {QStringLiteral("pearnest"), 0},
+            {QStringLiteral("pservice"), 0},
+            {QStringLiteral("pspart"), 0},
+            {QStringLiteral("pfp"), QString("")},
+            {QStringLiteral("pf_ok"), QString("")},
+            {QStringLiteral("pfg_ok"), m_heldSettled},
+            {QStringLiteral("pwarn_term"), QString("")},
+            {QStringLiteral("pwarn_date"), QString("")},
+            {QStringLiteral("pspr_no"), QStringLiteral("0")},
+            {QStringLiteral("ptype_business"),
+             QString::number(qMax(0, businessChoice->checkedId()))},
+            // Sortable text: the payment counter orders its list by it.
+            {QStringLiteral("pserv_time"),
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+            {QStringLiteral("pserv_no"), m_heldServNo},
+        };
     };
     // The state is left as it stands: an end of step or a payment made meanwhile by another
     // station must not be undone by this save.
     int written = 0;
     try {
-        written = db::Query::execute(
-            m_conn.db(),
-            QStringLiteral(
-                " update service  set  pbill=:ppbill,of_no=:pof_no,serv_date=:pserv_date, "
-                " cust_no=:pcust_no,cust_name=:pcust_name,cust_card=:pcust_card,"
-                "cust_cre=:pcust_cre,discount=:pdiscount, "
-                " sdisc=:psdisc,tax=:ptax,stax=:pstax, "
-                " damage=:pdamage,sickness=:psickness,sick_group=:psick_group,"
-                "recieve_no=:precieve_no,room_no=:proom_no,maker_no=:pmaker_no,"
-                "maker_name=:pmaker_name,maker_perc=:pmaker_perc, "
-                " for_maker=:pfor_maker,eval_date=:peval_date,fini_date=:pfini_date,"
-                "recv_date=:precv_date,due_date=:pdue_date, "
-                " sum=:psum,total=:ptotal,rem=:prem, "
-                " rem2=:prem2,earnest=:pearnest,service=:pservice,spart=:pspart, "
-                " fp=:pfp,f_ok=:pf_ok,fg_ok=:pfg_ok,warn_term=:pwarn_term,warn_date=:pwarn_date, "
-                " spr_no=:pspr_no,type_business=:ptype_business,serv_time=:pserv_time "
-                " where serv_no =:pserv_no "),
-            values);
+        db::inTransaction(m_conn.db(), [&] {
+            ComputeVisitTotals();
+            written = db::Query::execute(
+                m_conn.db(),
+                QStringLiteral(
+                    " update service  set  pbill=:ppbill,of_no=:pof_no,serv_date=:pserv_date, "
+                    " cust_no=:pcust_no,cust_name=:pcust_name,cust_card=:pcust_card,"
+                    "cust_cre=:pcust_cre,discount=:pdiscount, "
+                    " sdisc=:psdisc,tax=:ptax,stax=:pstax, "
+                    " damage=:pdamage,sickness=:psickness,sick_group=:psick_group,"
+                    "recieve_no=:precieve_no,room_no=:proom_no,maker_no=:pmaker_no,"
+                    "maker_name=:pmaker_name,maker_perc=:pmaker_perc, "
+                    " for_maker=:pfor_maker,eval_date=:peval_date,fini_date=:pfini_date,"
+                    "recv_date=:precv_date,due_date=:pdue_date, "
+                    " sum=:psum,total=:ptotal,rem=:prem, "
+                    " rem2=:prem2,earnest=:pearnest,service=:pservice,spart=:pspart, "
+                    " fp=:pfp,f_ok=:pf_ok,fg_ok=:pfg_ok,warn_term=:pwarn_term,warn_date=:pwarn_"
+                    "date, "
+                    " spr_no=:pspr_no,type_business=:ptype_business,serv_time=:pserv_time "
+                    " where serv_no =:pserv_no "),
+                headerValues());
+        });
     } catch (const std::exception &) {
         written = 0;
     }
@@ -1109,6 +1116,7 @@ void StationFrame::SaveVisit()
         ui::message(saveFailed);
         return;
     }
+    ShowVisitTotals();
     try {
         lockFields();
         m_mode = QStringLiteral("normal");

@@ -343,18 +343,29 @@ void VisitLines::Button17Click()
         m_frame->Panel2->show();
 }
 
+double VisitLines::numberOf(QLineEdit *box, text::NumberRule rule)
+{
+    try {
+        return amountOf(box->text(), rule);
+    } catch (const ui::Failure &) {
+        box->setFocus(); // the refusal's box is where the user corrects it
+        throw;
+    }
+}
+
 void VisitLines::SaveVisitLine()
 {
     VisitLine line;
     line.servNo = m_frame->Edit18->text();
-    line.qty = amountOf(Edit22->text());
-    line.unitPrice = amountOf(Edit23->text());
+    // A quantity of zero or less would raise the stock on hand; no figure may be negative.
+    line.qty = numberOf(Edit22, text::NumberRule::Positive);
+    line.unitPrice = numberOf(Edit23, text::NumberRule::NotNegative);
     line.unitName = Label54->text();
     line.writesDetails = Details != nullptr;
     if (Details)
         line.details = Details->text();
-    line.discPercent = amountOf(Edit24->text());
-    line.taxRate = amountOf(Edit25->text());
+    line.discPercent = numberOf(Edit24, text::NumberRule::NotNegative);
+    line.taxRate = numberOf(Edit25, text::NumberRule::NotNegative);
     line.productNo = m_code;
     line.name = m_name;
     line.group = m_group;

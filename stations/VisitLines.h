@@ -4,6 +4,7 @@
 // visit's lines. Each save runs the stock test, the line write and the visit's re-total in one
 // transaction (VisitLinesStore); the totals panel then shows the lines' figures.
 
+#include "platform/text/TypedNumber.h"
 #include "stations/LineTotals.h"
 
 #include <QObject>
@@ -75,6 +76,7 @@ private:
     void pickProduct(PickFrom from);
     void showAvailable();
     void SaveVisitLine();
+    double numberOf(QLineEdit *box, text::NumberRule rule); // refused: focus to the box
     void closePanel();
     void setLineCommandsEnabled(bool enabled);
     bool searchMatchesPick() const;

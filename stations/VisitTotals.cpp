@@ -29,13 +29,9 @@ double doctorShare(double percent, double net)
     return percent > 0 ? percent * net / 100 : 0;
 }
 
-double amountOf(const QString &text)
+double amountOf(const QString &text, text::NumberRule rule)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        ui::fail(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
+    return text::typedNumberOrFail(text, rule);
 }
 
 } // namespace stations

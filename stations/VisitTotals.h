@@ -3,6 +3,8 @@
 // VAT of the VAT mode and the overall discount of the lump-sum mode. Nothing is rounded
 // before it is stored; only the display formats round.
 
+#include "platform/text/TypedNumber.h"
+
 #include <QString>
 #include <QVector>
 
@@ -31,7 +33,8 @@ VisitTotals computeVisitTotals(const QVector<VisitLineAmount> &lines, const QStr
 // The doctor's share of a net amount: percent × net / 100 when the percent is above 0.
 double doctorShare(double percent, double net);
 
-// A typed amount as a number; ui::Failure with the conversion's message when it is none.
-double amountOf(const QString &text);
+// A typed amount as a number; ui::Failure with the reason when it is none or breaks the rule
+// (an amount of money is never negative).
+double amountOf(const QString &text, text::NumberRule rule = text::NumberRule::NotNegative);
 
 } // namespace stations

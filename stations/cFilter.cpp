@@ -914,11 +914,16 @@ void TFilter::DeleteScreeningVisit()
             return;
         QSqlDatabase d = m_conn.db();
         const QString servNo = Table1->text("serv_no");
-        const QSqlRecord line = db::Query::selectOne(
-            d, " select serv_no from service1 where serv_no =:pserv_no ", {{"pserv_no", servNo}});
-        if (!line.isEmpty()) {
-            ui::message(QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
-                                       "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน..."));
+        const QString hasLinesRefusal = QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
+                                                       "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
+        const auto hasLines = [&] {
+            return !db::Query::selectOne(d,
+                                         " select serv_no from service1 where serv_no =:pserv_no ",
+                                         {{"pserv_no", servNo}})
+                        .isEmpty();
+        };
+        if (hasLines()) {
+            ui::message(hasLinesRefusal);
             return;
         }
         if (!ui::yesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
@@ -927,8 +932,14 @@ void TFilter::DeleteScreeningVisit()
         }
         m_mode = QStringLiteral("Delete");
         const auto series = visitnum::seriesForTag(m_tag, m_prefix1, m_prefix2);
+        // A line saved by another station while the question was open would be left without
+        // its visit, so the test is repeated under the write lock.
+        bool linesAppeared = false;
         const bool deleted =
             series && db::tryTransaction(d, [&] {
+                linesAppeared = hasLines();
+                if (linesAppeared)
+                    ui::fail(hasLinesRefusal);
                 db::Query::execute(d, " delete from filter where inv_no =:pinv_no ",
                                    {{"pinv_no", servNo}});
                 db::Query::execute(d, " delete from service where serv_no =:pserv_no ",
@@ -936,6 +947,10 @@ void TFilter::DeleteScreeningVisit()
                 visitnum::recomputeCounter(d, *series, my_dataset_no);
             });
         m_mode = QStringLiteral("normal");
+        if (linesAppeared) {
+            ui::message(hasLinesRefusal);
+            return;
+        }
         // told only once the delete is committed
         if (!deleted) {
             ui::message(QStringLiteral("ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "

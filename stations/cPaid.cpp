@@ -6,6 +6,7 @@
 #include "db/QueryModel.h"
 #include "platform/report/Band.h"
 #include "platform/text/FormatFloat.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "printouts/ReceiptDispatch.h"
@@ -265,9 +266,8 @@ void TPaid::PulseCashDrawer()
 void TPaid::Edit34KeyPress()
 {
     ui::guard([&] {
-        bool ok = false;
-        const double received = Edit34->text().trimmed().toDouble(&ok);
-        if (!ok) {
+        double received = 0;
+        if (!text::typedNumber(Edit34->text(), text::NumberRule::NotNegative, received)) {
             Edit12->clear();
             Edit34->setFocus();
             return;

@@ -113,6 +113,12 @@ void TestProduct::saveChecks_data()
                                         << "" << QStringList() << "" << false;
     QTest::newRow("selling price text") << "Edit9"
                                         << "abc" << QStringList() << "" << false;
+    QTest::newRow("selling price negative") << "Edit9"
+                                            << "-12" << QStringList() << "" << false;
+    QTest::newRow("buying price inf") << "Edit8"
+                                      << "inf" << QStringList() << "" << false;
+    QTest::newRow("reorder point nan") << "Edit10"
+                                       << "nan" << QStringList() << "" << false;
 }
 
 void TestProduct::saveChecks()
@@ -331,8 +337,8 @@ void TestProduct::enterOrder_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     const QList<QPair<const char *, const char *>> steps{
-        {"Edit1", "Edit2"},     {"Edit2", "Edit3"},  {"Edit3", "Edit4"},     {"Edit4", "ComboBox1"},
-        {"Memo1", "ComboBox2"}, {"Edit5", "Edit6"},  {"Edit6", "ComboBox1"}, {"Edit7", "Edit8"},
+        {"Edit1", "Edit2"},     {"Edit2", "Edit3"},  {"Edit3", "Edit4"}, {"Edit4", "ComboBox1"},
+        {"Memo1", "ComboBox2"}, {"Edit5", "Edit6"},  {"Edit6", "Edit7"}, {"Edit7", "Edit8"},
         {"Edit8", "Edit9"},     {"Edit9", "Edit10"}, {"Edit10", "Edit1"}};
     for (const auto &s : steps)
         QTest::newRow(s.first) << s.first << s.second;

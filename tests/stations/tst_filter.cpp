@@ -63,6 +63,7 @@ private slots:
     void refusedFirstNumberKeepsTheEntry();
     void deleteVisit_data();
     void deleteVisit();
+    void deleteRefusedForALineSavedDuringTheQuestion();
     void lockedDatabaseReportsFailure();
     void accessByLevel_data();
     void accessByLevel();
@@ -403,6 +404,40 @@ void FilterTest::deleteVisit()
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(),
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
+}
+
+// A station saves a line of the visit while the delete question is open: the visit stays.
+void FilterTest::deleteRefusedForALineSavedDuringTheQuestion()
+{
+    Desk d;
+    d.visit("ABCD1000001", "C0001", 0);
+    d.f.exec("insert into filter (inv_no, filter_que) values ('ABCD1000001', 1)");
+    ScriptedUi ui;
+    bool lineSaved = false;
+    ui.decide = [&](const ui::Prompt &p, ui::Answer &a) {
+        if (p.kind != ui::PromptKind::YesNo)
+            return false;
+        QSqlDatabase other = db::openSqliteFile(d.f.clinicFile(), "other_station");
+        QSqlQuery q(other);
+        lineSaved = q.exec("insert into service1 (serv_no, spr_no, qty) values ('ABCD1000001', "
+                           "'P1', 1)");
+        q = QSqlQuery();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other_station");
+        a.accepted = true;
+        return true;
+    };
+    TFilter w;
+    w.show();
+    click(w, "SpeedButton28");
+    QVERIFY(lineSaved);
+    QCOMPARE(ui.texts(), (QStringList{"ต้องการลบข้อมูลนี้ ?",
+                                      "ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / เวชภัณฑ์อยู่ก่อนแล้ว  "
+                                      "ต้องลบข้อมูลออกก่อน..."}));
+    QCOMPARE(w.mode(), QString("normal"));
+    QCOMPARE(d.count("service"), 1);
+    QCOMPARE(d.count("filter"), 1);
+    QCOMPARE(d.count("service1"), 1);
 }
 
 // Another desk holds the write lock past the busy timeout: the save keeps the entry and takes

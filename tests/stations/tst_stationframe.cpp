@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "stations/VisitLinesStore.h"
 #include "stations/cPaid.h"
 #include "stations/cRecieve_Rent.h"
 #include "stations/cRecieve_Serv.h"
@@ -109,6 +110,7 @@ private slots:
     void headerSaveWritesTheVisit();
     void headerSaveRefusals_data();
     void headerSaveRefusals();
+    void headerSaveCountsALineSavedMeanwhile();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
     void cancelDropsTheTypedValues_data();
     void cancelDropsTheTypedValues();
@@ -397,7 +399,53 @@ void StationFrameTest::headerSaveRefusals_data()
     QTest::newRow("discount not a number") << "นพ.สมชาย ใจดี"
                                            << "01/03/2567"
                                            << "abc"
-                                           << "'abc' is not a valid floating point value";
+                                           << "'abc' ไม่ใช่ตัวเลข";
+    QTest::newRow("discount nan") << "นพ.สมชาย ใจดี"
+                                  << "01/03/2567"
+                                  << "nan"
+                                  << "'nan' ไม่ใช่ตัวเลข";
+    QTest::newRow("discount inf") << "นพ.สมชาย ใจดี"
+                                  << "01/03/2567"
+                                  << "inf"
+                                  << "'inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative discount") << "นพ.สมชาย ใจดี"
+                                       << "01/03/2567"
+                                       << "-20"
+                                       << "'-20' ต้องไม่ติดลบ";
+}
+
+// Another station saves a line while this one saves the header: the stored totals are those
+// of every line, whichever desk writes last.
+void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    f.addLine("ABCD1000001", 100);
+    f.exec("insert into product (pro_no, pro_name, cut_stock) values ('F1', 'ค่าแพทย์', '0')");
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    click(*w, "SpeedButton27");
+    QSqlDatabase other = db::openSqliteFile(f.clinicFile(), "other_station");
+    bool otherSaved = false;
+    QObject::connect(w.get(), &StationFrame::totalsShown, w.get(), [&] {
+        if (otherSaved)
+            return;
+        otherSaved = true;
+        stations::VisitLine line;
+        line.servNo = "ABCD1000001";
+        line.productNo = "F1";
+        line.qty = 1;
+        line.unitPrice = 50;
+        stations::saveVisitLine(other, line, 0, {stations::lumpSumTag, 0});
+    });
+    click(*w, "Button29");
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other_station");
+    QVERIFY(otherSaved);
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
+    QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
+    QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
 }
 
 void StationFrameTest::headerSaveRefusals()

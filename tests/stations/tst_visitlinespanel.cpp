@@ -80,6 +80,8 @@ private slots:
     void totalsShownAndStored();
     void saveRefusals_data();
     void saveRefusals();
+    void refusedNumbersWriteNothing_data();
+    void refusedNumbersWriteNothing();
     void failingReTotalShowsTheMessageAndWritesNothing();
     void editAtAnEmptyLotAndDelete();
     void counterLeavesDetailsOut();
@@ -188,7 +190,65 @@ void VisitLinesPanelTest::saveRefusals_data()
         << "ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...";
     QTest::newRow("quantity not a number") << ""
                                            << "1,5"
-                                           << "'1,5' is not a valid floating point value";
+                                           << "'1,5' ไม่ใช่ตัวเลข";
+}
+
+void VisitLinesPanelTest::refusedNumbersWriteNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quantity 0") << "Edit22"
+                                << "0"
+                                << "'0' ต้องมากกว่า 0";
+    QTest::newRow("negative quantity") << "Edit22"
+                                       << "-3"
+                                       << "'-3' ต้องมากกว่า 0";
+    QTest::newRow("quantity nan") << "Edit22"
+                                  << "nan"
+                                  << "'nan' ไม่ใช่ตัวเลข";
+    QTest::newRow("quantity inf") << "Edit22"
+                                  << "inf"
+                                  << "'inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("quantity too large") << "Edit22"
+                                        << "1e999"
+                                        << "'1e999' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative price") << "Edit23"
+                                    << "-2.5"
+                                    << "'-2.5' ต้องไม่ติดลบ";
+    QTest::newRow("price inf") << "Edit23"
+                               << "-inf"
+                               << "'-inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative discount") << "Edit24"
+                                       << "-10"
+                                       << "'-10' ต้องไม่ติดลบ";
+    QTest::newRow("discount nan") << "Edit24"
+                                  << "NaN"
+                                  << "'NaN' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative tax rate") << "Edit25"
+                                       << "-7"
+                                       << "'-7' ต้องไม่ติดลบ";
+}
+
+// A stock-keeping line of zero or less would raise the stock on hand; no figure of a line may
+// be negative or infinite. The box that was refused takes the focus again.
+void VisitLinesPanelTest::refusedNumbersWriteNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    auto *edit = d.w->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setText(typed);
+    d.click("Button17");
+    QCOMPARE(ui.texts(), QStringList{message});
+    QCOMPARE(d.lineCount(), 0);
+    QVERIFY(d.w->Panel7->isVisible());
+    QCOMPARE(d.w->focusWidget(), edit);
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 0.0);
 }
 
 void VisitLinesPanelTest::saveRefusals()
