@@ -2,6 +2,7 @@
 
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "db/ColumnWidth.h"
 #include "db/QueryModel.h"
 #include "platform/report/Document.h"
 #include "platform/text/TypedNumber.h"
@@ -278,6 +279,9 @@ void RegisterFrame::addCardField(const QString &column, QWidget *widget, FieldKi
                                  const QString &valueAfterAdd, bool written)
 {
     m_fields.append({column, widget, kind, valueAfterAdd, written});
+    // A box without a limit of its own takes at most what its column holds.
+    if (kind == FieldKind::Text && written && widget->property("typedLimit").toInt() <= 0)
+        db::fitToColumn(widget, m_options.table, column);
 }
 
 QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, const QString &caption,

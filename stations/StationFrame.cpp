@@ -2,6 +2,7 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -325,6 +326,14 @@ void StationFrame::buildControls()
     add(QStringLiteral("บันทึกการรักษา"), Memo2, 0, 3);
     grid->addWidget(Button19, row, 4);
     ++row;
+    const std::pair<QWidget *, const char *> boxColumns[] = {
+        {Edit119, "cust_no"},   {Edit120, "cust_name"},
+        {Edit132, "cust_card"}, {ComboBox2, "maker_name"},
+        {Edit33, "room_no"},    {Edit126, "damage"},
+        {Edit30, "sickness"},   {Edit32, "sick_group"},
+        {Memo1, "rem"},         {Memo2, "rem2"}};
+    for (const auto &[box, column] : boxColumns)
+        db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
 
     // Photo, clinic picture, state, end of step
     auto *side = new QVBoxLayout;

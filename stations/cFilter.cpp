@@ -1,6 +1,7 @@
 #include "stations/cFilter.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
+#include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -323,6 +324,17 @@ void TFilter::buildMainPage(QWidget *page)
     Image3 = named(new QToolButton(page), QStringLiteral("Image3"));
     Image3->setText(QStringLiteral("?"));
     grid->addWidget(Image3, 0, 7);
+
+    // Each box takes at most what its column holds.
+    const std::pair<QWidget *, const char *> screeningColumns[] = {
+        {Edit33, "weight"}, {Edit37, "height"}, {Edit34, "sys"},  {Edit35, "dia"},
+        {Edit36, "pulse"},  {Edit21, "etc1"},   {Edit22, "etc2"}, {Edit23, "etc3"}};
+    for (const auto &[box, column] : screeningColumns)
+        db::fitToColumn(box, QStringLiteral("filter"), QLatin1String(column));
+    const std::pair<QWidget *, const char *> visitColumns[] = {
+        {ComboBox2, "maker_name"}, {Edit25, "room_no"}, {Edit126, "damage"}};
+    for (const auto &[box, column] : visitColumns)
+        db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
 
     m_patientOrder = {Edit119, Edit132, Edit120, Edit5,   Edit3,   Edit1, Edit129,
                       Edit128, Edit121, Edit122, Edit123, Edit124, Memo1};

@@ -80,7 +80,27 @@ private slots:
     void enterOrder();
     void searchReturnsTheFirstMatchInCodeOrder();
     void emptyRegister();
+    void usageTextsTakeAtMostTheirColumnsWidth();
 };
+
+// The dose texts and the drug type are written whole only up to their columns' width.
+void TestProduct::usageTextsTakeAtMostTheirColumnsWidth()
+{
+    ScriptedUi ui;
+    auto w = openWithProducts();
+    click(w.get(), "SpeedButton1");
+    typeInto(w.get(), "Edit1", "N1");
+    for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+        combo(w.get(), name)->setEditText(QString(140, QChar(0x0E01)));
+        QCOMPARE(combo(w.get(), name)->currentText().size(), 100);
+    }
+    typeInto(w.get(), "Edit5", QString(140, 'x'));
+    QCOMPARE(edit(w.get(), "Edit5")->text().size(), 100);
+    ui.clear();
+    QMetaObject::invokeMethod(w.get(), "Button8Click");
+    QCOMPARE(ui.texts(), QStringList());
+    QCOMPARE(column("N1", "how_to_1").toString(), QString(100, QChar(0x0E01)));
+}
 
 void TestProduct::saveChecks_data()
 {

@@ -65,6 +65,7 @@ private slots:
     void deleteVisit();
     void deleteRefusedForALineSavedDuringTheQuestion();
     void lockedDatabaseReportsFailure();
+    void boxesTakeAtMostTheirColumnsWidth();
     void accessByLevel_data();
     void accessByLevel();
     void photoOfPatient_data();
@@ -438,6 +439,29 @@ void FilterTest::deleteRefusedForALineSavedDuringTheQuestion()
     QCOMPARE(d.count("service"), 1);
     QCOMPARE(d.count("filter"), 1);
     QCOMPARE(d.count("service1"), 1);
+}
+
+// Vital signs, room and symptoms longer than their columns are cut where they are typed.
+void FilterTest::boxesTakeAtMostTheirColumnsWidth()
+{
+    Desk d;
+    ScriptedUi ui;
+    ui.answerText("000001");
+    TFilter w;
+    w.show();
+    Entry e;
+    e.weight = QString(25, '6');
+    e.pulse = "72 ครั้งต่อนาทีขณะพัก";
+    e.symptoms = QString(130, QChar(0x0E01));
+    enterNewVisit(w, e);
+    part<QComboBox>(w, "Edit25")->setEditText(QString(15, 'R'));
+    QCOMPARE(part<QComboBox>(w, "Edit25")->currentText(), QString(10, 'R'));
+    part<QComboBox>(w, "Edit25")->setEditText("R1");
+    click(w, "Button29");
+    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(d.value("select weight from filter").toString(), QString(10, '6'));
+    QCOMPARE(d.value("select pulse from filter").toString(), e.pulse.left(10));
+    QCOMPARE(d.value("select damage from service").toString(), e.symptoms.left(100));
 }
 
 // Another desk holds the write lock past the busy timeout: the save keeps the entry and takes

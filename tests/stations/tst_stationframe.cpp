@@ -111,6 +111,8 @@ private slots:
     void headerSaveRefusals_data();
     void headerSaveRefusals();
     void headerSaveCountsALineSavedMeanwhile();
+    void boxesTakeAtMostTheirColumnsWidth_data();
+    void boxesTakeAtMostTheirColumnsWidth();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
     void cancelDropsTheTypedValues_data();
     void cancelDropsTheTypedValues();
@@ -446,6 +448,61 @@ void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
     QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
     QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
+}
+
+void StationFrameTest::boxesTakeAtMostTheirColumnsWidth_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("width");
+    QTest::newRow("symptoms") << "Edit126"
+                              << "damage" << 100;
+    QTest::newRow("disease") << "Edit30"
+                             << "sickness" << 100;
+    QTest::newRow("disease group") << "Edit32"
+                                   << "sick_group" << 2;
+    QTest::newRow("room") << "Edit33"
+                          << "room_no" << 10;
+    QTest::newRow("doctor") << "ComboBox2"
+                            << "maker_name" << 80;
+    QTest::newRow("diagnosis") << "Memo1"
+                               << "rem" << 200;
+    QTest::newRow("treatment") << "Memo2"
+                               << "rem2" << 150;
+}
+
+// A text longer than its column would be refused by a server database: the box keeps at most
+// the column's width, typed or pasted, and the save stores that.
+void StationFrameTest::boxesTakeAtMostTheirColumnsWidth()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    QFETCH(int, width);
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    click(*w, "SpeedButton27");
+    const QString tooLong = QString(width + 30, QChar(0x0E01)); // ก
+    QWidget *target = child<QWidget>(*w, qPrintable(box));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target)) {
+        memo->setPlainText(tooLong);
+        QCOMPARE(memo->toPlainText().size(), width);
+    } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
+        combo->setEditText(tooLong);
+        QCOMPARE(combo->currentText().size(), width);
+    } else {
+        auto *line = qobject_cast<QLineEdit *>(target);
+        line->clear();
+        if (line->isReadOnly()) // placed by the disease pick
+            line->setText(tooLong);
+        else
+            typeText(line, tooLong);
+        QCOMPARE(line->text().size(), width);
+    }
+    click(*w, "Button29");
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(f.visitColumn("ABCD1000001", qPrintable(column)).toString(), tooLong.left(width));
 }
 
 void StationFrameTest::headerSaveRefusals()
