@@ -55,7 +55,8 @@ void createDatabase(const QString &path, const QString &script,
 
 QString clinicFileName()
 {
-    return QStringLiteral("clinic.db");
+    // The name the backup question tells the user to restore a copy to.
+    return QStringLiteral("Harnvale.s3db");
 }
 
 Result create(const Options &o)
