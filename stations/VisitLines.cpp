@@ -161,11 +161,27 @@ void VisitLines::SpeedButton3Click()
             return;
         }
         OpenLineEntry();
-        if (Details)
-            Details->clear();
+        clearEntry();
         openProductList();
         Edit20->setFocus();
     });
+}
+
+void VisitLines::clearEntry()
+{
+    // A new line starts from nothing: a code typed now is not added to the last one, and
+    // Enter cannot save the previous product again.
+    for (QLineEdit *box : {Edit20, Edit22, Edit23, Edit25, Edit24})
+        box->clear();
+    if (Details)
+        Details->clear();
+    Label54->clear();
+    Label57->clear();
+    m_code.clear();
+    m_name.clear();
+    m_group.clear();
+    m_lot.clear();
+    m_stockFlag.clear();
 }
 
 void VisitLines::placePanel()
@@ -268,6 +284,10 @@ void VisitLines::pickProduct(PickFrom from)
     Query_Accessory->setParam(QStringLiteral("ppro_no"), List_Part->text(column));
     Query_Accessory->open();
     const db::Query &p = *Query_Accessory;
+    // Details typed for one product do not belong to another; picking the same product again
+    // (Enter in the details box) keeps them.
+    if (Details && p.text(QStringLiteral("pro_no")) != m_code)
+        Details->clear();
     m_code = p.text(QStringLiteral("pro_no"));
     m_name = p.text(QStringLiteral("pro_name"));
     m_group = p.text(QStringLiteral("pro_group"));

@@ -77,6 +77,7 @@ private:
     void showAvailable();
     void SaveVisitLine();
     double numberOf(QLineEdit *box, text::NumberRule rule); // refused: focus to the box
+    void clearEntry();                                      // the add command's empty panel
     void closePanel();
     void setLineCommandsEnabled(bool enabled);
     bool searchMatchesPick() const;

@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/FocusSelection.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,6 +13,14 @@ namespace ui
 {
 namespace
 {
+
+// Every program that talks to its user through this seam gets the same focus behaviour,
+// the tests included.
+void installDeskBehaviour()
+{
+    selectTextOnProgramFocus();
+}
+Q_COREAPP_STARTUP_FUNCTION(installDeskBehaviour)
 
 QWidget *dialogParent()
 {

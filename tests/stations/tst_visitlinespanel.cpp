@@ -85,7 +85,70 @@ private slots:
     void failingReTotalShowsTheMessageAndWritesNothing();
     void editAtAnEmptyLotAndDelete();
     void counterLeavesDetailsOut();
+    void addOpensAnEmptyPanel();
+    void enterOrderReplacesTheText();
 };
+
+// After a saved line, Add shows nothing of it: a typed code is the whole code, and Enter
+// cannot save the previous product again. Another product takes none of the old details.
+void VisitLinesPanelTest::addOpensAnEmptyPanel()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    auto *details = d.w->findChild<QLineEdit *>("Edit17");
+    details->setText("หลังอาหาร");
+    d.typeQty("3");
+    d.click("Button17");
+    QCOMPARE(d.lineCount(), 1);
+
+    d.click("SpeedButton3");
+    for (const char *box : {"Edit20", "Edit22", "Edit23", "Edit24", "Edit25", "Edit17"})
+        QVERIFY2(d.w->findChild<QLineEdit *>(box)->text().isEmpty(), box);
+    QVERIFY(d.label("Label54").isEmpty());
+    d.click("Button17"); // nothing picked: refused, nothing written
+    QCOMPARE(d.lineCount(), 1);
+    QTest::keyClicks(d.lines->Edit20, "P3");
+    QTest::keyClick(d.lines->Edit20, Qt::Key_Return);
+    QCOMPARE(d.lines->Edit20->text(), QString("P3"));
+    QCOMPARE(d.lines->Edit23->text(), QString("200"));
+    details->setText("ไม่ใช่ของยานี้");
+    d.lines->Edit20->clear();
+    QTest::keyClicks(d.lines->Edit20, "P1");
+    QTest::keyClick(d.lines->Edit20, Qt::Key_Return);
+    QCOMPARE(details->text(), QString());
+    d.click("Button17");
+    QCOMPARE(db::Query::selectOne(d.data.db(),
+                                  "select group_concat(spr_no || ':' || qty || ':' || "
+                                  "coalesce(attrib2, ''), ',') from service1 where serv_no = :s",
+                                  {{"s", visit}})
+                 .value(0)
+                 .toString(),
+             QString("P1:3.0:หลังอาหาร,P1:1.0:"));
+}
+
+// A box reached by Enter holds the pick's value selected: what is typed replaces it.
+void VisitLinesPanelTest::enterOrderReplacesTheText()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.w.get()));
+    d.addPicked("P1"); // Enter in the search box ends in the details box
+    QWidget *details = QApplication::focusWidget();
+    QCOMPARE(details, d.w->findChild<QWidget *>("Edit17"));
+    QTest::keyClick(details, Qt::Key_Return); // picks again, on to the quantity
+    QCOMPARE(QApplication::focusWidget(), d.lines->Edit22);
+    QCOMPARE(d.lines->Edit22->text(), QString("1"));
+    QTest::keyClicks(d.lines->Edit22, "5");
+    QCOMPARE(d.lines->Edit22->text(), QString("5"));
+    QTest::keyClick(d.lines->Edit22, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.lines->Edit23);
+    QTest::keyClicks(d.lines->Edit23, "3");
+    QCOMPARE(d.lines->Edit23->text(), QString("3"));
+    d.click("Button17");
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 15.0);
+}
 
 // P1 has 7 in its default lot L1: 8 is refused, 7 is saved with the lot and stock marks, and
 // the panel closes with the new totals shown and stored.
