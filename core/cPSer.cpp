@@ -176,6 +176,9 @@ void TPservice::applyUserLevel(int level, const QString &userName)
     m_sessionUser = user;
     main_user_level = level;
     rights::apply(m_actions, level);
+    if (level == 0)
+        for (Tpasswd *login : findChildren<Tpasswd *>())
+            login->showLoggedOut();
 }
 
 void TPservice::closeWorkWindows()
