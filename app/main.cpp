@@ -4,9 +4,13 @@
 #include "printouts/cbarcode_a12_address3.h"
 
 #include <QApplication>
+#include <sys/stat.h>
 
 int main(int argc, char *argv[])
 {
+    // What the program writes into the data folder (backups, exports, journals) is readable
+    // by the clinic's own account only.
+    umask(077);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Harnvale 5.2"));
     registerAllForms();

@@ -33,6 +33,8 @@ void writeCopy(const QSqlDatabase &db, const QString &target)
         QFile::remove(fresh);
         throw;
     }
+    // A copy of the clinic's records is as private as the records.
+    QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) !=
         0) {
         QFile::remove(fresh);

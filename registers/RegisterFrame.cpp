@@ -2,6 +2,7 @@
 
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "db/ColumnWidth.h"
 #include "db/QueryModel.h"
 #include "platform/report/Document.h"
@@ -544,8 +545,7 @@ void RegisterFrame::Image2Click()
 {
     if (m_options.helpVideo.isEmpty())
         return;
-    ui::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_options.helpVideo)).toString());
+    shell::open(m_options.helpVideo);
 }
 
 QWidget *RegisterFrame::addFocus() const

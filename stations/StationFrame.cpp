@@ -2,6 +2,7 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -1371,7 +1372,7 @@ void StationFrame::PageControl2Change()
 void StationFrame::Image2Click()
 {
     if (!m_traits.helpVideo.isEmpty())
-        ui::openUrl(m_traits.helpVideo);
+        shell::open(m_traits.helpVideo);
 }
 
 QWidget *StationFrame::nextInEnterOrder(QWidget *from) const

@@ -1,6 +1,7 @@
 #include "stations/cFilter.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -1229,7 +1230,5 @@ bool TFilter::eventFilter(QObject *watched, QEvent *event)
 
 void TFilter::Image3Click()
 {
-    ui::openUrl(QUrl::fromLocalFile(
-                    QDir::current().absoluteFilePath(QStringLiteral("help_clinic/hv_filter.mp4")))
-                    .toString());
+    shell::open(QStringLiteral("help_clinic/hv_filter.mp4"));
 }

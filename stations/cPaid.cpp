@@ -1,6 +1,7 @@
 #include "stations/cPaid.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -443,5 +444,5 @@ void TPaid::SpeedButton14Click()
 
 void TPaid::Image1Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_sum_out.mp4"));
+    shell::open(QStringLiteral("help_clinic/hv_sum_out.mp4"));
 }

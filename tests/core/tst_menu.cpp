@@ -341,6 +341,8 @@ void MenuTest::exitWithYesWritesTheDaysCopy()
                  QDir::toNativeSeparators(f.dataPath() + "backup/Harnvalexx.s3db")),
              qPrintable(ui.prompts().at(0).text));
     QCOMPARE(QFileInfo(my_conn_string).fileName(), QString("Harnvale.s3db"));
+    QCOMPARE(QFile::permissions(copy) & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
     QVERIFY(QFileInfo::exists(f.dataPath() + "Harnvale.s3db"));
     {
         QSqlDatabase copyDb = QSqlDatabase::addDatabase("QSQLITE", "copy");

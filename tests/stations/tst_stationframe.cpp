@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 
@@ -111,6 +113,8 @@ private slots:
     void headerSaveRefusals_data();
     void headerSaveRefusals();
     void headerSaveCountsALineSavedMeanwhile();
+    void helpOpensTheLocalVideo_data();
+    void helpOpensTheLocalVideo();
     void boxesTakeAtMostTheirColumnsWidth_data();
     void boxesTakeAtMostTheirColumnsWidth();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
@@ -448,6 +452,39 @@ void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
     QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
     QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
+}
+
+void StationFrameTest::helpOpensTheLocalVideo_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("video");
+    QTest::newRow("examination") << "Rent"
+                                 << "Image2"
+                                 << "help_clinic/hv_admid.mp4";
+    QTest::newRow("drug room") << "Drug"
+                               << "Image2"
+                               << "help_clinic/hv_admid.mp4";
+    QTest::newRow("combined") << "Serv"
+                              << "Image2"
+                              << "help_clinic/hv_admid_all.mp4";
+    QTest::newRow("counter") << "Paid"
+                             << "HelpImage"
+                             << "help_clinic/hv_sum_out.mp4";
+}
+
+// The help video is the file beside the program, not a web address named after its folder.
+void StationFrameTest::helpOpensTheLocalVideo()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, button);
+    QFETCH(QString, video);
+    StationData f;
+    ScriptedUi ui;
+    auto w = openStation(form);
+    click(*w, qPrintable(button));
+    QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
+             QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(video)).toString()});
 }
 
 void StationFrameTest::boxesTakeAtMostTheirColumnsWidth_data()

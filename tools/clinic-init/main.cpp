@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
     try {
         const datafolder::Result r = datafolder::create(o);
         writeStandInPictures(r.dataPath);
+        datafolder::keepToOwner(r.dataPath);
         // The label sheets and the roll receipts read the logo from the working folder.
         writeLogoIfMissing(QDir(o.workingFolder).filePath(QStringLiteral("logo.bmp")));
         out << "Data folder: " << r.dataPath << "\n";
