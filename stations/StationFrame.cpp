@@ -238,7 +238,7 @@ void StationFrame::buildControls()
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
     auto *grid = new QGridLayout;
-    body->addLayout(grid, 3);
+    body->addLayout(grid, 1);
     int row = 0;
     auto add = [&](const QString &caption, QWidget *w, int col = 0, int span = 1) {
         auto *l = new QLabel(caption);
@@ -337,8 +337,16 @@ void StationFrame::buildControls()
         db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
 
     // Photo, clinic picture, state, end of step
-    auto *side = new QVBoxLayout;
-    body->addLayout(side, 1);
+    // On the right: the pictures and the state above the lines, so that on a laptop screen the
+    // lines grid stands beside the header instead of below its last row.
+    auto *right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    auto *side = new QHBoxLayout;
+    right->addLayout(side);
+    auto *photo = new QVBoxLayout;
+    side->addLayout(photo);
+    auto *state = new QHBoxLayout;
+    right->addLayout(state);
     Image1 = named(new QLabel, "Image1");
     Image1->setFixedSize(120, 140);
     Image1->setScaledContents(true);
@@ -347,26 +355,28 @@ void StationFrame::buildControls()
     ClinicPicture = named(new QLabel, "ClinicPicture");
     ClinicPicture->setFixedSize(160, 110);
     ClinicPicture->setScaledContents(true);
-    side->addWidget(Image1);
-    side->addWidget(PhotoName);
-    side->addWidget(ClinicPicture);
+    photo->addWidget(Image1);
+    photo->addWidget(PhotoName);
+    photo->addStretch();
+    side->addWidget(ClinicPicture, 0, Qt::AlignTop);
+    side->addStretch();
     stateChoice = new QButtonGroup(this);
     RadioGroup10 =
         chrome::radioGroup("RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
                            {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
                             m_traits.station == Station::Paid ? QStringLiteral("ชำระเงิน")
                                                               : QStringLiteral("รับยา-จ่ายเงินแล้ว")},
-                           stateChoice);
-    side->addWidget(RadioGroup10);
+                           stateChoice, 0, 3);
+    state->addWidget(RadioGroup10);
     businessChoice = new QButtonGroup(this);
     RadioGroup1 =
         chrome::radioGroup("RadioGroup1", QStringLiteral("  สินค้า  "),
                            {QStringLiteral("ทั่วไป"), QStringLiteral("ที่ขาย")}, businessChoice);
     RadioGroup1->hide();
-    side->addWidget(RadioGroup1);
+    state->addWidget(RadioGroup1);
     Button34 = named(new QPushButton(m_traits.endStepCaption), "Button34");
-    side->addWidget(Button34);
-    side->addStretch();
+    state->addWidget(Button34, 0, Qt::AlignBottom);
+    state->addStretch();
 
     // Totals
     auto *totals = new QHBoxLayout;
@@ -395,7 +405,6 @@ void StationFrame::buildControls()
     totals->addWidget(new QLabel(QStringLiteral("รวมเงิน")));
     totals->addWidget(Label28);
     totals->addStretch();
-    page->addLayout(totals);
 
     // Inner pages: screening rows and the lines
     PageControl2 = named(new QTabWidget, "PageControl2");
@@ -430,7 +439,8 @@ void StationFrame::buildControls()
     Panel15 = named(new QWidget(TabSheet1), "Panel15");
     PageControl2->addTab(TabSheetScreening, QStringLiteral("การคัดกรอง"));
     PageControl2->addTab(TabSheet5, QStringLiteral("รายการยา"));
-    page->addWidget(PageControl2, 1);
+    right->addWidget(PageControl2, 1);
+    right->addLayout(totals);
 
     m_lineModel = new db::QueryModel(q_service1, this);
     m_lineModel->setColumns(
@@ -442,6 +452,9 @@ void StationFrame::buildControls()
          column(QStringLiteral("p_peru"), QStringLiteral("ราคา/หน่วย"), gridMask),
          column(QStringLiteral("sum"), QStringLiteral("จำนวนเงิน"), gridMask)});
     m_lineModel->attachView(DBGrid2);
+    // The figures take what they need; the drug's name takes the rest of the grid.
+    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_screeningModel = new db::QueryModel(QueryFilter, this);
     m_screeningModel->setColumns({column(QStringLiteral("inv_date"), QStringLiteral("วันที่")),
                                   column(QStringLiteral("weight"), QStringLiteral("น้ำหนัก")),
@@ -1293,16 +1306,16 @@ void StationFrame::SpeedButton15Click()
 
 void StationFrame::fitIntoClientArea()
 {
-    // The window keeps its fixed size, but never reaches below the main window's client
-    // area: the page scrolls instead, with room for its scroll bar.
+    // The window takes the main window's whole client area, at a fixed size: the lines grid
+    // gets every row the screen has room for. On a smaller screen the page scrolls.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!sub || !sub->mdiArea())
         return;
-    const int room = sub->mdiArea()->viewport()->height() - sub->y();
-    if (room <= 0 || sub->height() <= room)
+    const QSize area = sub->mdiArea()->viewport()->size();
+    const QSize room(area.width() - sub->x(), area.height() - sub->y());
+    if (room.width() <= 0 || room.height() <= 0)
         return;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    sub->setFixedSize(sub->width() + bar, room);
+    sub->setFixedSize(room);
 }
 
 void StationFrame::SpeedButton2Click()

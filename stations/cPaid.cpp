@@ -83,6 +83,12 @@ void TPaid::buildCounter()
     bar->addStretch();
     static_cast<QVBoxLayout *>(TabSheet1->layout())->insertWidget(1, payBar);
 
+    // The counter's help is the picture beside the pay buttons; the toolbar's place of it
+    // stays empty, and the visit-number lookup carries a caption of its own.
+    Image2->hide();
+    SpeedButton5->setText(QStringLiteral("ค้นหาเลขที่"));
+    SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
+
     // The counter has no screening tab: its inner page is the lines.
     PageControl2->removeTab(PageControl2->indexOf(TabSheetScreening));
 
@@ -224,7 +230,9 @@ void TPaid::openPanel(PanelMode mode)
 {
     m_panelMode = mode;
     m_panelServNo = Table1->text(QStringLiteral("serv_no"));
-    Panel15->setGeometry(QRect(QPoint(40, 40), Panel15->sizeHint().expandedTo(QSize(420, 160))));
+    // Over the lines, clear of the visit number and the patient's name the cashier reads.
+    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
+    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(420, 160))));
     Panel15->raise();
     Panel15->show();
     const bool money = mode == PanelMode::Payment;
