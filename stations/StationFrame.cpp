@@ -11,6 +11,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
 #include "stations/LabelPanel.h"
 #include "stations/ReceiptChoice.h"
@@ -216,8 +217,8 @@ void StationFrame::buildControls()
     Panel3 = named(new QWidget, "Panel3");
     auto *queue = new QHBoxLayout(Panel3);
     queue->setContentsMargins(0, 0, 0, 0);
-    DateTimePicker1 = named(new QDateEdit, "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit, "DateTimePicker2");
+    DateTimePicker1 = named(new ui::ThaiDateEdit, "DateTimePicker1");
+    DateTimePicker2 = named(new ui::ThaiDateEdit, "DateTimePicker2");
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

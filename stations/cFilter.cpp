@@ -9,6 +9,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cfprn_filter3.h"
@@ -201,8 +202,8 @@ void TFilter::buildMainPage(QWidget *page)
     auto caption = [&](const QString &text) { return new QLabel(text, page); };
     int row = 0;
 
-    DateTimePicker1 = named(new QDateEdit(page), QStringLiteral("DateTimePicker1"));
-    DateTimePicker2 = named(new QDateEdit(page), QStringLiteral("DateTimePicker2"));
+    DateTimePicker1 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker1"));
+    DateTimePicker2 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker2"));
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
