@@ -81,7 +81,8 @@ void ReportTest::longListRepeatsHeaderAndFooterOnEveryPage()
         QCOMPARE(d.textOf("head", p), QString("Header"));
         QCOMPARE(d.textOf("cols", p), QString("Columns"));
         QCOMPARE(d.textOf("page", p), QString::number(p + 1));
-        QCOMPARE(d.textOf("today", p), QDate::currentDate().toString("dd/MM/yyyy"));
+        QCOMPARE(d.textOf("today", p), QDate::currentDate().toString("dd/MM/") +
+                                           QString::number(QDate::currentDate().year() + 543));
         QCOMPARE(d.opsOf("page", p).first().rect.top(), 80.0);
         QCOMPARE(d.drew("title", p), p == 0);
         for (const DrawOp &op : d.opsOf("name", p)) {
