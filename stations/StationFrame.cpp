@@ -737,6 +737,7 @@ void StationFrame::LoadVisitQueue()
         Table1->setParam(QStringLiteral("mEnd"),
                          sortableText(DateToThaiStr(DateTimePicker2->date())));
         Table1->setParam(QStringLiteral("p_room"), ComboBox1->currentText());
+        m_queueRoom = ComboBox1->currentText();
     }
     if (t.listedState >= 0)
         Table1->addSql(QStringLiteral(" and process = %1 ").arg(t.listedState));

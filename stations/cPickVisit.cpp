@@ -132,7 +132,7 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
                    sortableDay((queue ? m_frame->DateTimePicker2 : DateTimePicker4)->date()));
     }
     if (withRoom) {
-        const QString room = m_frame->ComboBox1->currentText();
+        const QString room = m_frame->queueRoom();
         const bool everyRoom = room == QStringLiteral("ทั้งหมด");
         q.addSql(everyRoom ? QStringLiteral(" and room_no <> :p_room ")
                            : QStringLiteral(" and room_no = :p_room "));
