@@ -1,5 +1,6 @@
 #include "app/AllForms.h"
 #include "core/cPSer.h"
+#include "platform/ui/InterfaceFont.h"
 #include "printouts/cbarcode_a12_address.h"
 #include "printouts/cbarcode_a12_address3.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     umask(077);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Harnvale 5.2"));
+    ui::useInterfaceFont();
     registerAllForms();
     TPservice mainWindow;
     // Two label sheets live hidden for the whole run; nothing relies on them.

@@ -239,6 +239,7 @@ void StationFrame::buildControls()
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2); // every row of the header on a laptop screen
     body->addLayout(grid, 1);
     int row = 0;
     auto add = [&](const QString &caption, QWidget *w, int col = 0, int span = 1) {
@@ -346,8 +347,7 @@ void StationFrame::buildControls()
     right->addLayout(side);
     auto *photo = new QVBoxLayout;
     side->addLayout(photo);
-    auto *state = new QHBoxLayout;
-    right->addLayout(state);
+    auto *state = new QVBoxLayout;
     Image1 = named(new QLabel, "Image1");
     Image1->setFixedSize(120, 140);
     Image1->setScaledContents(true);
@@ -360,6 +360,7 @@ void StationFrame::buildControls()
     photo->addWidget(PhotoName);
     photo->addStretch();
     side->addWidget(ClinicPicture, 0, Qt::AlignTop);
+    side->addLayout(state);
     side->addStretch();
     stateChoice = new QButtonGroup(this);
     RadioGroup10 =
@@ -367,7 +368,7 @@ void StationFrame::buildControls()
                            {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
                             m_traits.station == Station::Paid ? QStringLiteral("ชำระเงิน")
                                                               : QStringLiteral("รับยา-จ่ายเงินแล้ว")},
-                           stateChoice, 0, 3);
+                           stateChoice);
     state->addWidget(RadioGroup10);
     businessChoice = new QButtonGroup(this);
     RadioGroup1 =
@@ -376,7 +377,7 @@ void StationFrame::buildControls()
     RadioGroup1->hide();
     state->addWidget(RadioGroup1);
     Button34 = named(new QPushButton(m_traits.endStepCaption), "Button34");
-    state->addWidget(Button34, 0, Qt::AlignBottom);
+    state->addWidget(Button34);
     state->addStretch();
 
     // Totals

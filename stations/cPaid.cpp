@@ -53,7 +53,7 @@ void TPaid::buildCounter()
     StationFrame::Button1->hide();
 
     // The amount display over the background picture.
-    ClinicPicture->setFixedSize(420, 120);
+    ClinicPicture->setFixedSize(360, 120);
     Label21 = new QLabel(ClinicPicture);
     Label21->setObjectName(QStringLiteral("Label21"));
     Label21->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/cPSer.h"
+#include "platform/ui/InterfaceFont.h"
 #include "stations/StationFrame.h"
 #include "stations/StationsForms.h"
 #include "stations/VisitLinesStore.h"
@@ -51,8 +52,7 @@ void save(QWidget &w, const QString &name)
 
 int visibleRows(QTableView *grid)
 {
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    return grid->viewport()->height() / rowHeight;
+    return grid->viewport()->height() / grid->rowHeight(0);
 }
 } // namespace
 
@@ -64,6 +64,7 @@ private slots:
     {
         registerCoreForms();
         registerStationsForms();
+        ui::useInterfaceFont(); // as the program does
     }
     void station_data();
     void station();
@@ -106,6 +107,7 @@ void ScreensTest::station()
     QVERIFY2(sub->width() >= area->viewport()->width() - 10,
              qPrintable(QString::number(sub->width())));
     w->PageControl2->setCurrentWidget(w->TabSheet5);
+    QCoreApplication::processEvents();
     QTableView *lines = w->findChild<QTableView *>("DBGrid2");
     QVERIFY(lines);
     QVERIFY2(visibleRows(lines) >= 8, qPrintable(QString::number(visibleRows(lines))));
@@ -114,6 +116,7 @@ void ScreensTest::station()
     for (QAbstractButton *b : w->Panel2->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(w))
             QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
     // Every caption of the window shows whole.
     QVERIFY(sub->width() >= sub->minimumSizeHint().width());
 }
