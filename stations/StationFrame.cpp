@@ -831,8 +831,8 @@ void StationFrame::LoadVisit()
     ComboBox2->setEditText(v.text(QStringLiteral("maker_name")));
     m_heldSettled = v.integer(QStringLiteral("fg_ok"));
     m_heldState = v.integer(QStringLiteral("process"));
-    if (QAbstractButton *b = stateChoice->button(m_heldState))
-        b->setChecked(true);
+    // An empty list has no visit whose state could be shown.
+    chrome::setChoice(stateChoice, v.isEmpty() ? -1 : m_heldState);
 
     const db::Query &c = *QueryCustomer;
     const QString custNo = c.text(QStringLiteral("cust_no"));

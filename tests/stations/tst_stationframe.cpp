@@ -15,6 +15,7 @@
 #include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationData.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -113,6 +114,7 @@ private slots:
     void headerSaveRefusals_data();
     void headerSaveRefusals();
     void headerSaveCountsALineSavedMeanwhile();
+    void stateBoxEmptyWithoutVisits();
     void helpOpensTheLocalVideo_data();
     void helpOpensTheLocalVideo();
     void boxesTakeAtMostTheirColumnsWidth_data();
@@ -452,6 +454,19 @@ void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
     QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
     QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
+}
+
+// With no visit listed the state box claims no state.
+void StationFrameTest::stateBoxEmptyWithoutVisits()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 1);
+    ScriptedUi ui;
+    auto paid = openStation("Paid");
+    QVERIFY(paid->visitList()->isEmpty());
+    QCOMPARE(paid->stateChoice->checkedButton(), static_cast<QAbstractButton *>(nullptr));
+    auto drug = openStation("Drug");
+    QCOMPARE(drug->stateChoice->checkedId(), 1);
 }
 
 void StationFrameTest::helpOpensTheLocalVideo_data()
