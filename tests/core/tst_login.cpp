@@ -390,6 +390,10 @@ void LoginTest::supervisorPrompt()
     QCOMPARE(confirm_ok, false);
     QCOMPARE(prompt.windowTitle(), QString("ยืนยันรหัสเข้าใช้งาน"));
     prompt.show();
+    // Wide enough for its whole caption beside the frame's icon and buttons.
+    QFont title = prompt.font();
+    title.setBold(true);
+    QVERIFY(prompt.width() > QFontMetrics(title).horizontalAdvance(prompt.windowTitle()) + 100);
     QTest::keyClicks(prompt.Edit1, typed);
     QTest::keyClick(prompt.Edit1, Qt::Key_Return);
     QCOMPARE(confirm_ok, accepted);
