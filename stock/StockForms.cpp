@@ -1,4 +1,12 @@
 #include "stock/StockForms.h"
 #include "core/FormRegistry.h"
+#include "stock/cfPrnORD3.h"
 
-void registerStockForms() {}
+void registerStockForms()
+{
+    // A print form leaves no window: opening it prints the handed-over document.
+    forms::registerForm(QStringLiteral("TfPrnORD3"), [](QWidget *) -> QWidget * {
+        TfPrnORD3::printHandedOver();
+        return nullptr;
+    });
+}
