@@ -2,6 +2,8 @@
 #include "core/Globals.h"
 #include "platform/ui/Guard.h"
 #include "printouts/ReceiptLayouts.h"
+#include "stock/DocumentPrintTotals.h"
+#include "stock/TradeKinds.h"
 
 using namespace printouts;
 
@@ -52,16 +54,6 @@ const QList<EnglishCaption> &englishCaptions()
     return captions;
 }
 
-bool evenKind(int kind)
-{
-    return kind == 2 || kind == 4 || kind == 6 || kind == 8;
-}
-
-bool oddKind(int kind)
-{
-    return kind == 1 || kind == 3 || kind == 5 || kind == 7;
-}
-
 } // namespace
 
 TfPrnORD3::TfPrnORD3(QWidget *parent)
@@ -86,10 +78,10 @@ void TfPrnORD3::QuickRep1BeforePrint()
     if (english)
         applyEnglishCaptions();
     loadLogo();
-    const bool order = m_docKind == 5 || m_docKind == 6;
-    openDocument(order ? QStringLiteral("Tmpord") : QStringLiteral("order0"),
-                 order ? QStringLiteral("Tmpord1") : QStringLiteral("order1"),
-                 QStringLiteral("supply"));
+    // The opener passes the receipt and purchase-order kinds; anything else reads receipts.
+    const trade::Kind &kind = trade::kindInfo(trade::hasSupplier(m_docKind) ? m_docKind : 3);
+    openDocument(QLatin1String(kind.headerTable), QLatin1String(kind.lineTable),
+                 QLatin1String(kind.partyTable));
 
     applyPrintOffsets(m_report, queryOf.number(QStringLiteral("prn_top")),
                       queryOf.number(QStringLiteral("prn_left")), 12.5);
@@ -101,45 +93,14 @@ void TfPrnORD3::QuickRep1BeforePrint()
         applyDocumentSet(m_report, m_roles);
     applyFixedBlanks();
     fillClinicHeader(english, {QStringLiteral("QRLabel20")});
-    fillTotals(evenKind(m_docKind), m_totals.header_discount > 0);
+    fillTotals(trade::withVat(m_docKind), m_totals.header_discount > 0);
     fillWordsAndDates(english);
 }
 
 void TfPrnORD3::ComputePrintTotals()
 {
-    DocumentPrintTotals t;
-    t.header_discount = Query1.number(QStringLiteral("discount"));
-    const QString typeVat = queryOf.text(QStringLiteral("type_vat"));
-    const bool even = evenKind(m_docKind);
-    for (int row = 0; row < Query2.recordCount(); ++row) {
-        const auto number = [&](const char *field) {
-            return Query2.value(row, QLatin1String(field)).toDouble();
-        };
-        const double rate = number("tax_rate");
-        const double percent = number("discount");
-        const double gross = number("pro_qty") * number("unit_price");
-        const double net = gross - (percent > 0 ? gross * percent / 100 : 0);
-        if (even) {
-            if (rate > 0 && typeVat == QLatin1String("0"))
-                t.tax_sum += net * rate / 100;
-            else if (rate > 0 && typeVat == QLatin1String("1"))
-                t.tax_sum += net - net / ((100 + rate) / 100);
-            t.net_sum += net;
-        } else if (oddKind(m_docKind)) {
-            t.net_sum += net;
-        }
-    }
-    if (even) {
-        if (typeVat == QLatin1String("1"))
-            t.net_sum -= t.tax_sum;
-        t.after_discount = t.net_sum;
-        t.grand_total = t.net_sum + t.tax_sum;
-        t.header_discount = 0;
-    } else {
-        t.after_discount = t.grand_total = t.net_sum - t.header_discount;
-        t.tax_sum = 0;
-    }
-    m_totals = t;
+    m_totals =
+        trade::printTotals(Query1, Query2, m_docKind, queryOf.text(QStringLiteral("type_vat")));
 }
 
 void TfPrnORD3::applyEnglishCaptions()
