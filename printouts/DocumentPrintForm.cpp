@@ -72,7 +72,8 @@ void DocumentPrintForm::loadLogo()
     el(QStringLiteral("QRImage1")).loadImage(m_appPath + QStringLiteral("logo.bmp"));
 }
 
-void DocumentPrintForm::fillClinicHeader(bool englishTaxId, const QStringList &movingWithLogo)
+void DocumentPrintForm::fillClinicHeader(bool englishTaxId, bool logo,
+                                         const QStringList &movingWithLogo)
 {
     setText(QStringLiteral("QRLabel20"), queryOf.text(QStringLiteral("of_name")));
     setText(QStringLiteral("QRLabel21"), documentClinicAddress(queryOf));
@@ -81,7 +82,6 @@ void DocumentPrintForm::fillClinicHeader(bool englishTaxId, const QStringList &m
             documentTaxIdLine(queryOf.text(QStringLiteral("of_taxid")), englishTaxId));
     setShown(QStringLiteral("QRLabel30"), true);
 
-    const bool logo = queryOf.text(QStringLiteral("line4")) != QLatin1String("0");
     report::Element &image = el(QStringLiteral("QRImage1"));
     image.enabled = logo;
     const double besideLogo = image.rect.right() + 2;
@@ -117,6 +117,19 @@ void DocumentPrintForm::fillTotals(bool taxPrinted, bool discountPrinted)
             discountPrinted ? text::formatFloat(money, t.header_discount) : QString());
     setText(QStringLiteral("QRLabel59"), text::formatFloat(money, t.after_discount));
     setText(QStringLiteral("QRLabel53"), text::formatFloat(money, t.grand_total));
+}
+
+void DocumentPrintForm::requireConnection(const QString &message) const
+{
+    if (Database1.connString().trimmed().isEmpty())
+        ui::fail(message);
+}
+
+void DocumentPrintForm::setRoleShown(DocRole role, bool shown)
+{
+    for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it)
+        if (it.value() == role)
+            setShown(it.key(), shown);
 }
 
 report::Element &DocumentPrintForm::el(const QString &name)

@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Guard.h"
 #include "printouts/DocumentPrintFrame.h"
 
 #include <QWidget>
@@ -42,16 +43,20 @@ protected:
     void loadLogo();
 
     // The clinic name, address, contact and tax-number lines; the logo and the clinic lines
-    // that move beside it by LINE4.
-    void fillClinicHeader(bool englishTaxId, const QStringList &movingWithLogo);
+    // that move beside it when it prints.
+    void fillClinicHeader(bool englishTaxId, bool logo, const QStringList &movingWithLogo);
     // The header fields of the page header, the number display and the party address.
     void fillDocumentHeader();
     // The footer amounts: the tax and discount values empty where the form prints none.
     void fillTotals(bool taxPrinted, bool discountPrinted);
 
+    // Fails with the message when the form was given no connection (an older file never set).
+    void requireConnection(const QString &message) const;
+
     report::Element &el(const QString &name);
     void setText(const QString &name, const QString &text) { el(name).text = text; }
     void setShown(const QString &name, bool shown) { el(name).enabled = shown; }
+    void setRoleShown(DocRole role, bool shown);
 
     db::Connection Database1;
     db::Query Query1;  // document header
@@ -68,5 +73,15 @@ protected:
     int m_formKind = 0;
     QString m_lang, m_appPath;
 };
+
+// Creates the print form, shows its preview and releases the form and its connection when the
+// preview closes. A failure shows its message; returns whether the preview was shown.
+template <class Form> bool printAndRelease()
+{
+    return ui::guard([] {
+        Form form;
+        form.preview();
+    });
+}
 
 } // namespace printouts

@@ -219,18 +219,9 @@ void detailBand(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     }
 }
 
-void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d)
+// The payment block, filled in by hand.
+void paymentBlock(Designer &g, double payW)
 {
-    const double w = r.contentWidthMm();
-    Band &band = r.addBand(BandKind::PageFooter, 62, QStringLiteral("QRBand1"));
-    Designer g(band, roles, d.dataPointSize);
-
-    g.line(QStringLiteral("QRShape7"), 0, 0.5, w, 0.5, DocRole::Frame);
-    g.caption(QStringLiteral("QRLabel48"), QRectF(0, 1.5, w * 0.6, 6),
-              QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), DocRole::Data);
-
-    // The payment block, filled in by hand.
-    const double payW = w * 0.6 - 2;
     g.caption(QStringLiteral("QRLabel32"), QRectF(0, 8, 24, 5.5), QStringLiteral("ชำระเงินโดย"),
               DocRole::Payment);
     g.caption(QStringLiteral("QRLabel35"), QRectF(24, 8, payW - 24, 5.5),
@@ -248,6 +239,20 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
                              " เลขที่ .................. ลงวันที่ ................"),
               DocRole::Payment, left, 12)
         .shrinkToFit = true;
+}
+
+void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d)
+{
+    const double w = r.contentWidthMm();
+    Band &band = r.addBand(BandKind::PageFooter, 62, QStringLiteral("QRBand1"));
+    Designer g(band, roles, d.dataPointSize);
+
+    g.line(QStringLiteral("QRShape7"), 0, 0.5, w, 0.5, DocRole::Frame);
+    if (d.confirmationLine)
+        g.caption(QStringLiteral("QRLabel48"), QRectF(0, 1.5, w * 0.6, 6),
+                  QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), DocRole::Data);
+    if (d.paymentBlock)
+        paymentBlock(g, w * 0.6 - 2);
 
     // The totals column.
     const double capX = w * 0.6 + 1, capW = 44, valW = 31, valX = w - valW - 1;

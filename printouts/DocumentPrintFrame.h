@@ -54,7 +54,9 @@ enum class LotPrint {
 struct LetterDocumentDesign {
     FirstColumn firstColumn = FirstColumn::ProductCode;
     LotPrint lot = LotPrint::Column;
-    bool subtitle = false; // an English subtitle under the title
+    bool subtitle = false;        // an English subtitle under the title
+    bool confirmationLine = true; // the goods-received line over the footer
+    bool paymentBlock = true;     // the payment lines to be ticked by hand
     double dataPointSize = 12;
     QString title;                          // design caption of the title
     QString partyCodeCaption, partyCaption; // "รหัสผู้ขาย" / "ชื่อผู้ขาย" ...

@@ -66,10 +66,7 @@ TfPrnORD3::TfPrnORD3(QWidget *parent)
 
 bool TfPrnORD3::printHandedOver()
 {
-    return ui::guard([] {
-        TfPrnORD3 form;
-        form.preview();
-    });
+    return printAndRelease<TfPrnORD3>();
 }
 
 void TfPrnORD3::QuickRep1BeforePrint()
@@ -92,7 +89,8 @@ void TfPrnORD3::QuickRep1BeforePrint()
     if (m_formKind == 0)
         applyDocumentSet(m_report, m_roles);
     applyFixedBlanks();
-    fillClinicHeader(english, {QStringLiteral("QRLabel20")});
+    fillClinicHeader(english, queryOf.text(QStringLiteral("line4")) != QLatin1String("0"),
+                     {QStringLiteral("QRLabel20")});
     fillTotals(trade::withVat(m_docKind), m_totals.header_discount > 0);
     fillWordsAndDates(english);
 }
@@ -119,9 +117,7 @@ void TfPrnORD3::applyTitleTable(bool english)
         setShown(QStringLiteral("QRDBText13"), true);
         setText(QStringLiteral("QRLabel25"), QStringLiteral("ผู้รับของ"));
         setText(QStringLiteral("QRLabel58"), QStringLiteral("ผู้จัดการ"));
-        for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it)
-            if (it.value() == DocRole::Payment)
-                setShown(it.key(), true);
+        setRoleShown(DocRole::Payment, true);
         return;
     }
     if (m_docKind != 5 && m_docKind != 6)
@@ -143,9 +139,7 @@ void TfPrnORD3::applyTitleTable(bool english)
             byLang(QStringLiteral("ผู้จัดการ"), QStringLiteral("Manager")));
     for (const char *name : {"QRLabel25", "QRShape5", "QRLabel58", "QRShape2"})
         setShown(QLatin1String(name), true);
-    for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it)
-        if (it.value() == DocRole::Payment)
-            setShown(it.key(), false);
+    setRoleShown(DocRole::Payment, false);
 }
 
 // Of the four signature positions only the first and the fourth print on this form.

@@ -183,7 +183,7 @@ void PrnOrd3Test::totalsAndWords()
     line.discPercent = discPercent;
     line.price = 999; // the stored amount prints as stored, the totals never read it
     f.addLine(line);
-    PrintFixture::handOver(QString("ABCD%1000123").arg(kind), kind);
+    PrintFixture::handOver(QString("ABCD%1%2").arg(kind).arg("000123"), kind);
     f.folder.exec("update order0 set inv_no = :n", {{"n", my_print_doc_no}});
     f.folder.exec("update order1 set inv_no = :n", {{"n", my_print_doc_no}});
 
