@@ -300,6 +300,131 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     }
 }
 
+void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocumentDesign &d,
+                      const Columns &c)
+{
+    const double w = r.contentWidthMm();
+    Band &band = r.addBand(BandKind::PageHeader, 43, QStringLiteral("DetailBand1"));
+    Designer g(band, roles, 12);
+    band.addImage(QStringLiteral("QRImage1"), QRectF(0, 1, 20, 15));
+    g.caption(QStringLiteral("QRLabel20"), QRectF(22, 1, 100, 6.5), QString(), DocRole::Data, left,
+              14)
+        .shrinkToFit = true;
+    g.value(QStringLiteral("QRLabel21"), QRectF(22, 7.5, 100, 5));
+    g.value(QStringLiteral("QRLabel18"), QRectF(22, 12.5, 100, 5));
+    g.value(QStringLiteral("QRLabel30"), QRectF(22, 17.5, 100, 5));
+    Element &title = g.caption(QStringLiteral("QRLabel1"), QRectF(124, 1, w - 124, 8),
+                               QStringLiteral("ใบส่งของชั่วคราว"), DocRole::Title, right, 16);
+    title.font.italic = true;
+    title.shrinkToFit = true;
+    const double capX = 142, valX = 160;
+    g.caption(QStringLiteral("QRLabel2"), QRectF(capX, 10, 18, 5.5), QStringLiteral("เลขที่"));
+    g.value(QStringLiteral("QRLabel57"), QRectF(valX, 10, w - valX, 5.5));
+    g.caption(QStringLiteral("QRLabel3"), QRectF(capX, 15.5, 18, 5.5), QStringLiteral("วันที่"));
+    g.value(QStringLiteral("invDate"), QRectF(valX, 15.5, w - valX, 5.5));
+    g.line(QStringLiteral("rulePartyTop"), 0, 23, w, 23, DocRole::Frame);
+
+    g.caption(QStringLiteral("QRLabel4"), QRectF(0, 24, 18, 5.5), QStringLiteral("ชื่อลูกค้า"));
+    g.value(QStringLiteral("custName"), QRectF(18, 24, 112, 5.5));
+    g.caption(QStringLiteral("QRLabel5"), QRectF(0, 29.5, 18, 5.5), QStringLiteral("ที่อยู่"));
+    g.value(QStringLiteral("custAddress"), QRectF(18, 29.5, 112, 5.5));
+    g.caption(QStringLiteral("QRLabel15"), QRectF(132, 24, 26, 5.5),
+              QStringLiteral("กำหนดชำระเงิน"));
+    g.value(QStringLiteral("custCre"), QRectF(valX, 24, w - valX, 5.5));
+    g.caption(QStringLiteral("QRLabel16"), QRectF(132, 29.5, 26, 5.5),
+              QStringLiteral("วันครบกำหนด"));
+    g.value(QStringLiteral("dueDate"), QRectF(valX, 29.5, w - valX, 5.5));
+    g.line(QStringLiteral("ruleColumnsTop"), 0, 35.5, w, 35.5, DocRole::Frame);
+
+    const auto col = [&](const QString &name, double x, double width, const QString &text) {
+        g.caption(name, QRectF(x, 36, width, 6), text, DocRole::Caption, centre);
+    };
+    col(QStringLiteral("QRLabel7"), c.first, c.firstW,
+        d.firstColumn == FirstColumn::LineNumber ? QStringLiteral("ลำดับ") : QStringLiteral("รหัส"));
+    col(QStringLiteral("QRLabel9"), c.name, c.nameW, QStringLiteral("รายการ"));
+    col(QStringLiteral("QRLabel8"), c.qty, Columns::qtyW, QStringLiteral("จำนวน"));
+    col(QStringLiteral("QRLabel37"), c.unit, Columns::unitW, QStringLiteral("หน่วย"));
+    col(QStringLiteral("QRLabel10"), c.price, Columns::priceW, QStringLiteral("ราคา/หน่วย"));
+    col(QStringLiteral("QRLabel11"), c.disc, Columns::discW, QStringLiteral("ลด %"));
+    col(QStringLiteral("QRLabel12"), c.sum, Columns::sumW, QStringLiteral("จำนวนเงิน"));
+    g.line(QStringLiteral("ruleColumnsBottom"), 0, 42.5, w, 42.5, DocRole::Frame);
+}
+
+void halfLetterDetail(report::Report &r, DocRoles &roles, const HalfLetterDocumentDesign &d,
+                      const Columns &c)
+{
+    const double h = lineHeight(12);
+    Band &band = r.addBand(BandKind::Detail, h, QStringLiteral("QRBand2"));
+    Designer g(band, roles, 12);
+    if (d.firstColumn == FirstColumn::ProductCode)
+        g.field(QStringLiteral("proNo"), QRectF(c.first, 0, c.firstW, h), QStringLiteral("PRO_NO"))
+            .shrinkToFit = true;
+    else
+        band.add(ElementKind::LineNumber, QStringLiteral("lineNo"), QRectF(c.first, 0, c.firstW, h))
+            .font = dataFont(12);
+    // The name and the lot in one text, set for each line.
+    g.value(QStringLiteral("QRLabel17"), QRectF(c.name, 0, c.nameW, h));
+    g.field(QStringLiteral("proQty"), QRectF(c.qty, 0, Columns::qtyW - 1, h),
+            QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"), right);
+    g.field(QStringLiteral("proUnit"), QRectF(c.unit + 1, 0, Columns::unitW - 1, h),
+            QStringLiteral("PRO_UNIT"))
+        .shrinkToFit = true;
+    g.field(QStringLiteral("unitPrice"), QRectF(c.price, 0, Columns::priceW - 1, h),
+            QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"), right);
+    g.field(QStringLiteral("lineDiscount"), QRectF(c.disc, 0, Columns::discW - 1, h),
+            QStringLiteral("DISCOUNT"), QString(), right);
+    g.field(QStringLiteral("price"), QRectF(c.sum, 0, Columns::sumW - 1, h),
+            QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), right);
+    report::Report *rep = &r;
+    band.beforePrint = [rep](Band &b) {
+        b.element(QStringLiteral("QRLabel17"))->text =
+            rep->value(QStringLiteral("PRO_NAME")).toString() + ' ' +
+            rep->value(QStringLiteral("ATTRIB")).toString();
+    };
+}
+
+void halfLetterFooter(report::Report &r, DocRoles &roles)
+{
+    const double w = r.contentWidthMm();
+    Band &band = r.addBand(BandKind::PageFooter, 26, QStringLiteral("QRBand1"));
+    Designer g(band, roles, 12);
+    g.line(QStringLiteral("ruleTotalsTop"), 0, 0.5, w, 0.5, DocRole::Frame);
+    const auto total = [&](const QString &caption, const QString &text, double x, double capW,
+                           const QString &value, double valW) {
+        g.caption(caption, QRectF(x, 1, capW, 6), text, DocRole::TotalCaption, left, 14);
+        g.value(value, QRectF(x + capW, 1, valW, 6), right);
+    };
+    total(QStringLiteral("QRLabel28"), QStringLiteral("รวม"), 0, 9, QStringLiteral("QRLabel56"),
+          25);
+    total(QStringLiteral("QRLabel31"), QStringLiteral("ส่วนลด"), 37, 13, QStringLiteral("QRLabel55"),
+          22);
+    g.value(QStringLiteral("QRDBText15"), QRectF(72, 1, 8, 6), right).enabled = false;
+    g.caption(QStringLiteral("QRLabel36"), QRectF(80, 1, 4, 6), QStringLiteral("%"),
+              DocRole::Percent)
+        .enabled = false;
+    total(QStringLiteral("QRLabel38"), QStringLiteral("ราคาสุทธิ"), 37, 13,
+          QStringLiteral("QRLabel59"), 22);
+    g.caption(QStringLiteral("QRLabel29"), QRectF(88, 1, 17, 6), QStringLiteral("ภาษี"),
+              DocRole::TotalCaption, left, 14)
+        .shrinkToFit = true;
+    g.value(QStringLiteral("QRDBText13"), QRectF(105, 1, 7, 6), right);
+    g.caption(QStringLiteral("QRLabel26"), QRectF(112.5, 1, 4, 6), QStringLiteral("%"),
+              DocRole::Percent);
+    g.value(QStringLiteral("QRLabel54"), QRectF(116, 1, 24, 6), right);
+    g.caption(QStringLiteral("QRLabel19"), QRectF(146, 1, 24, 6), QStringLiteral("รวมทั้งสิ้น"),
+              DocRole::TotalCaption, left, 14);
+    g.value(QStringLiteral("QRLabel53"), QRectF(170, 1, w - 171, 6), right).font = captionFont(14);
+    g.line(QStringLiteral("ruleTotalsBottom"), 0, 7.5, w, 7.5, DocRole::Frame);
+
+    const double slot = w / 2, lineY = 18;
+    g.line(QStringLiteral("QRShape15"), 12, lineY, slot - 12, lineY, DocRole::SignatureLine);
+    g.caption(QStringLiteral("QRLabel24"), QRectF(0, lineY + 0.8, slot, 6),
+              QStringLiteral("ผู้รับเงิน"), DocRole::Signature, centre);
+    g.line(QStringLiteral("QRShape5"), slot + 12, lineY, w - 12, lineY, DocRole::SignatureLine);
+    g.caption(QStringLiteral("QRLabel25"), QRectF(slot, lineY + 0.8, slot, 6),
+              QStringLiteral("ผู้รับของ"), DocRole::Signature, centre);
+}
+
 void setRoles(report::Report &report, const DocRoles &roles, std::initializer_list<DocRole> which,
               bool enabled)
 {
@@ -340,6 +465,22 @@ void designLetterDocument(report::Report &report, DocRoles &roles,
     pageHeader(report, roles, design, c);
     detailBand(report, roles, design, c);
     pageFooter(report, roles, design);
+}
+
+void designHalfLetterDocument(report::Report &report, DocRoles &roles,
+                              const HalfLetterDocumentDesign &design)
+{
+    const double width = 8.5 * 25.4, height = 5.5 * 25.4;
+    report.page = design.printerPaper ? report::PageSetup::printerDefault(width, height)
+                                      : report::PageSetup::customInches(8.5, 5.5);
+    report.page.setMargins(5.08, 5.08, 5.08, 5.08);
+    LetterDocumentDesign columns;
+    columns.firstColumn = design.firstColumn;
+    columns.lot = LotPrint::LinesBelow; // no lot column
+    const Columns c = columnsFor(report.contentWidthMm(), columns);
+    halfLetterHeader(report, roles, design, c);
+    halfLetterDetail(report, roles, design, c);
+    halfLetterFooter(report, roles);
 }
 
 void applyStationery(report::Report &report, const DocRoles &roles, const QString &line1)

@@ -72,6 +72,16 @@ struct LetterDocumentDesign {
 void designLetterDocument(report::Report &report, DocRoles &roles,
                           const LetterDocumentDesign &design);
 
+struct HalfLetterDocumentDesign {
+    FirstColumn firstColumn = FirstColumn::LineNumber;
+    bool printerPaper = false; // the printer's default paper (else a custom 8.5 x 5.5 in)
+};
+
+// Half Letter (8.5 x 5.5 in) portrait: a compact header with the title on the right, one text
+// line per document line, the totals in one row and two signatures.
+void designHalfLetterDocument(report::Report &report, DocRoles &roles,
+                              const HalfLetterDocumentDesign &design);
+
 // Blank paper ("1") shows frames and captions, a pre-printed form ("0") hides them together
 // with the signature lines and the "%" labels; any other value changes nothing.
 void applyStationery(report::Report &report, const DocRoles &roles, const QString &line1);

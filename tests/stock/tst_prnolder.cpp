@@ -8,8 +8,10 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
+#include "stock/cPrnDO4s.h"
 #include "stock/cPrnDO8.h"
 #include "stock/cPrnDO9.h"
+#include "stock/cPrnDO9s.h"
 #include "stock/cPrnQUO3.h"
 #include "stock/cPrnSV_IN8.h"
 #include "tests/fixtures/DataFolderFixture.h"
@@ -132,6 +134,9 @@ private slots:
     void lotLinesAndLineNumbers();
     void saleDatesHidden();
     void quotation();
+    void halfLetterPair_data();
+    void halfLetterPair();
+    void halfLetterMargins();
     void stockIn_data();
     void stockIn();
     void missingFilePathIsToldNotPrinted();
@@ -275,6 +280,81 @@ void PrnOlderTest::quotation()
     QVERIFY(!odd.drew("QRDBText13"));
 }
 
+void PrnOlderTest::halfLetterPair_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("formKind");
+    QTest::addColumn<double>("custDisc");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("printed"); // total, discount, tax, grand
+    QTest::addColumn<bool>("captions");
+    QTest::addColumn<QString>("signature");
+    QTest::newRow("2/1 customer discount")
+        << 2 << 1 << 5.0 << "ใบส่งสินค้า/ใบกำกับภาษี"
+        << QStringList{"1,000.00", "0.00", "70.00", "1,070.00"} << true << "ผู้ส่งของ";
+    QTest::newRow("1/2 no discount")
+        << 1 << 2 << 0.0 << "ใบเสร็จรับเงิน" << QStringList{"1,000.00", "", "", "1,000.00"} << true
+        << "ผู้รับเงิน";
+    QTest::newRow("2/0 document set")
+        << 2 << 0 << 5.0 << QString() << QStringList{"1,000.00", "0.00", "70.00", "1,070.00"}
+        << false << QString();
+}
+
+void PrnOlderTest::halfLetterPair()
+{
+    QFETCH(int, kind);
+    QFETCH(int, formKind);
+    QFETCH(double, custDisc);
+    QFETCH(QString, title);
+    QFETCH(QStringList, printed);
+    QFETCH(bool, captions);
+    QFETCH(QString, signature);
+    OlderFixture f;
+    const QString no = QString("SALE%1%2").arg(kind).arg("000021");
+    f.header("invoice", no, "C01", 0, custDisc);
+    f.addLine("invoice1", no, {"P1", "ยาแก้ปวด", "L-9", "", 1, 1000, 0, 7, 1000});
+    OlderFixture::handOver(no, kind, formKind);
+    for (const bool numbered : {true, false}) {
+        const report::Document d = numbered ? f.print<TPrnDO4s>() : f.print<TPrnDO9s>();
+        QCOMPARE(d.pageSizeMm, QSizeF(215.9, 139.7));
+        QCOMPARE(d.drew("QRLabel1"), !title.isNull());
+        if (!title.isNull())
+            QCOMPARE(d.textOf("QRLabel1"), title);
+        QStringList amounts;
+        for (const char *name : {"QRLabel56", "QRLabel55", "QRLabel54", "QRLabel53"})
+            amounts << d.textOf(name);
+        QCOMPARE(amounts, printed);
+        QVERIFY(!d.drew("QRLabel59") && !d.drew("QRLabel38") && !d.drew("QRLabel23"));
+        QCOMPARE(d.drew("QRLabel29"), captions && kind == 2);
+        QCOMPARE(d.drew("QRLabel31"), captions && custDisc > 0);
+        QCOMPARE(d.drew("QRLabel9"), captions);
+        QCOMPARE(d.drew("QRLabel24"), !signature.isNull());
+        if (!signature.isNull())
+            QCOMPARE(d.textOf("QRLabel24"), signature);
+        QCOMPARE(d.textOf("QRLabel17"), QString("ยาแก้ปวด L-9"));
+        QCOMPARE(d.textOf("custAddress"), QString("9 ถนนรามคำแหง แขวงหัวหมาก กรุงเทพมหานคร 10240"));
+        QCOMPARE(d.textOf("QRLabel18"), QString("Tel. 02-123-4567"));
+        QCOMPARE(numbered ? d.textOf("lineNo") : d.textOf("proNo"), numbered ? "1" : "P1");
+        if (captions)
+            QCOMPARE(d.textOf("QRLabel7"), numbered ? QString("ลำดับ") : QString("รหัส"));
+    }
+}
+
+void PrnOlderTest::halfLetterMargins()
+{
+    OlderFixture f;
+    f.header("invoice", "SALE2000031", "C01");
+    OlderFixture::handOver("SALE2000031", 2, 1);
+    const report::Document plain = f.print<TPrnDO9s>();
+    f.exec("update norvasys set PRN_TOP = 3");
+    const report::Document moved = f.print<TPrnDO9s>();
+    QCOMPARE(plain.opsOf("QRLabel1").first().rect.top(), 1.0);
+    QCOMPARE(moved.opsOf("QRLabel1").first().rect.top(), 4.0);
+    // Bottom margin 22 - 3 = 19: the footer band of 26 mm starts at 139.7 - 19 - 26.
+    QCOMPARE(moved.opsOf("ruleTotalsTop").first().rect.top(), 139.7 - 19 - 26 + 0.5);
+    QCOMPARE(plain.opsOf("ruleTotalsTop").first().rect.top(), 139.7 - 22 - 26 + 0.5);
+}
+
 void PrnOlderTest::stockIn_data()
 {
     QTest::addColumn<int>("kind");
@@ -353,8 +433,9 @@ void PrnOlderTest::previewsLeaveNoConnection()
         QVERIFY(printouts::printAndRelease<TPrnDO9>());
         QVERIFY(printouts::printAndRelease<TPrnQUO3>());
         QVERIFY(printouts::printAndRelease<TPrnSV_IN8>());
+        QVERIFY(printouts::printAndRelease<TPrnDO4s>());
     }
-    QCOMPARE(f.capture.count(), 200);
+    QCOMPARE(f.capture.count(), 250);
     QCOMPARE(QSqlDatabase::connectionNames().size(), before);
 }
 
@@ -380,6 +461,8 @@ void PrnOlderTest::pagesLookRight()
         {"prndo8", 2, 2, "SALE2000011", [&] { return f.print<TPrnDO8>(); }},
         {"prndo9", 2, 1, "SALE2000011", [&] { return f.print<TPrnDO9>(); }},
         {"prnsv_in8", 4, 1, "RECV4000011", [&] { return f.print<TPrnSV_IN8>(); }},
+        {"prndo4s", 2, 1, "SALE2000011", [&] { return f.print<TPrnDO4s>(); }},
+        {"prndo9s", 2, 2, "SALE2000011", [&] { return f.print<TPrnDO9s>(); }},
     };
     for (const Shot &s : shots) {
         OlderFixture::handOver(s.no, s.kind, s.formKind);
