@@ -159,7 +159,8 @@ void pageHeader(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     const double colTop = 74, colH = 8;
     g.frame(QStringLiteral("QRShape4"), QRectF(0, colTop, w, colH));
     const auto col = [&](const QString &name, double x, double width, const QString &text) {
-        g.caption(name, QRectF(x, colTop, width, colH), text, DocRole::Caption, centre);
+        g.caption(name, QRectF(x, colTop, width, colH), text, DocRole::Caption, centre)
+            .shrinkToFit = true;
     };
     col(QStringLiteral("QRLabel7"), c.first, c.firstW, d.firstColumnCaption);
     col(QStringLiteral("QRLabel9"), c.name, c.nameW + c.lotW, d.nameColumnCaption);
@@ -337,7 +338,7 @@ void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocume
     g.line(QStringLiteral("ruleColumnsTop"), 0, 35.5, w, 35.5, DocRole::Frame);
 
     const auto col = [&](const QString &name, double x, double width, const QString &text) {
-        g.caption(name, QRectF(x, 36, width, 6), text, DocRole::Caption, centre);
+        g.caption(name, QRectF(x, 36, width, 6), text, DocRole::Caption, centre).shrinkToFit = true;
     };
     col(QStringLiteral("QRLabel7"), c.first, c.firstW,
         d.firstColumn == FirstColumn::LineNumber ? QStringLiteral("ลำดับ") : QStringLiteral("รหัส"));
