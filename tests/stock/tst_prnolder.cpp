@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
+#include "stock/SalePrints.h"
 #include "stock/cPrnDO4s.h"
 #include "stock/cPrnDO8.h"
 #include "stock/cPrnDO9.h"
@@ -139,6 +140,8 @@ private slots:
     void halfLetterMargins();
     void stockIn_data();
     void stockIn();
+    void settingChoosesTheSalePrint_data();
+    void settingChoosesTheSalePrint();
     void missingFilePathIsToldNotPrinted();
     void previewsLeaveNoConnection();
     void pagesLookRight();
@@ -408,6 +411,52 @@ void PrnOlderTest::stockIn()
     QCOMPARE(d.textOf("custName"), QString("ลูกค้า"));
     QCOMPARE(d.textOf("QRLabel13"), QString("55 ถนนพระราม 4"));
     QCOMPARE(d.textOf("QRLabel23"), "<" + ThaiBahtText(printed.last().remove(',')) + ">");
+}
+
+void PrnOlderTest::settingChoosesTheSalePrint_data()
+{
+    QTest::addColumn<QString>("line5");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("firstColumn"); // what the first line's first column shows
+    QTest::newRow("0") << "0"
+                       << "TPrnDO9s"
+                       << "P1";
+    QTest::newRow("1") << "1"
+                       << "TPrnDO8"
+                       << "P1";
+    QTest::newRow("2") << "2"
+                       << "TPrnDO4s"
+                       << "1";
+    QTest::newRow("3") << "3"
+                       << "TPrnDO9"
+                       << "1";
+    QTest::newRow("4") << "4"
+                       << "TPrnDO8"
+                       << "P1";
+    QTest::newRow("5") << "5" << QString() << QString();
+}
+
+void PrnOlderTest::settingChoosesTheSalePrint()
+{
+    QFETCH(QString, line5);
+    QFETCH(QString, form);
+    QFETCH(QString, firstColumn);
+    OlderFixture f;
+    f.header("invoice", "SALE1000041", "C01");
+    f.addLine("invoice1", "SALE1000041", {"P1", "ยาแก้ปวด", "", "", 1, 10, 0, 0, 10});
+    OlderFixture::handOver("SALE1000041", 1, 1);
+    QCOMPARE(trade::salePrintClassName(line5), form);
+    QCOMPARE(trade::printSaleDocument(line5), !form.isEmpty());
+    if (form.isEmpty()) {
+        QCOMPARE(f.capture.count(), 0);
+        QCOMPARE(f.ui.count(ui::PromptKind::Message), 1);
+        return;
+    }
+    const report::Document &d = f.capture.last();
+    const bool halfLetter = form.endsWith('s');
+    QCOMPARE(d.pageSizeMm.height(), halfLetter ? 139.7 : 279.4);
+    const bool numbered = form == "TPrnDO4s" || form == "TPrnDO9";
+    QCOMPARE(d.textOf(numbered ? "lineNo" : "proNo"), firstColumn);
 }
 
 void PrnOlderTest::missingFilePathIsToldNotPrinted()
