@@ -10,9 +10,11 @@
 #include "printouts/DocumentPrintFrame.h"
 #include "stock/StockForms.h"
 #include "stock/cfPrnORD3.h"
+#include "stock/cinstock.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/stock/StockDesk.h"
 
 #include <QFile>
 #include <QImage>
@@ -133,6 +135,7 @@ private slots:
     void numberDisplay_data();
     void numberDisplay();
     void opensByName();
+    void receiptFormPrintsItsDocument();
     void unknownNumberPrintsAnEmptyDocument();
     void pageLooksRight();
 };
@@ -416,6 +419,29 @@ void PrnOrd3Test::opensByName()
     QCOMPARE(forms::open("TfPrnORD3"), nullptr); // no window of its own
     QCOMPARE(f.capture.count(), 1);
     QCOMPARE(f.capture.last().textOf("QRLabel57"), QString("ABCD-4-000123"));
+}
+
+void PrnOrd3Test::receiptFormPrintsItsDocument()
+{
+    DataFolderFixture f{noUser()};
+    stocktest::seedRegisters(f);
+    stocktest::applySettings(f, {QStringLiteral("1")});
+    testing::ScriptedUi ui;
+    testing::ReportCapture capture{ui};
+    auto form = stocktest::openReceipt();
+    stocktest::addDocument(form.get(), ui, "S01", "01/05/2567", "30 ว.");
+    stocktest::addLine(form.get(), ui, {"P1", "L1", 2, 100, 10});
+    stocktest::click(form.get(), "Button1"); // the line panel closed
+    stocktest::click(form.get(), "SpeedButton9");
+    QCOMPARE(capture.count(), 1);
+    const report::Document &d = capture.last();
+    QCOMPARE(d.textOf("QRLabel57"), QString("RCPT-4-000001"));
+    QCOMPARE(d.textOf("custName"), QString("บริษัท ยาดี จำกัด"));
+    QCOMPARE(d.textOf("proName"), QString("พาราเซตามอล 500"));
+    QCOMPARE(d.textOf("attrib"), QString("L1"));
+    QCOMPARE(d.textOf("QRLabel56"), QString("180.00"));
+    QCOMPARE(d.textOf("QRLabel54"), QString("12.60"));
+    QCOMPARE(d.textOf("QRLabel53"), QString("192.60"));
 }
 
 void PrnOrd3Test::unknownNumberPrintsAnEmptyDocument()
