@@ -75,8 +75,9 @@ void TransactionTest::failureHalfWayLeavesNothingWritten_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("sqlError");
-    const auto kinds = DataFolderFixture::onPostgres() ? std::vector<const char *>{"server"}
-                                                       : std::vector<const char *>{"sqlite", "odbc"};
+    const auto kinds = DataFolderFixture::onPostgres()
+                           ? std::vector<const char *>{"server"}
+                           : std::vector<const char *>{"sqlite", "odbc"};
     for (const char *kind : kinds) {
         QTest::addRow("%s, refused statement", kind) << QString(kind) << true;
         QTest::addRow("%s, failure of our own", kind) << QString(kind) << false;

@@ -163,8 +163,8 @@ void ManyDesksTest::fourScreeningDesksAtOnce()
 {
     Screening s;
     const int desks = 4, each = 500;
-    auto children = startDesks(desks, "screeningDesk", s.f,
-                               {{"DESK_VISITS", QString::number(each)}});
+    auto children =
+        startDesks(desks, "screeningDesk", s.f, {{"DESK_VISITS", QString::number(each)}});
     QVERIFY(allPassed(children, 480000));
     s.checkWhole(desks * each);
 }

@@ -55,8 +55,9 @@ void writeStandInPictures(const QString &dataPath)
 
 bool hasClinicTables(QSqlDatabase server)
 {
-    return db::Query::selectOne(server, QStringLiteral("select count(*) from information_schema."
-                                                       "tables where lower(table_name) = :pname"),
+    return db::Query::selectOne(server,
+                                QStringLiteral("select count(*) from information_schema."
+                                               "tables where lower(table_name) = :pname"),
                                 {{QStringLiteral("pname"), QStringLiteral("service")}})
                .value(0)
                .toInt() > 0;
@@ -94,10 +95,11 @@ void pointProviderAtServer(const datafolder::Result &r, const QString &connStrin
     {
         QSqlDatabase control =
             db::openSqliteFile(r.dataPath + QStringLiteral("data_control.abs"), name);
-        db::Query::execute(control,
-                           QStringLiteral("update provider set prov_name = :pname "
-                                          "where prov_no = :pno"),
-                           {{QStringLiteral("pname"), connString}, {QStringLiteral("pno"), datasetNo}});
+        db::Query::execute(
+            control,
+            QStringLiteral("update provider set prov_name = :pname "
+                           "where prov_no = :pno"),
+            {{QStringLiteral("pname"), connString}, {QStringLiteral("pno"), datasetNo}});
     }
     db::removeConnection(name);
     QFile::remove(r.clinicFile); // the server is this clinic's database
@@ -143,9 +145,9 @@ int main(int argc, char *argv[])
         o.datasetNo = QStringLiteral("2"); // the server's SQL dialect
     try {
         if (!server.isEmpty() &&
-            QFileInfo::exists(QDir(o.dataFolder.isEmpty() ? o.workingFolder + "/data"
-                                                           : o.dataFolder)
-                                  .filePath(QStringLiteral("data_control.abs"))))
+            QFileInfo::exists(
+                QDir(o.dataFolder.isEmpty() ? o.workingFolder + "/data" : o.dataFolder)
+                    .filePath(QStringLiteral("data_control.abs"))))
             ui::fail(QStringLiteral("The data folder exists already."));
         datafolder::Result r;
         if (server.isEmpty()) {

@@ -45,6 +45,7 @@ EOF
   echo "export ODBCINI='$dir/odbc.ini'"
   echo "export CLINIC_TEST_PG='DSN=clinic_test'"
   echo "export CLINIC_TEST_PG_SOCKET='$dir/socket'"
+  echo "export CLINIC_TEST_PSQL='host=$dir/socket user=clinic'"
   ;;
 stop)
   [ -d "$dir/data" ] && as_server "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop \
