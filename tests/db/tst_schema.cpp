@@ -28,6 +28,7 @@ private slots:
     void dateRangeAcrossTheYearEnd_data();
     void dateRangeAcrossTheYearEnd();
     void brokenScriptCreatesNothing();
+    void scriptAdditionsWorkOnEitherDatabase();
 };
 
 namespace
@@ -260,6 +261,34 @@ void SchemaTest::brokenScriptCreatesNothing()
                           : "select count(*) from sqlite_master where name = 't1'")
                  .toInt(),
              0);
+}
+
+// What other tables of schema.sql are written with: an automatic key, a real, an expression
+// index on the rebuilt date and a trigger whose body holds statements of its own. On a server
+// run the script goes through the PostgreSQL translation.
+void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
+{
+    DataFolderFixture f;
+    db::runScript(f.db(),
+                  "create table t_log (n integer primary key autoincrement,"
+                  " room varchar(10), d varchar(10), amount real);\n"
+                  "create index t_log_date on t_log"
+                  " ((substr(d,7,4)||substr(d,4,2)||substr(d,1,2)));\n"
+                  "insert into t_log (n, room, d, amount) values (1, 'seed', '', 0);\n"
+                  "create trigger t_room after insert on room for each row"
+                  " when new.room_no <> 'skip' begin\n"
+                  "  insert into t_log (room, d, amount) values (new.room_no, '02/01/2568', 0.1);\n"
+                  "  update t_log set amount = amount + 1.25 where room = new.room_no;\n"
+                  "end;\n");
+    f.exec("insert into room (room_no, room_name) values ('R9', 'x')");
+    f.exec("insert into room (room_no, room_name) values ('skip', 'y')");
+    QCOMPARE(f.scalar("select count(*) from t_log").toInt(), 2);
+    QCOMPARE(f.scalar("select n from t_log where room = 'R9'").toInt(), 2);
+    QCOMPARE(f.scalar("select amount from t_log where room = 'R9'").toDouble(), 1.35);
+    QCOMPARE(f.scalar("select room from t_log where " + db::sortableDate("d", f.datasetNo()) +
+                      " between '25680101' and '25680131'")
+                 .toString(),
+             QString("R9"));
 }
 
 QTEST_MAIN(SchemaTest)
