@@ -921,6 +921,9 @@ void StationFrame::browseState()
     SpeedButton30->setEnabled(false);
     Panel5->show();
     Edit133->setReadOnly(true);
+    // A level that may not edit keeps the command off after a save or a line change too.
+    if (m_traits.setupEditLimit >= 0 && main_user_level > m_traits.setupEditLimit)
+        SpeedButton27->setEnabled(false);
 }
 
 void StationFrame::editState()
