@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cPickPatient.h"
+#include "stations/cPickVisit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTime>
@@ -56,6 +58,124 @@ TRecieve_Serv::TRecieve_Serv(QWidget *parent) : StationFrame(Station::Serv, pare
     disconnect(SpeedButton27, &QToolButton::clicked, this, &StationFrame::SpeedButton27Click);
     connect(SpeedButton27, &QToolButton::clicked, this, &TRecieve_Serv::editClick);
     connect(SpeedButton30, &QToolButton::clicked, this, &TRecieve_Serv::cancelClick);
+    // The navigator walks the window and widens it at either end.
+    for (QToolButton *b : {navFirst, navPrior, navNext, navLast})
+        disconnect(b, &QToolButton::clicked, this, nullptr);
+    connect(navFirst, &QToolButton::clicked, this, [this] { ui::guard([this] { moveFirst(); }); });
+    connect(navPrior, &QToolButton::clicked, this, [this] { ui::guard([this] { movePrior(); }); });
+    connect(navNext, &QToolButton::clicked, this, [this] { ui::guard([this] { moveNext(); }); });
+    connect(navLast, &QToolButton::clicked, this, [this] { ui::guard([this] { moveLast(); }); });
+    if (auto *search = findChild<VisitSearch *>())
+        connect(search->Button8, &QPushButton::clicked, this, [this, search] {
+            if (!search->QuerySearch->isEmpty())
+                ui::guard([&] {
+                    showSearchedVisit(search->QuerySearch->text(QStringLiteral("serv_no")));
+                });
+        });
+}
+
+QString TRecieve_Serv::keyPast(const QString &key, Step step, int rows)
+{
+    // The key `rows` rows beyond `key` (or beyond the series' end when key is empty), or
+    // empty when the series ends first.
+    const bool before = step == Step::Before;
+    QString sql =
+        QStringLiteral(" select serv_no from service ") + visitnum::seriesCondition(my_dataset_no);
+    if (!key.isEmpty())
+        sql += before ? QStringLiteral(" and serv_no < :p_key ")
+                      : QStringLiteral(" and serv_no > :p_key ");
+    sql +=
+        before ? QStringLiteral(" order by serv_no desc ") : QStringLiteral(" order by serv_no ");
+    sql += QStringLiteral(" limit 1 offset %1 ").arg(qMax(0, rows - 1));
+    return db::Query::selectOne(
+               m_conn.db(), sql,
+               {{QStringLiteral("head_bill"), seriesHead()}, {QStringLiteral("p_key"), key}})
+        .value(0)
+        .toString();
+}
+
+void TRecieve_Serv::showTail()
+{
+    m_from = keyPast(QString(), Step::Before, pageRows);
+    m_to.clear();
+    m_windowSet = true;
+}
+
+void TRecieve_Serv::LoadVisitQueue()
+{
+    const QString head = seriesHead();
+    if (!m_windowSet && !head.isEmpty())
+        showTail();
+    Table1->clearParams();
+    Table1->clearSql();
+    Table1->addSql(QStringLiteral(" select * from service "));
+    Table1->addSql(visitnum::seriesCondition(my_dataset_no));
+    if (!m_from.isEmpty()) {
+        Table1->addSql(QStringLiteral(" and serv_no >= :p_from "));
+        Table1->setParam(QStringLiteral("p_from"), m_from);
+    }
+    if (!m_to.isEmpty()) {
+        Table1->addSql(QStringLiteral(" and serv_no <= :p_to "));
+        Table1->setParam(QStringLiteral("p_to"), m_to);
+    }
+    Table1->addSql(QStringLiteral(" order by serv_no "));
+    // A tax mode that names no series binds nothing: the list stays empty.
+    if (!head.isEmpty())
+        Table1->setParam(QStringLiteral("head_bill"), head);
+    Table1->open();
+}
+
+void TRecieve_Serv::moveFirst()
+{
+    m_from.clear();
+    m_to = keyPast(QString(), Step::After, pageRows);
+    m_windowSet = true;
+    LoadVisitQueue();
+    Table1->first();
+}
+
+void TRecieve_Serv::moveLast()
+{
+    showTail();
+    LoadVisitQueue();
+    Table1->last();
+}
+
+void TRecieve_Serv::movePrior()
+{
+    if (Table1->row() > 0 || m_from.isEmpty()) {
+        Table1->prior();
+        return;
+    }
+    const QString current = Table1->text(QStringLiteral("serv_no"));
+    m_from = keyPast(current, Step::Before, pageRows);
+    LoadVisitQueue();
+    Table1->locate(QStringLiteral("serv_no"), current, db::Query::Exact);
+    Table1->prior();
+}
+
+void TRecieve_Serv::moveNext()
+{
+    if (Table1->row() < Table1->recordCount() - 1 || m_to.isEmpty()) {
+        Table1->next();
+        return;
+    }
+    const QString current = Table1->text(QStringLiteral("serv_no"));
+    m_to = keyPast(current, Step::After, pageRows);
+    LoadVisitQueue();
+    Table1->locate(QStringLiteral("serv_no"), current, db::Query::Exact);
+    Table1->next();
+}
+
+void TRecieve_Serv::showSearchedVisit(const QString &servNo)
+{
+    if (Table1->text(QStringLiteral("serv_no")) == servNo)
+        return; // already in the window
+    // A page from the visit on; moving back widens it as anywhere else.
+    m_from = servNo;
+    m_to = keyPast(servNo, Step::After, pageRows);
+    LoadVisitQueue();
+    Table1->locate(QStringLiteral("serv_no"), servNo, db::Query::Exact);
 }
 
 void TRecieve_Serv::buildScreeningTab()
@@ -311,6 +431,7 @@ void TRecieve_Serv::saveNewVisit(const screening::Record &typed)
         ui::message(saveFailed);
         return; // still "add", with everything typed
     }
+    showTail(); // the new visit is the last of the series
     afterSave(-1);
 }
 

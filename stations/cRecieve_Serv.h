@@ -15,6 +15,11 @@ class TRecieve_Serv : public stations::StationFrame
 public:
     explicit TRecieve_Serv(QWidget *parent = nullptr);
 
+    // The visits of the series the list holds now: a window of it, widened as the user moves
+    // past either end, so a clinic's years of visits are not all read at open.
+    void LoadVisitQueue() override;
+    static constexpr int pageRows = 200;
+
 public slots:
     void SpeedButton26Click(); // add a visit
     void editClick();          // the frame's edit, with the screening boxes
@@ -34,6 +39,18 @@ private:
     void saveNewVisit(const screening::Record &typed);
     void saveEditedVisit(const screening::Record &typed);
     void afterSave(int row);
+
+    // The window of the series: serv_no from m_from to m_to, an empty key an open end.
+    enum class Step { Before, After };
+    QString keyPast(const QString &key, Step step, int rows);
+    void showTail();
+    void moveFirst();
+    void movePrior();
+    void moveNext();
+    void moveLast();
+    void showSearchedVisit(const QString &servNo);
+    QString m_from, m_to;
+    bool m_windowSet = false;
 
     QString m_heldEndService; // end_service of the visit being edited
 

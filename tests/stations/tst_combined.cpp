@@ -6,9 +6,11 @@
 #include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "db/Query.h"
 #include "stations/StationsForms.h"
 #include "stations/cFilter.h"
 #include "stations/cPickPatient.h"
+#include "stations/cPickVisit.h"
 #include "stations/cRecieve_Serv.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
@@ -126,6 +128,7 @@ private slots:
     void unknownDoctorLeavesNoCodeAndNoShare();
     void editFollowsTheExaminationLevelRule_data();
     void editFollowsTheExaminationLevelRule();
+    void longSeriesIsListedAWindowAtATime();
     void formAndScreeningDeskAtOnce();
     void desk();
     void renderForALook();
@@ -384,6 +387,54 @@ void CombinedTest::editFollowsTheExaminationLevelRule()
     QCOMPARE(part<QWidget>(*w, "SpeedButton27")->isEnabled(), mayEdit);
     part<QAbstractButton>(*w, "SpeedButton27")->click(); // even if reached: no edit
     QCOMPARE(w->mode(), QString(mayEdit ? "edit" : "normal"));
+}
+
+// A series longer than the form's window: the list holds a window, the navigator widens it at
+// either end and reaches every visit, a searched visit outside it is shown, and a new visit
+// saved from anywhere ends on itself.
+void CombinedTest::longSeriesIsListedAWindowAtATime()
+{
+    Clinic c;
+    const int visits = 2 * TRecieve_Serv::pageRows + 50;
+    c.f.exec("insert into service (serv_no, serv_date, cust_no, process) select 'ABCD1' ||"
+             " substr('00000' || (n + 1), -6), :d, 'C0001', 3 from (with recursive k(n) as"
+             " (select 1 union all select n + 1 from k where n < :count) select n from k)",
+             {{"d", StationData::thaiDate(0)}, {"count", visits}});
+    auto number = [](int i) { return QString("ABCD1%1").arg(i, 6, 10, QChar('0')); };
+    const QString last = number(visits + 1);
+    ScriptedUi ui;
+    auto w = openForm();
+    db::Query *list = w->visitList();
+    QCOMPARE(list->recordCount(), TRecieve_Serv::pageRows);
+    QCOMPARE(text(*w, "Edit18"), last);
+    for (int i = 0; i < TRecieve_Serv::pageRows; ++i)
+        click(*w, "navPrior");
+    QCOMPARE(text(*w, "Edit18"), number(visits + 1 - TRecieve_Serv::pageRows));
+    QCOMPARE(list->recordCount(), 2 * TRecieve_Serv::pageRows);
+    click(*w, "navFirst");
+    QCOMPARE(text(*w, "Edit18"), number(1));
+    QCOMPARE(list->recordCount(), TRecieve_Serv::pageRows);
+    for (int i = 0; i < TRecieve_Serv::pageRows; ++i)
+        click(*w, "navNext");
+    QCOMPARE(text(*w, "Edit18"), number(1 + TRecieve_Serv::pageRows));
+    click(*w, "navLast");
+    QCOMPARE(text(*w, "Edit18"), last);
+
+    // The visit search jumps to a visit the window does not hold.
+    click(*w, "navFirst");
+    auto *search = w->findChild<stations::VisitSearch *>();
+    search->QuerySearch->setSql("select serv_no from service where serv_no = :n");
+    search->QuerySearch->setParam("n", number(300));
+    search->QuerySearch->open();
+    search->Button8->click();
+    QCOMPARE(text(*w, "Edit18"), number(300));
+    click(*w, "navPrior");
+    QCOMPARE(text(*w, "Edit18"), number(299));
+
+    enterNewVisit(*w);
+    click(*w, "Button29");
+    QCOMPARE(text(*w, "Edit18"), number(visits + 2));
+    QCOMPARE(ui.prompts().size(), 0);
 }
 
 // The combined form and the screening desk, each its own process with its own connection,
