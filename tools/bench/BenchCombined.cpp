@@ -1,9 +1,9 @@
 #include "tools/bench/BenchCombined.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
-#include "db/Dialect.h"
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
+#include "stations/VisitNumbering.h"
 #include "stations/cRecieve_Serv.h"
 #include "tools/bench/ShellTimer.h"
 
@@ -35,11 +35,23 @@ long residentKb()
     return vmRss.match(QString::fromLatin1(f.readAll())).captured(1).toLong();
 }
 
-QString listSql()
+// The whole series, as a list that reads every visit at open would fetch it.
+QString seriesSql()
 {
-    return QStringLiteral(" select * from service  where %1(serv_no,1,5) =:p_prefix "
-                          " order by serv_no ")
-        .arg(db::substrFunction(QStringLiteral("3")));
+    return QStringLiteral(" select * from service ") +
+           visitnum::seriesCondition(QStringLiteral("3")) + QStringLiteral(" order by serv_no ");
+}
+
+// What the form runs at open: the key where its window starts, then the window.
+QString windowSql()
+{
+    return QStringLiteral(" select serv_no from service ") +
+           visitnum::seriesCondition(QStringLiteral("3")) +
+           QStringLiteral(" order by serv_no desc limit 1 offset %1; ")
+               .arg(TRecieve_Serv::pageRows - 1) +
+           QStringLiteral(" select * from service ") +
+           visitnum::seriesCondition(QStringLiteral("3")) +
+           QStringLiteral(" and serv_no >= :p_from order by serv_no ");
 }
 } // namespace
 
@@ -93,19 +105,41 @@ void timeCombinedForm(const QString &clinicFile, int runs, QTextStream &out)
         grown << f.value(1).toDouble() / 1024;
         resident << f.value(2).toDouble() / 1024;
     }
-    const double shell = shellRunMs(
+    QString from;
+    {
+        QSqlDatabase db = db::openSqliteFile(clinicFile, QStringLiteral("bench_combined"));
+        from = db::Query::selectOne(db,
+                                    QStringLiteral(" select serv_no from service ") +
+                                        visitnum::seriesCondition(QStringLiteral("3")) +
+                                        QStringLiteral(" order by serv_no desc limit 1 offset %1 ")
+                                            .arg(TRecieve_Serv::pageRows - 1),
+                                    {{QStringLiteral("head_bill"), head}})
+                   .value(0)
+                   .toString();
+    }
+    db::removeConnection(QStringLiteral("bench_combined"));
+    const double window = shellRunMs(
+        clinicFile,
+        [&](int) {
+            return ShellStep{
+                {{QStringLiteral("head_bill"), head}, {QStringLiteral("p_from"), from}},
+                windowSql() + ';'};
+        },
+        0, 20);
+    const double series = shellRunMs(
         clinicFile,
         [](int) {
-            return ShellStep{{{QStringLiteral("p_prefix"), head}}, listSql() + ';'};
+            return ShellStep{{{QStringLiteral("head_bill"), head}}, seriesSql() + ';'};
         },
         0, 3);
-    out << QStringLiteral("combined form opened, whole series listed and last visit shown: %1 ms"
-                          " median, resident memory %2 MB (the form %3 MB), sqlite3 shell %4 ms"
-                          " for the list statement\n")
+    out << QStringLiteral("combined form opened, series list and last visit shown: %1 ms median,"
+                          " resident memory %2 MB (the form %3 MB); sqlite3 shell %4 ms for the"
+                          " form's list statements, %5 ms for the whole series\n")
                .arg(median(times), 0, 'f', 1)
                .arg(median(resident), 0, 'f', 1)
                .arg(median(grown), 0, 'f', 1)
-               .arg(shell, 0, 'f', 1);
+               .arg(window, 0, 'f', 2)
+               .arg(series, 0, 'f', 1);
     out.flush();
 }
 
