@@ -407,6 +407,11 @@ void LapTest::renderForALook()
     click(*w, "Button14");
     click(*w, "Button2");
     QVERIFY(w->grab().save(folder + "/lab-room.png"));
+    click(*w, "Button3");
+    click(*w, "Button15");
+    click(*w, "Button1");
+    click(*w, "Button33");
+    QVERIFY(w->grab().save(folder + "/lab-list.png"));
 }
 
 QTEST_MAIN(LapTest)
