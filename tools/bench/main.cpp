@@ -16,6 +16,7 @@
 #include "stations/VisitNumbering.h"
 #include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
+#include "tools/bench/BenchPostgres.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -303,6 +304,7 @@ int main(int argc, char *argv[])
             out.flush();
         }
         bench::timeCombinedForm(created.clinicFile, runs, out);
+        bench::runOnPostgres(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
