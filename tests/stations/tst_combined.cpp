@@ -260,8 +260,7 @@ void CombinedTest::refusedInsertWritesNothing()
 {
     QFETCH(QString, refusedTable);
     Clinic c;
-    c.f.exec("create trigger refuse before insert on " + refusedTable +
-             " begin select raise(abort, 'refused'); end");
+    c.f.addRefusingTrigger("refuse", "before insert", refusedTable, "refused");
     ScriptedUi ui;
     auto w = openForm();
     enterNewVisit(*w);
@@ -396,10 +395,11 @@ void CombinedTest::longSeriesIsListedAWindowAtATime()
 {
     Clinic c;
     const int visits = 2 * TRecieve_Serv::pageRows + 50;
-    c.f.exec("insert into service (serv_no, serv_date, cust_no, process) select 'ABCD1' ||"
-             " substr('00000' || (n + 1), -6), :d, 'C0001', 3 from (with recursive k(n) as"
-             " (select 1 union all select n + 1 from k where n < :count) select n from k)",
-             {{"d", StationData::thaiDate(0)}, {"count", visits}});
+    c.f.exec(
+        "insert into service (serv_no, serv_date, cust_no, process) select 'ABCD1' ||"
+        " substr(cast(1000001 + n as varchar(7)), 2), :d, 'C0001', 3 from (with recursive k(n) as"
+        " (select 1 union all select n + 1 from k where n < :count) select n from k) as seq",
+        {{"d", StationData::thaiDate(0)}, {"count", visits}});
     auto number = [](int i) { return QString("ABCD1%1").arg(i, 6, 10, QChar('0')); };
     const QString last = number(visits + 1);
     ScriptedUi ui;

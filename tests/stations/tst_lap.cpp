@@ -356,8 +356,7 @@ void LapTest::listAndItsMessages()
 void LapTest::refusedSaveKeepsTheEntry()
 {
     LabDesk d;
-    d.f.exec("create trigger refuse_lab before insert on lap begin "
-             "select raise(abort, 'refused'); end");
+    d.f.addRefusingTrigger("refuse_lab", "before insert", "lap", "refused");
     ScriptedUi ui;
     auto w = openLab();
     pickVisit(*w, "ABCD1000001");
