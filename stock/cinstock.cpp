@@ -265,11 +265,12 @@ QWidget *Tinstock::buildHeader()
     g->addWidget(label(QStringLiteral("รหัสไปรษณีย์")), 4, 0);
     auto *zipRow = new QHBoxLayout;
     zipRow->addWidget(Edit12);
-    zipRow->addWidget(label(QStringLiteral("       โทร.")));
-    zipRow->addWidget(Edit13, 1);
+    zipRow->addStretch(1);
     g->addLayout(zipRow, 4, 1);
-    g->addWidget(label(QStringLiteral("โทร. / Fax")), 4, 2);
-    g->addWidget(Edit14, 4, 3);
+    g->addWidget(label(QStringLiteral("       โทร.")), 4, 2);
+    g->addWidget(Edit13, 4, 3);
+    g->addWidget(label(QStringLiteral("โทร. / Fax")), 4, 4);
+    g->addWidget(Edit14, 4, 5);
 
     g->addWidget(label(QStringLiteral("ใบสำคัญเลขที่")), 0, 4);
     g->addWidget(DBEdit2, 0, 5);
@@ -374,6 +375,7 @@ QWidget *Tinstock::buildLinePanel()
     LabelPrice = caption(QStringLiteral("ราคา/หน่วย"));
     Edit10 = edit("Edit10", 0, 110);
     Button12 = button("Button12", QStringLiteral("ราคาเดิม"));
+    Button12->setFixedWidth(100);
     LabelLineDisc = caption(QStringLiteral("ลด%"));
     Edit6 = edit("Edit6", 0, 110);
     Shape4 = named(new QFrame, "Shape4");
@@ -409,6 +411,7 @@ QWidget *Tinstock::buildLinePanel()
     auto *priceRow = new QHBoxLayout;
     priceRow->addWidget(Edit10);
     priceRow->addWidget(Button12);
+    priceRow->addStretch(1);
     g->addLayout(priceRow, 5, 2);
     g->addWidget(LabelLineDisc, 5, 3);
     g->addWidget(Edit6, 5, 4);
@@ -430,6 +433,9 @@ QWidget *Tinstock::buildLinePanel()
     DBGrid6->setFixedWidth(220);
     g->addWidget(DBGrid6, 0, 5, 7, 1);
     DBGrid6->hide();
+    DBEdit17->setMaximumWidth(300);
+    DBEdit18->setMaximumWidth(400);
+    g->setColumnStretch(6, 1);
     Panel8->hide();
     return Panel8;
 }
