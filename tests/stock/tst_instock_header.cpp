@@ -26,6 +26,8 @@ private slots:
     void takenNumberKeepsCounterAndForm();
     void refusedHeaders_data();
     void refusedHeaders();
+    void editKeepsReferenceAndStaff();
+    void discountMustBeANumber();
     void englishTerms();
     void searchByDate();
     void cancelAndPaging();
@@ -190,6 +192,48 @@ void InstockHeaderTest::refusedHeaders()
     QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
     QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
     QCOMPARE(form->headerMode(), QStringLiteral("add"));
+}
+
+void InstockHeaderTest::editKeepsReferenceAndStaff()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    f.exec("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_no,"
+           " sale_name, ref_order, ref_bill, cust_cre, discount) values ('RCPT3000005', '3',"
+           " '01/05/2567', 'S02', 'ร้านเวชภัณฑ์', 'E02', 'สมศรี', 'PO-77', 'RB-1', 'สด', 0)");
+    ScriptedUi ui;
+    auto form = openReceipt();
+    click(form.get(), "SpeedButton4");
+    QCOMPARE(form->headerMode(), QStringLiteral("edit"));
+    setText(form.get(), "Edit2", "S01");
+    enter(form.get(), "Edit2");
+    QCOMPARE(text(form.get(), "Edit3"), QStringLiteral("บริษัท ยาดี จำกัด"));
+    QCOMPARE(text(form.get(), "DBEdit3"), QStringLiteral("PO-77"));
+    click(form.get(), "Button88");
+    QCOMPARE(form->headerMode(), QStringLiteral("normal"));
+    const QVariantMap where{{"n", "RCPT3000005"}};
+    QCOMPARE(f.scalar("select ref_order from order0 where inv_no = :n", where).toString(), "PO-77");
+    QCOMPARE(f.scalar("select ref_bill from order0 where inv_no = :n", where).toString(), "RB-1");
+    QCOMPARE(f.scalar("select cust_no from order0 where inv_no = :n", where).toString(), "S01");
+    // Two staff share the name: the loaded code stays, no row is picked by the name.
+    QCOMPARE(f.scalar("select sale_no from order0 where inv_no = :n", where).toString(), "E02");
+    QCOMPARE(f.scalar("select cust_cre from order0 where inv_no = :n", where).toString(), "30 ว.");
+}
+
+void InstockHeaderTest::discountMustBeANumber()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    ScriptedUi ui;
+    auto form = openReceipt();
+    fillNewHeader(form.get(), "S01", "01/05/2567", "30 ว.");
+    setText(form.get(), "DBEdit6", "5 บาท");
+    click(form.get(), "Button88");
+    QCOMPARE(ui.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
+    QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
 }
 
 void InstockHeaderTest::englishTerms()
