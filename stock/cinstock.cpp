@@ -710,6 +710,12 @@ void Tinstock::connectHandlers()
         else
             DBEdit6->setFocus();
     });
+    // Enter in the line grid steps through its first six columns.
+    onEnter(DBGrid2, [this] {
+        const QModelIndex at = DBGrid2->currentIndex();
+        if (at.isValid())
+            DBGrid2->setCurrentIndex(at.siblingAtColumn((at.column() + 1) % 6));
+    });
     // Search pages.
     onEnter(Edit15, [this] { Edit15KeyPress(); });
     onEnter(DBGrid4, [this] {
@@ -933,4 +939,5 @@ void Tinstock::applyEnglishCaptions()
                              Qt::AlignRight | Qt::AlignVCenter}});
     Button14->setText(QStringLiteral("Use"));
     Button13->setText(QStringLiteral("Cancel"));
+    Image2->setText(QStringLiteral("<u>?</u> Help video"));
 }

@@ -47,6 +47,7 @@ void InstockRenderTest::render()
     const QString tag = QTest::currentDataTag();
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-lines.png")));
     click(form.get(), "Button1");
+    QTest::qWait(50); // the layout settles after the panel closes
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + ".png")));
     my_instock_mode = 3;
 }
