@@ -317,6 +317,9 @@ void Tinstock::Edit2KeyPress()
 
 void Tinstock::UpdateDueDate()
 {
+    // A browsed document keeps the due date it was saved with.
+    if (m_headerMode == QLatin1String("normal"))
+        return;
     try {
         DBEdit4->setText(DueDateText(DBEdit1->text(), ComboBox1->currentText()));
     } catch (const ui::Failure &) {

@@ -54,6 +54,7 @@ private slots:
     void earlierPrices();
     void savedBanner();
     void pickers();
+    void pickerFillsOnlyItsOpener();
     void printHandOver();
 };
 
@@ -291,6 +292,34 @@ void InstockPanelsTest::pickers()
     click(form.get(), "Button88");
     QCOMPARE(f.scalar("select sale_no from order0").toString(), QStringLiteral("E02"));
     QCOMPARE(f.scalar("select cust_no from order0").toString(), QStringLiteral("S01"));
+}
+
+void InstockPanelsTest::pickerFillsOnlyItsOpener()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    ScriptedUi ui;
+    auto first = openReceipt();
+    auto second = openReceipt();
+    for (Tinstock *form : {first.get(), second.get()}) {
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        click(form, "SpeedButton1");
+    }
+    QApplication::setActiveWindow(first.get());
+    QVERIFY(QTest::qWaitForWindowActive(first.get()));
+    click(first.get(), "Button10");
+    QPointer<QWidget> supplier = topLevel("TRef_Supply_Sql");
+    QVERIFY(supplier);
+    // The second window is in front when the picker closes.
+    QApplication::setActiveWindow(second.get());
+    click(supplier, "nbFirst");
+    click(supplier, "SpeedButton2");
+    QTRY_VERIFY(supplier.isNull() || !supplier->isVisible());
+    QCOMPARE(text(first.get(), "Edit2"), QStringLiteral("S01"));
+    QCOMPARE(text(second.get(), "Edit2"), QString());
+    QCOMPARE(second->instock_party_no, QString());
 }
 
 void InstockPanelsTest::printHandOver()
