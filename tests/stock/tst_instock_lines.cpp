@@ -235,9 +235,9 @@ void InstockLinesTest::editToAnotherLot()
     QVERIFY(ui.lastText().startsWith(duplicateStart));
     setText(form.get(), "DBEdit17", "C1");
     click(form.get(), "Button2");
-    QCOMPARE(f.scalar("select group_concat(attrib) from (select attrib from order1 order by auto)")
-                 .toString(),
-             QStringLiteral("C1,B1"));
+    QCOMPARE(f.scalar("select attrib from order1 order by auto").toString(), QStringLiteral("C1"));
+    QCOMPARE(f.scalar("select attrib from order1 order by auto desc").toString(),
+             QStringLiteral("B1"));
 }
 
 void InstockLinesTest::lotDefaultQuestion_data()
@@ -341,8 +341,8 @@ void InstockLinesTest::failedWriteChangesNothing()
     auto form = openReceipt();
     plainDocument(form.get(), ui);
     addLine(form.get(), ui, {"P0", "G1", 1, 50});
-    f.exec("create trigger no_more_lines before insert on order1 begin"
-           " select raise(abort, 'injected'); end");
+    // The line write now fails: a column it writes is gone.
+    f.exec("alter table order1 rename column s_price to s_price_gone");
     ui.clear();
     addLine(form.get(), ui, {"P1", "L1", 2, 50}, true);
     QVERIFY(ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
