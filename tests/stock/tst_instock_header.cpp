@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void refusedHeaders();
     void editKeepsReferenceAndStaff();
     void discountMustBeANumber();
+    void partySearchPage();
     void englishTerms();
     void searchByDate();
     void cancelAndPaging();
@@ -234,6 +236,36 @@ void InstockHeaderTest::discountMustBeANumber()
     QCOMPARE(ui.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
     QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
     QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
+}
+
+void InstockHeaderTest::partySearchPage()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    ScriptedUi ui;
+    auto form = openReceipt();
+    click(form.get(), "SpeedButton1");
+    setText(form.get(), "Edit2", "+");
+    enter(form.get(), "Edit2");
+    auto *pages = part<QStackedWidget>(form.get(), "PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("MainPage"));
+    QCOMPARE(ui.prompts().size(), 0);
+    setText(form.get(), "Edit2", "S99");
+    enter(form.get(), "Edit2");
+    QCOMPARE(ui.lastText(), QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+    QCOMPARE(text(form.get(), "Edit2"), QString());
+
+    enter(form.get(), "Edit2"); // empty: the party search page, by name
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("PartyPage"));
+    QVERIFY(part<QAbstractButton>(form.get(), "RadioGroup2_1")->isChecked());
+    setText(form.get(), "Edit26", "ร้าน");
+    enter(form.get(), "Edit26");
+    QCOMPARE(text(form.get(), "Edit26"), QStringLiteral("ร้านเวชภัณฑ์"));
+    click(form.get(), "Button7");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("MainPage"));
+    QCOMPARE(text(form.get(), "Edit2"), QStringLiteral("S02"));
+    QCOMPARE(text(form.get(), "ComboBox1"), QStringLiteral("สด"));
 }
 
 void InstockHeaderTest::englishTerms()

@@ -4,6 +4,7 @@
 #include "app/AllForms.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/cPSer.h"
 #include "stations/StockTest.h"
 #include "stations/VisitLines.h"
 #include "stations/cFilter.h"
@@ -14,6 +15,8 @@
 #include "tests/stock/StockDesk.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace testing;
@@ -37,6 +40,8 @@ class StockRoadTest : public QObject
 private slots:
     void initTestCase() { registerAllForms(); }
     void receiveDispenseProtect();
+    void menuOpensTheReceiptOfTheVatSetting_data();
+    void menuOpensTheReceiptOfTheVatSetting();
 };
 
 void StockRoadTest::receiveDispenseProtect()
@@ -89,6 +94,37 @@ void StockRoadTest::receiveDispenseProtect()
     QCOMPARE(f.scalar("select count(*) from order1").toInt(), 1);
     QCOMPARE(registerOnHand("LotOnHandText"), QStringLiteral("90"));
     QCOMPARE(stations::stockOnHand(f.db(), "P1", "L1"), 90.0);
+}
+
+void StockRoadTest::menuOpensTheReceiptOfTheVatSetting_data()
+{
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lump sum") << "0" << 3 << "ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ";
+    QTest::newRow("VAT") << "1" << 4 << "ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม";
+}
+
+void StockRoadTest::menuOpensTheReceiptOfTheVatSetting()
+{
+    QFETCH(QString, haveVat);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    DataFolderFixture f;
+    f.exec("update norvasys set HAVE_VAT = :v", {{"v", haveVat}});
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    w.applyUserLevel(1, "admin");
+    my_instock_mode = 0;
+    w.menuItem("mInstock")->trigger();
+    QCOMPARE(my_instock_mode, 3);
+    QMdiSubWindow *sub = forms::mdiArea()->activeSubWindow();
+    QVERIFY(sub);
+    auto *receipt = qobject_cast<Tinstock *>(sub->widget());
+    QVERIFY(receipt);
+    QCOMPARE(receipt->kind(), kind);
+    QCOMPARE(sub->windowTitle(), title);
 }
 
 QTEST_MAIN(StockRoadTest)
