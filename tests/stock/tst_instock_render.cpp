@@ -49,6 +49,20 @@ void InstockRenderTest::render()
     click(form.get(), "Button1");
     QTest::qWait(50); // the layout settles after the panel closes
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + ".png")));
+    // The side panels: earlier prices over the line panel, then the authorisation panel.
+    click(form.get(), "BitBtn1");
+    setText(form.get(), "MaskEdit1", "P1");
+    enter(form.get(), "MaskEdit1");
+    setText(form.get(), "DBEdit17", "L1");
+    click(form.get(), "Button12");
+    QTest::qWait(50);
+    QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-prices.png")));
+    click(form.get(), "Button13");
+    click(form.get(), "Button1");
+    main_user_level = 4;
+    form->findChild<QWidget *>("Panel17")->show();
+    QTest::qWait(50);
+    QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-auth.png")));
     my_instock_mode = 3;
 }
 
