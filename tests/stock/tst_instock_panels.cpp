@@ -332,9 +332,10 @@ void InstockPanelsTest::printHandOver()
     ScriptedUi ui;
     auto form = openReceipt();
     click(form.get(), "Button18");
-    // Without the print in the program the button only sets the hand-over values.
-    QVERIFY(!forms::isRegistered("TfPrnORD3"));
+    // The program's own print previews the loaded document.
+    QVERIFY(forms::isRegistered("TfPrnORD3"));
     click(form.get(), "SpeedButton9");
+    QCOMPARE(ui.previews(), 1);
     QCOMPARE(my_print_doc_no, QStringLiteral("RCPT3000007"));
     QCOMPARE(my_print_doc_kind, 3);
     QCOMPARE(my_print_form_kind, 1);
@@ -347,6 +348,7 @@ void InstockPanelsTest::printHandOver()
                        .arg(my_print_form_kind);
         return nullptr; // a print shows its preview only
     });
+    my_print_doc_kind = my_print_form_kind = 0;
     my_print_doc_no.clear();
     click(form.get(), "SpeedButton9");
     QCOMPARE(printed, QStringList{"RCPT3000007/3/1"});
