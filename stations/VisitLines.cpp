@@ -363,10 +363,10 @@ void VisitLines::Button17Click()
         m_frame->Panel2->show();
 }
 
-double VisitLines::numberOf(QLineEdit *box, text::NumberRule rule)
+double VisitLines::numberOf(QLineEdit *box, double (*read)(const QString &))
 {
     try {
-        return amountOf(box->text(), rule);
+        return read(box->text());
     } catch (const ui::Failure &) {
         box->setFocus(); // the refusal's box is where the user corrects it
         throw;
@@ -378,14 +378,14 @@ void VisitLines::SaveVisitLine()
     VisitLine line;
     line.servNo = m_frame->Edit18->text();
     // A quantity of zero or less would raise the stock on hand; no figure may be negative.
-    line.qty = numberOf(Edit22, text::NumberRule::Positive);
-    line.unitPrice = numberOf(Edit23, text::NumberRule::NotNegative);
+    line.qty = numberOf(Edit22, quantityOf);
+    line.unitPrice = numberOf(Edit23, amountOf);
     line.unitName = Label54->text();
     line.writesDetails = Details != nullptr;
     if (Details)
         line.details = Details->text();
-    line.discPercent = numberOf(Edit24, text::NumberRule::NotNegative);
-    line.taxRate = numberOf(Edit25, text::NumberRule::NotNegative);
+    line.discPercent = numberOf(Edit24, amountOf);
+    line.taxRate = numberOf(Edit25, amountOf);
     line.productNo = m_code;
     line.name = m_name;
     line.group = m_group;

@@ -4,7 +4,6 @@
 // visit's lines. Each save runs the stock test, the line write and the visit's re-total in one
 // transaction (VisitLinesStore); the totals panel then shows the lines' figures.
 
-#include "platform/text/TypedNumber.h"
 #include "stations/LineTotals.h"
 
 #include <QObject>
@@ -76,7 +75,8 @@ private:
     void pickProduct(PickFrom from);
     void showAvailable();
     void SaveVisitLine();
-    double numberOf(QLineEdit *box, text::NumberRule rule); // refused: focus to the box
+    // The box's number by read (amountOf, quantityOf); refused: the focus goes to the box.
+    double numberOf(QLineEdit *box, double (*read)(const QString &));
     void clearEntry();                                      // the add command's empty panel
     void closePanel();
     void setLineCommandsEnabled(bool enabled);

@@ -1,4 +1,5 @@
 #include "stations/VisitTotals.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Guard.h"
 
 #include <cmath>
@@ -29,9 +30,14 @@ double doctorShare(double percent, double net)
     return percent > 0 ? percent * net / 100 : 0;
 }
 
-double amountOf(const QString &text, text::NumberRule rule)
+double amountOf(const QString &typed)
 {
-    return text::typedNumberOrFail(text, rule);
+    return text::typedNumberOrFail(typed, text::NumberRule::NotNegative);
+}
+
+double quantityOf(const QString &typed)
+{
+    return text::typedNumberOrFail(typed, text::NumberRule::Positive);
 }
 
 } // namespace stations

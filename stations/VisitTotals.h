@@ -3,8 +3,6 @@
 // VAT of the VAT mode and the overall discount of the lump-sum mode. Nothing is rounded
 // before it is stored; only the display formats round.
 
-#include "platform/text/TypedNumber.h"
-
 #include <QString>
 #include <QVector>
 
@@ -33,8 +31,10 @@ VisitTotals computeVisitTotals(const QVector<VisitLineAmount> &lines, const QStr
 // The doctor's share of a net amount: percent × net / 100 when the percent is above 0.
 double doctorShare(double percent, double net);
 
-// A typed amount as a number; ui::Failure with the reason when it is none or breaks the rule
-// (an amount of money is never negative).
-double amountOf(const QString &text, text::NumberRule rule = text::NumberRule::NotNegative);
+// A typed amount (a price, a discount, a rate) as a number; ui::Failure with the reason when
+// it is none or negative.
+double amountOf(const QString &text);
+// A typed quantity: above 0, or ui::Failure with the reason.
+double quantityOf(const QString &text);
 
 } // namespace stations

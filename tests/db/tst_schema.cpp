@@ -90,8 +90,9 @@ void SchemaTest::singleRowsExist()
     DataFolderFixture f;
     const QString name = db::uniqueConnectionName("schema");
     {
-        QSqlDatabase d =
-            file == "clinic.db" ? f.db() : db::openSqliteFile(f.dataPath() + file, name);
+        QSqlDatabase d = file == datafolder::clinicFileName()
+                             ? f.db()
+                             : db::openSqliteFile(f.dataPath() + file, name);
         QCOMPARE(db::Query::selectOne(d, sql).value(0).toInt(), 1);
         QCOMPARE(db::Query::selectOne(d, sql.section(" where ", 0, 0)).value(0).toInt(), 1);
     }

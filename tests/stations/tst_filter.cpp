@@ -421,13 +421,10 @@ void FilterTest::deleteRefusedForALineSavedDuringTheQuestion()
     ui.decide = [&](const ui::Prompt &p, ui::Answer &a) {
         if (p.kind != ui::PromptKind::YesNo)
             return false;
-        QSqlDatabase other = db::openSqliteFile(d.f.clinicFile(), "other_station");
-        QSqlQuery q(other);
-        lineSaved = q.exec("insert into service1 (serv_no, spr_no, qty) values ('ABCD1000001', "
-                           "'P1', 1)");
-        q = QSqlQuery();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase("other_station");
+        db::Connection other(d.f.connString(), "other_station");
+        lineSaved =
+            db::Query::execute(other.db(), "insert into service1 (serv_no, spr_no, qty) values "
+                                           "('ABCD1000001', 'P1', 1)") == 1;
         a.accepted = true;
         return true;
     };

@@ -433,7 +433,7 @@ void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
     ScriptedUi ui;
     auto w = openStation("Rent");
     click(*w, "SpeedButton27");
-    QSqlDatabase other = db::openSqliteFile(f.clinicFile(), "other_station");
+    db::Connection other(f.connString(), "other_station");
     bool otherSaved = false;
     QObject::connect(w.get(), &StationFrame::totalsShown, w.get(), [&] {
         if (otherSaved)
@@ -444,11 +444,9 @@ void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
         line.productNo = "F1";
         line.qty = 1;
         line.unitPrice = 50;
-        stations::saveVisitLine(other, line, 0, {stations::lumpSumTag, 0});
+        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
     });
     click(*w, "Button29");
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other_station");
     QVERIFY(otherSaved);
     QCOMPARE(ui.texts(), QStringList{});
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
