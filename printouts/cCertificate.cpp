@@ -166,9 +166,9 @@ void TCertificate::designFitness()
     designFrame(QuickRep2);
     report::Band &b = *QuickRep2.band(QStringLiteral("TitleBand1"));
     double y = 52;
-    captionAndValue(b, QStringLiteral("makerName"), indent, y, QStringLiteral("ข้าพเจ้า"), 18, 72);
-    captionAndValue(b, QStringLiteral("makId"), indent + 91, y,
-                    QStringLiteral("ใบอนุญาตประกอบวิชาชีพเวชกรรม เลขที่"), 62, 28);
+    captionAndValue(b, QStringLiteral("makerName"), indent, y, QStringLiteral("ข้าพเจ้า"), 18, 62);
+    captionAndValue(b, QStringLiteral("makId"), indent + 81, y,
+                    QStringLiteral("ใบอนุญาตประกอบวิชาชีพเวชกรรม เลขที่"), 72, 28);
     y += row;
     captionAndValue(b, QStringLiteral("custName"), indent, y, QStringLiteral("ได้ตรวจร่างกาย"), 30,
                     96);
