@@ -112,6 +112,7 @@ void AppointmentPage::buildPage()
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1); // the fields keep a readable width on a wide window
     m_frame->PageControl1->addWidget(appointment);
 
     connect(Button22, &QPushButton::clicked, this, &AppointmentPage::Button22Click);

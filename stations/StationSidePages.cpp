@@ -119,6 +119,7 @@ void StationSidePages::buildLabPage()
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1); // the fields keep a readable width on a wide window
     m_frame->PageControl1->addWidget(lap);
 
     connect(Button10, &QPushButton::clicked, this, &StationSidePages::Button10Click);
