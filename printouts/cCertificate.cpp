@@ -1,4 +1,5 @@
 #include "printouts/cCertificate.h"
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -109,7 +110,7 @@ TCertificate::TCertificate(QWidget *parent)
     SpeedButton2 = button("SpeedButton2", QStringLiteral("เลิก"));
     for (QPushButton *b : {SpeedButton8, SpeedButton1, SpeedButton3, SpeedButton2})
         strip->addWidget(b);
-    resize(729, 134);
+    setFixedSize(729, 134);
     connect(SpeedButton8, &QPushButton::clicked, this, &TCertificate::SpeedButton8Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TCertificate::SpeedButton1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TCertificate::SpeedButton3Click);
@@ -220,6 +221,7 @@ void TCertificate::FormActivate()
 {
     if (!m_firstActivation)
         return;
+    chrome::placeFixed(this, QPoint(0, 50));
     ui::guard([&] {
         Query1->setSql(QStringLiteral("select * from service where serv_no =:pserv_no "));
         Query1->setParam(QStringLiteral("pserv_no"), m_servNo);

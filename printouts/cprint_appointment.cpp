@@ -393,6 +393,15 @@ bool Tprint_appointment::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void Tprint_appointment::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    chrome::centreFixed(this);
+}
+
 void Tprint_appointment::closeEvent(QCloseEvent *event)
 {
     Query1->close();

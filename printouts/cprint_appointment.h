@@ -74,6 +74,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -87,4 +88,5 @@ private:
     SearchMode m_searchMode = SearchMode::All;
     QString m_taxMode, m_prefix1, m_prefix2; // from servsys when the desk opens
     QString m_editedServNo;                  // the row the editor was opened on
+    bool m_placed = false;                   // centred once, at the first showing
 };

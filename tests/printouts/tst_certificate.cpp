@@ -42,6 +42,16 @@ report::Document press(TCertificate &c, QPushButton *button, ReceiptFixture &f)
         return {};
     return f.capture.last();
 }
+
+// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
+void savePicture(QWidget &form, const QString &stem)
+{
+    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
+    if (folder.isEmpty())
+        return;
+    form.resize(1366, 768);
+    form.grab().save(folder + "/" + stem + ".png");
+}
 } // namespace
 
 void CertificateTest::init()
@@ -98,6 +108,7 @@ void CertificateTest::emptyTextsPrintDash()
     f->folder.exec("update service set rem = '', rem2 = null");
     TCertificate c;
     c.show();
+    savePicture(c, "certificate-window");
     const report::Document general = press(c, c.SpeedButton8, *f);
     QCOMPARE(general.textOf("treatment"), QString("-"));
     QCOMPARE(general.textOf("opinion"), QString("-"));
