@@ -144,10 +144,11 @@ private slots:
         QCOMPARE(Thistory_picture::pictureFile("a/b", Thistory_picture::Photo), QString());
         QCOMPARE(Thistory_picture::pictureFile("C0001", Thistory_picture::After),
                  m_data->dataPath() + "pict_between/C0001c.jpg");
-        m_data->exec("insert into customer (CUST_NO, CUST_NAME) values ('../pict_between/x', 'y')");
-        writeJpeg("pict_between/xa.jpg", Qt::green);
+        // pict_between/../xa.jpg would be the data folder's own xa.jpg.
+        m_data->exec("insert into customer (CUST_NO, CUST_NAME) values ('../x', 'y')");
+        writeJpeg("xa.jpg", Qt::green);
         my_picture_caller = "1";
-        my_picture_cust_no = "../pict_between/x";
+        my_picture_cust_no = "../x";
         Thistory_picture form;
         form.show();
         QCOMPARE(form.captions[Thistory_picture::Before]->text(), QString("ไม่พบรูป ..."));
