@@ -120,6 +120,31 @@ private slots:
         m_data.reset();
     }
 
+    // The page's controls carry their component names, so a test or a script finds them.
+    void controlsCarryTheirNames()
+    {
+        TRecieve_Rent form;
+        auto *page = form.findChild<AppointmentPage *>();
+        const QList<QPair<const char *, QObject *>> named{{"appointment", page->appointment},
+                                                          {"MaskEdit1", page->MaskEdit1},
+                                                          {"Edit10", page->Edit10},
+                                                          {"Edit7", page->Edit7},
+                                                          {"Edit8", page->Edit8},
+                                                          {"Edit9", page->Edit9},
+                                                          {"MaskEdit3", page->MaskEdit3},
+                                                          {"Edit11", page->Edit11},
+                                                          {"Memo3", page->Memo3},
+                                                          {"MaskEdit6", page->MaskEdit6},
+                                                          {"Button22", page->Button22},
+                                                          {"Button2", page->Button2},
+                                                          {"Button9", page->Button9},
+                                                          {"Button35", page->Button35},
+                                                          {"Button31", page->Button31}};
+        for (const auto &[name, object] : named)
+            QCOMPARE(form.findChildren<QWidget *>(name),
+                     QList<QWidget *>{qobject_cast<QWidget *>(object)});
+    }
+
     void saveStoresTheFourColumnsOnly_data()
     {
         QTest::addColumn<QString>("date");
