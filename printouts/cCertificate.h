@@ -37,6 +37,7 @@ public slots:
     void SpeedButton2Click(); // close
 
 public:
+    // "พิมพ์ใบรับรองแพทย์ (1)", "พิมพ์ใบรับรองแพทย์ ( 2 )", "สั่งทำพิเศษ", "เลิก".
     QPushButton *SpeedButton8 = nullptr, *SpeedButton1 = nullptr, *SpeedButton3 = nullptr,
                 *SpeedButton2 = nullptr;
     db::Query *Query1 = nullptr; // the visit, with mMak_Id
@@ -53,8 +54,8 @@ private:
     void designFitness();
     void preview(report::Report &report);
 
-    QString m_servNo; // copied when the window is created
-    db::Connection Database1;
-    bool m_firstActivation = true;
-    report::Report QuickRep1, QuickRep2;
+    QString m_servNo;                    // copied when the window is created
+    db::Connection Database1;            // the window's own connection
+    bool m_firstActivation = true;       // the visit is read once
+    report::Report QuickRep1, QuickRep2; // general, fitness for work
 };

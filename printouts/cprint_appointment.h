@@ -53,9 +53,10 @@ public:
     QComboBox *ComboBox1 = nullptr;   // room, "ทั้งหมด" first
     QGroupBox *RadioGroup1 = nullptr; // search column: name, card, visit number
     QGroupBox *RadioGroup2 = nullptr; // the name is the patient's or the doctor's
-    QButtonGroup *searchColumn = nullptr, *nameOf = nullptr;
+    QButtonGroup *searchColumn = nullptr, *nameOf = nullptr; // their choices
     QLabel *Label1 = nullptr;   // "ข้อมูลที่ต้องการค้นหา"
     QLineEdit *Edit1 = nullptr; // search text
+    // "ดูทั้งหมด", "ค้นหาเฉพาะราย", "ใบนัด", "แก้ไขนัด", "เลิก".
     QPushButton *Button33 = nullptr, *Button1 = nullptr, *Button2 = nullptr, *Button4 = nullptr,
                 *Button3 = nullptr;
     QToolButton *Image1 = nullptr; // help video
@@ -63,12 +64,13 @@ public:
 
     // The editor " แก้ไขรายการนัด": the row's patient and doctor, and its four appointment fields.
     QGroupBox *Panel1 = nullptr;
+    // Patient code, name, identity number and doctor, read-only.
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;  // app_date
-    QLineEdit *Edit6 = nullptr;      // app_time
-    QPlainTextEdit *Memo1 = nullptr; // app_for
-    QLineEdit *MaskEdit2 = nullptr;  // app_prepare
-    QPushButton *Button6 = nullptr, *Button5 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;                     // app_date
+    QLineEdit *Edit6 = nullptr;                         // app_time
+    QPlainTextEdit *Memo1 = nullptr;                    // app_for
+    QLineEdit *MaskEdit2 = nullptr;                     // app_prepare
+    QPushButton *Button6 = nullptr, *Button5 = nullptr; // save, cancel
 
     db::Query *Query1 = nullptr; // the list
 
@@ -83,8 +85,8 @@ private:
     void ListChange();
     QString seriesHead() const;
 
-    db::Connection m_conn;
-    db::QueryModel *m_model = nullptr;
+    db::Connection m_conn;             // the desk's own connection
+    db::QueryModel *m_model = nullptr; // the grid's columns
     SearchMode m_searchMode = SearchMode::All;
     QString m_taxMode, m_prefix1, m_prefix2; // from servsys when the desk opens
     QString m_editedServNo;                  // the row the editor was opened on

@@ -49,20 +49,21 @@ public slots:
 
 public:
     QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr; // visit-date range
+    // "เปิด", "ค้นหา ลูกค้า - คนไข้", "ใบสั่งยา", "เลิก".
     QPushButton *Button33 = nullptr, *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
-    QToolButton *Image6 = nullptr;    // help video
-    QTableView *DBGrid1 = nullptr;    // the visits
-    QLabel *Label1 = nullptr;         // the current visit's patient, above the lines
-    QGroupBox *RadioGroup1 = nullptr; // " รายการยา ": dispensed, prescribed, all
-    QButtonGroup *lineChoice = nullptr;
-    QTableView *DBGrid2 = nullptr; // the lines
+    QToolButton *Image6 = nullptr;      // help video
+    QTableView *DBGrid1 = nullptr;      // the visits
+    QLabel *Label1 = nullptr;           // the current visit's patient, above the lines
+    QGroupBox *RadioGroup1 = nullptr;   // " รายการยา ": dispensed, prescribed, all
+    QButtonGroup *lineChoice = nullptr; // its choice: 0 dispensed, 1 prescribed, 2 all
+    QTableView *DBGrid2 = nullptr;      // the lines
     // The patient search panel.
     QWidget *Panel2 = nullptr;
-    QLineEdit *Edit1 = nullptr;       // search text
-    QGroupBox *RadioGroup2 = nullptr; // search column: code, name, card
-    QButtonGroup *patientColumn = nullptr;
-    QTableView *DBGrid3 = nullptr; // the patients of the range's visits
-    QPushButton *Button4 = nullptr;
+    QLineEdit *Edit1 = nullptr;            // search text
+    QGroupBox *RadioGroup2 = nullptr;      // search column: code, name, card
+    QButtonGroup *patientColumn = nullptr; // its choice: 0 code, 1 name, 2 card
+    QTableView *DBGrid3 = nullptr;         // the patients of the range's visits
+    QPushButton *Button4 = nullptr;        // back, to the chosen patient's visit
 
     db::Query *Query1 = nullptr; // visits
     db::Query *Query2 = nullptr; // lines
@@ -80,7 +81,7 @@ private:
     QString searchField() const;
     void copyPatientValue();
 
-    db::Connection m_conn;
+    db::Connection m_conn;                   // the desk's own connection
     QString m_taxMode, m_prefix1, m_prefix2; // from servsys when the desk opens
     QString m_begin, m_end;                  // range of the last load, as yyyymmdd
 };

@@ -47,6 +47,7 @@ public:
     QLineEdit *Edit11 = nullptr;     // app_time
     QPlainTextEdit *Memo3 = nullptr; // app_for
     QLineEdit *MaskEdit6 = nullptr;  // app_prepare
+    // "เพิ่ม / แก้ไข", "บันทึก", "กลับ / ยกเลิก", "กลับ" (none at the counter), "พิมพ์ใบนัด".
     QPushButton *Button22 = nullptr, *Button2 = nullptr, *Button9 = nullptr, *Button35 = nullptr,
                 *Button31 = nullptr;
 
@@ -61,7 +62,7 @@ private:
     void backToVisitPage();
     void printSlip();
 
-    StationFrame *m_frame;
+    StationFrame *m_frame; // the station form the page belongs to
 };
 
 } // namespace stations

@@ -34,25 +34,25 @@ public slots:
     void Button12Click();      // lab page: print
 
 public:
-    QWidget *lap = nullptr;                // the lab page
-    QLineEdit *Edit16 = nullptr;           // visit number
-    QLineEdit *MaskEdit4 = nullptr;        // visit date
-    QLineEdit *Edit15 = nullptr;           // doctor
-    QLineEdit *Edit12 = nullptr;           // patient code
-    QLineEdit *Edit14 = nullptr;           // ID number
-    QLineEdit *Edit13 = nullptr;           // patient name
-    QPlainTextEdit *Memo4 = nullptr;       // the visit's treatment text
-    std::array<QLabel *, 15> testNames{};  // Label201 ... Label215
-    std::array<QLineEdit *, 15> results{}; // Edit201 ... Edit215, read-only
-    QLabel *Label47 = nullptr;             // the examiner
-    QPushButton *Button10 = nullptr, *Button12 = nullptr;
+    QWidget *lap = nullptr;                               // the lab page
+    QLineEdit *Edit16 = nullptr;                          // visit number
+    QLineEdit *MaskEdit4 = nullptr;                       // visit date
+    QLineEdit *Edit15 = nullptr;                          // doctor
+    QLineEdit *Edit12 = nullptr;                          // patient code
+    QLineEdit *Edit14 = nullptr;                          // ID number
+    QLineEdit *Edit13 = nullptr;                          // patient name
+    QPlainTextEdit *Memo4 = nullptr;                      // the visit's treatment text
+    std::array<QLabel *, 15> testNames{};                 // Label201 ... Label215
+    std::array<QLineEdit *, 15> results{};                // Edit201 ... Edit215, read-only
+    QLabel *Label47 = nullptr;                            // the examiner
+    QPushButton *Button10 = nullptr, *Button12 = nullptr; // back, print
 
 private:
     void buildLabPage();
     void adaptScreeningGrid();
     bool refusedWhenEmpty() const;
 
-    StationFrame *m_frame;
+    StationFrame *m_frame; // the station form the pages belong to
 };
 
 } // namespace stations

@@ -53,31 +53,31 @@ public slots:
     void Button1Click(); // back from the large view
 
 public:
-    QWidget *Panel2 = nullptr; // toolbar
-    QWidget *DBNavigator1 = nullptr;
-    QToolButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr;
-    QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *Image5 = nullptr;
-    QStackedWidget *PageControl1 = nullptr;
+    QWidget *Panel2 = nullptr;       // toolbar
+    QWidget *DBNavigator1 = nullptr; // first, prior, next, last through the patients
+    QToolButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr,
+                *navLast = nullptr; // the navigator's buttons
+    QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                *Image5 = nullptr;                      // Refresh, close, help
+    QStackedWidget *PageControl1 = nullptr;             // the two pages, without tabs
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr; // patient page, large view
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr; // code,
-                                                                                      // name,
-                                                                                      // birth,
-                                                                                      // sex
-    QLabel *Label5 = nullptr;                                                         // age text
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
+    // The patient's code, name, birth date and sex, for reading only.
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QLabel *Label5 = nullptr;                                     // age text
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr; // "?" by code, by name
     // Photo, before, during, after: the frames and their file-name captions.
     std::array<QLabel *, 4> frames{};   // Image1 ... Image4
     std::array<QLabel *, 4> captions{}; // Label1 ... Label4
     QLabel *Image6 = nullptr;           // the large view
-    QPushButton *Button1 = nullptr;
+    QPushButton *Button1 = nullptr;     // back from the large view
     // The search panel over the first page.
-    QGroupBox *Panel1 = nullptr;
-    QGroupBox *RadioGroup1 = nullptr;
-    QButtonGroup *searchKey = nullptr;
-    QLabel *Label6 = nullptr;
-    QLineEdit *Edit5 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    QGroupBox *Panel1 = nullptr;       // the panel
+    QGroupBox *RadioGroup1 = nullptr;  // search by code or by name
+    QButtonGroup *searchKey = nullptr; // its choice: 0 code, 1 name
+    QLabel *Label6 = nullptr;          // caption of the search field
+    QLineEdit *Edit5 = nullptr;        // search field
+    QTableView *DBGrid1 = nullptr;     // every patient, by the chosen key
+    QPushButton *Button2 = nullptr;    // back, to the patient found
 
     db::Query *Query1 = nullptr; // the form's patients
     db::Query *Query2 = nullptr; // the search grid
