@@ -184,6 +184,13 @@ private slots:
         QVERIFY(near(shown(form.Image6), Qt::blue));
         form.Button1->click();
         QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+        // A missing file at the large view is reported and shows nothing, not the last one.
+        QTest::mouseClick(form.frames[Thistory_picture::Before], Qt::LeftButton);
+        QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
+        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
+        QVERIFY(!shown(form.Image6).isValid());
+        form.Button1->click();
+        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
     }
 
     void searchFromTheMenuMovesToThePatient()
