@@ -11,6 +11,7 @@
 #include "platform/ui/Guard.h"
 #include "registers/PatientPhoto.h"
 #include "stations/AppointmentPage.h"
+#include "stations/LabTests.h"
 #include "stations/LabelPanel.h"
 #include "stations/ReceiptChoice.h"
 #include "stations/StationSidePages.h"
@@ -685,15 +686,8 @@ void StationFrame::readClinicHeader()
 
 void StationFrame::LoadLabTestLabels()
 {
-    db::Query tests(&m_conn);
-    tests.setSql(QStringLiteral("select lap_no from lap_table"));
-    tests.open();
-    m_labCaptions.clear();
-    // Past the last row the cursor stays on it, so its code repeats.
-    for (int i = 0; i < 15; ++i) {
-        m_labCaptions << tests.text(QStringLiteral("lap_no"));
-        tests.next();
-    }
+    // The lab room's order, so a result shows here under the test it was typed against.
+    m_labCaptions = labtests::lineCaptions(m_conn.db());
 }
 
 void StationFrame::LoadVisitQueue()
@@ -931,6 +925,9 @@ void StationFrame::browseState()
     SpeedButton30->setEnabled(false);
     Panel5->show();
     Edit133->setReadOnly(true);
+    // A level that may not edit keeps the command off after a save or a line change too.
+    if (m_traits.setupEditLimit >= 0 && main_user_level > m_traits.setupEditLimit)
+        SpeedButton27->setEnabled(false);
 }
 
 void StationFrame::editState()

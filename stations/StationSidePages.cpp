@@ -8,6 +8,7 @@
 #include "platform/ui/Guard.h"
 #include "printouts/cCertificate.h"
 #include "stations/StationFrame.h"
+#include "stations/cfprn_lap1.h"
 #include "stations/chistory_picture.h"
 
 #include <QComboBox>
@@ -237,9 +238,8 @@ void StationSidePages::Button12Click()
 {
     ui::guard([&] {
         my_lab_serv_no = m_frame->visitList()->text(QStringLiteral("serv_no"));
-        // The lab printout registers itself under its class name when the lab room is built.
-        if (forms::isRegistered(QStringLiteral("Tfprn_lap1")))
-            forms::open(QStringLiteral("Tfprn_lap1"));
+        Tfprn_lap1 sheet;
+        sheet.preview();
     });
 }
 

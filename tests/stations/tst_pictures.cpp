@@ -248,6 +248,7 @@ private slots:
             rent.grab().save(folder + "/lab-page.png");
         pages->Button12->click();
         QCOMPARE(my_lab_serv_no, QString("ABCD1000001"));
+        QCOMPARE(m_capture->count(), 1); // the lab sheet's preview
         pages->Button10->click();
         QCOMPARE(rent.PageControl1->currentWidget(), rent.TabSheet1);
 

@@ -14,6 +14,7 @@
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
 #include "stations/VisitNumbering.h"
+#include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
 #include "tools/bench/ShellTimer.h"
@@ -137,6 +138,8 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 
 int main(int argc, char *argv[])
 {
+    if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
@@ -300,6 +303,7 @@ int main(int argc, char *argv[])
                                 : QStringLiteral("- (the shell's figure is below its resolution)"));
             out.flush();
         }
+        bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
