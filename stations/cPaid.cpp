@@ -230,14 +230,16 @@ void TPaid::openPanel(PanelMode mode)
 {
     m_panelMode = mode;
     m_panelServNo = Table1->text(QStringLiteral("serv_no"));
-    // Over the lines, clear of the visit number and the patient's name the cashier reads.
-    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
-    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(420, 160))));
-    Panel15->raise();
-    Panel15->show();
     const bool money = mode == PanelMode::Payment;
     for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label37, Edit34, Edit12})
         w->setVisible(money);
+    // Over the lines, clear of the visit number and the patient's name the cashier reads;
+    // as high as what it shows (the pickup shows its two buttons only).
+    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
+    Panel15->layout()->activate();
+    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(420, 0))));
+    Panel15->raise();
+    Panel15->show();
     if (money) {
         Edit34->clear();
         Edit12->clear();
