@@ -123,7 +123,7 @@ void TRef_Office_Sql::FormActivate()
         QImageReader reader(logo);
         const QImage image = reader.read();
         if (image.isNull())
-            ui::fail(QStringLiteral("Cannot open file \"%1\". %2").arg(logo, reader.errorString()));
+            ui::fail(QStringLiteral("เปิดแฟ้ม \"%1\" ไม่ได้ %2").arg(logo, reader.errorString()));
         Image1->setPixmap(QPixmap::fromImage(image));
     });
     fillFields();
