@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,9 @@ void VisitLines::buildPanel()
     m_productModel->setColumns({{QStringLiteral("pro_no"), QStringLiteral("รหัส")},
                                 {QStringLiteral("pro_name"), QStringLiteral("ชื่อ")}});
     m_productModel->attachView(DBGrid5);
+    // A drug's whole name: the code takes what it needs, the name the rest of the list.
+    DBGrid5->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     auto box = [&](const char *name, const QString &caption, int row, int col) {
         auto *e = named(new QLineEdit, name);

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using stations::StationFrame;
@@ -70,7 +71,34 @@ private slots:
     void station();
     void labelPanel();
     void moneyPanel();
+    void lineEntryPanel();
 };
+
+// The line-entry panel's product list shows whole drug names.
+void ScreensTest::lineEntryPanel()
+{
+    StationData f;
+    testing::insertStockFixture(f.db());
+    f.exec("insert into product (pro_no, pro_name, cut_stock) values ('P9', :n, '0')",
+           {{"n", QStringLiteral("อะม็อกซีซิลลิน 500 มก. แคปซูล (ยาปฏิชีวนะ)")}});
+    f.addVisit("ABCD1000005", 0, "R01", 0);
+    ScriptedUi ui;
+    TPservice main;
+    main.resize(screen);
+    main.show();
+    auto *w = qobject_cast<StationFrame *>(forms::open("TRecieve_Rent"));
+    QVERIFY(w);
+    w->PageControl2->setCurrentWidget(w->TabSheet5);
+    w->SpeedButton3->click();
+    QCoreApplication::processEvents();
+    save(main, "examination line panel");
+    QTableView *list = w->findChild<QTableView *>("DBGrid5");
+    QVERIFY(list && list->isVisible());
+    const int name = list->columnWidth(1);
+    QVERIFY2(name > list->fontMetrics().horizontalAdvance(
+                        QStringLiteral("อะม็อกซีซิลลิน 500 มก. แคปซูล (ยาปฏิชีวนะ)")),
+             qPrintable(QString::number(name)));
+}
 
 void ScreensTest::station_data()
 {
