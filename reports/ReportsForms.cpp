@@ -1,4 +1,18 @@
 #include "reports/ReportsForms.h"
 #include "core/FormRegistry.h"
+#include "reports/cMaster3.h"
 
-void registerReportsForms() {}
+namespace
+{
+
+template <class Form> void add(const char *className)
+{
+    forms::registerForm(QLatin1String(className), [](QWidget *parent) { return new Form(parent); });
+}
+
+} // namespace
+
+void registerReportsForms()
+{
+    add<TfMaster3>("TfMaster3");
+}
