@@ -391,6 +391,9 @@ QVector<double> ReportFrame::listLayout(report::Report &r, const ListLayout &spe
     report::Band &header = r.addBand(BandKind::PageHeader, 24, QStringLiteral("PageHeaderBand1"));
     header.addText(QStringLiteral("title"), QRectF(0, 0, width, 9), spec.title, titleFont,
                    Qt::AlignHCenter | Qt::AlignVCenter);
+    if (!spec.subtitle.isNull())
+        header.addText(QStringLiteral("subtitle"), QRectF(0, 9, width - 30, 6), spec.subtitle, font)
+            .shrinkToFit = true;
     if (spec.pageNumberInHeader) {
         header.addText(QStringLiteral("pageCaption"), QRectF(width - 28, 9, 10, 6),
                        QStringLiteral("หน้า"), font);

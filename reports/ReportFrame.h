@@ -95,6 +95,7 @@ struct LayoutColumn {
 
 struct ListLayout {
     QString title;
+    QString subtitle; // a line under the title at the left, beside the page number
     QVector<LayoutColumn> columns;
     double detailHeight = 6;  // mm
     double footerHeight = 12; // mm

@@ -1,6 +1,10 @@
 #include "reports/ReportsForms.h"
 #include "core/FormRegistry.h"
+#include "reports/cCheck_By_Group.h"
+#include "reports/cCheck_By_Sickness.h"
 #include "reports/cMaster3.h"
+#include "reports/cfMaster5.h"
+#include "reports/crep_process.h"
 
 namespace
 {
@@ -15,4 +19,8 @@ template <class Form> void add(const char *className)
 void registerReportsForms()
 {
     add<TfMaster3>("TfMaster3");
+    add<TCheck_By_Sickness>("TCheck_By_Sickness");
+    add<TCheck_By_Group>("TCheck_By_Group");
+    add<TfMaster5>("TfMaster5");
+    add<Trep_process>("Trep_process");
 }

@@ -3,12 +3,17 @@
 #include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "db/Query.h"
+#include "reports/ReportFrame.h"
 #include "reports/ReportsForms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -123,6 +128,42 @@ std::unique_ptr<QWidget> openReport(const QString &className)
 QAbstractButton *button(QWidget *form, const QString &name)
 {
     return child<QAbstractButton>(form, name);
+}
+
+void setRange(reports::ReportFrame *form, QDate from, QDate to)
+{
+    form->Picker1->setDate(from);
+    form->Picker2->setDate(to);
+}
+
+QStringList column(db::Query *query, const QString &field)
+{
+    QStringList out;
+    for (int r = 0; r < query->recordCount(); ++r)
+        out << query->value(r, field).toString();
+    return out;
+}
+
+QString csvHeader(const QString &csv)
+{
+    return csv.section(QStringLiteral("\r\n"), 0, 0);
+}
+
+QString queryPlan(ReportFixture &fixture, db::Query *query)
+{
+    QSqlQuery q(fixture.folder.db());
+    QStringList names;
+    const QString sql = db::positionalSql(query->sql(), &names);
+    if (!q.prepare(QStringLiteral("explain query plan ") + sql))
+        return QStringLiteral("<prepare failed: ") + q.lastError().text() + QLatin1Char('>');
+    for (const QString &n : names)
+        q.addBindValue(query->param(n));
+    if (!q.exec())
+        return QStringLiteral("<failed: ") + q.lastError().text() + QLatin1Char('>');
+    QStringList plan;
+    while (q.next())
+        plan << q.value(3).toString();
+    return plan.join(QStringLiteral(" | "));
 }
 
 } // namespace testing

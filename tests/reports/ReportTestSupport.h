@@ -15,6 +15,15 @@
 
 class QAbstractButton;
 
+namespace db
+{
+class Query;
+}
+namespace reports
+{
+class ReportFrame;
+}
+
 namespace testing
 {
 
@@ -50,12 +59,39 @@ QString lastMonth(int day);
 std::unique_ptr<QWidget> openReport(const QString &className);
 
 QAbstractButton *button(QWidget *form, const QString &name);
+
+// Opens a report by class name, shown, with its date range set (Gregorian dates).
+template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to);
+void setRange(reports::ReportFrame *form, QDate from, QDate to);
+// February 2567 (2024), the range most tests use.
+inline QDate feb(int day)
+{
+    return QDate(2024, 2, day);
+}
+
+// The values of a field over the query's rows.
+QStringList column(db::Query *query, const QString &field);
+// The first line of a CSV file (its header), without the line end.
+QString csvHeader(const QString &csv);
+// SQLite's query plan of the query's statement with its parameters, details joined by " | ".
+QString queryPlan(ReportFixture &fixture, db::Query *query);
 template <class T> T *child(QWidget *form, const QString &name)
 {
     T *w = form->findChild<T *>(name);
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
+}
+
+template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to)
+{
+    std::unique_ptr<QWidget> w = openReport(className);
+    auto *form = qobject_cast<T *>(w.get());
+    if (!form)
+        qFatal("%s is not of the expected class", qPrintable(className));
+    w.release();
+    setRange(form, from, to);
+    return std::unique_ptr<T>(form);
 }
 
 } // namespace testing
