@@ -2,7 +2,9 @@
 #include "core/FormRegistry.h"
 #include "reports/cCheck_By_Group.h"
 #include "reports/cCheck_By_Sickness.h"
+#include "reports/cMaster2.h"
 #include "reports/cMaster3.h"
+#include "reports/cMaster6.h"
 #include "reports/cfMaster5.h"
 #include "reports/crep_process.h"
 
@@ -23,4 +25,6 @@ void registerReportsForms()
     add<TCheck_By_Group>("TCheck_By_Group");
     add<TfMaster5>("TfMaster5");
     add<Trep_process>("Trep_process");
+    add<TfMaster2>("TfMaster2");
+    add<TfMaster6>("TfMaster6");
 }
