@@ -414,8 +414,10 @@ QVector<double> ReportFrame::listLayout(report::Report &r, const ListLayout &spe
     for (const LayoutColumn &c : spec.columns) {
         const double w = width * c.weight / total;
         lefts << x;
-        header.addText(QStringLiteral("caption_") + c.field, QRectF(x, 17, w - 1, 6), c.caption,
-                       font, c.align);
+        header
+            .addText(QStringLiteral("caption_") + c.field, QRectF(x, 17, w - 1, 6), c.caption, font,
+                     c.align)
+            .shrinkToFit = true;
         report::Element &e = detail.addField(c.field, QRectF(x, 0, w - 1, spec.detailHeight),
                                              c.field, c.mask, font, c.align);
         e.shrinkToFit = true;

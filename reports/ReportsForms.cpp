@@ -6,6 +6,8 @@
 #include "reports/cMaster3.h"
 #include "reports/cMaster6.h"
 #include "reports/cfMaster5.h"
+#include "reports/cfMaster7.h"
+#include "reports/crep_group.h"
 #include "reports/crep_process.h"
 
 namespace
@@ -27,4 +29,6 @@ void registerReportsForms()
     add<Trep_process>("Trep_process");
     add<TfMaster2>("TfMaster2");
     add<TfMaster6>("TfMaster6");
+    add<TfMaster7>("TfMaster7");
+    add<Trep_group>("Trep_group");
 }
