@@ -336,7 +336,7 @@ void ReportFrame::preview(int layout)
             ui::message(QStringLiteral("ไม่มีข้อมูล..."));
             return;
         }
-        const report::Document d = renderLayout(layout);
+        const report::Document d = renderLayout(layout == 0 ? chosenLayout() : layout);
         ui::preview(d, windowTitle().trimmed());
     });
 }
@@ -382,7 +382,7 @@ void ReportFrame::SpeedButton1Click()
     close();
 }
 
-QVector<double> ReportFrame::listLayout(report::Report &r, const ListLayout &spec)
+QVector<double> listLayout(report::Report &r, const ListLayout &spec)
 {
     using report::BandKind;
     const double width = r.contentWidthMm();

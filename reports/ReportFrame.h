@@ -104,6 +104,11 @@ struct ListLayout {
     QString font = QStringLiteral("EucrosiaUPC");
 };
 
+// The common list layout: title and page number in the page header over the captions, one
+// detail line of fields, a page footer with a rule. Answers the left edge (mm) of each column,
+// for footer texts placed under a column.
+QVector<double> listLayout(report::Report &report, const ListLayout &spec);
+
 class ReportFrame : public QWidget
 {
     Q_OBJECT
@@ -140,7 +145,8 @@ public:
     void run();
     // As the run button does: clears set-up pending, then runs.
     void runFromButton();
-    // Preview of one layout, or "ไม่มีข้อมูล..." when the query has no rows.
+    // Preview of one layout (0: the one chosenLayout() names), or "ไม่มีข้อมูล..." when the
+    // query has no rows.
     void preview(int layout);
     // The CSV export.
     void exportCsv();
@@ -174,6 +180,8 @@ protected:
     virtual void afterRun() {}
     // One-time set-up beyond the frame's (state choices, lists).
     virtual void firstActivation() {}
+    // The layout of a preview button that follows the report's choices.
+    virtual int chosenLayout() const { return 1; }
     // Modal question texts a report words in its own language (the frame's are Thai).
     bool thaiMessages() const;
 
@@ -195,10 +203,6 @@ protected:
     db::QueryModel *model() const { return m_model; }
     db::Connection &connection() { return m_conn; }
 
-    // The common list layout: title and page number in the page header over the captions, one
-    // detail line of fields, a page footer with a rule. Answers the left edge (mm) of each
-    // column, for footer texts placed under a column.
-    QVector<double> listLayout(report::Report &report, const ListLayout &spec);
     // The rows of Query1 as the layout's data.
     void bindData(report::Report &report);
 

@@ -7,6 +7,8 @@
 #include "reports/cMaster6.h"
 #include "reports/cfMaster5.h"
 #include "reports/cfMaster7.h"
+#include "reports/crep_appointment.h"
+#include "reports/crep_appointment_cust.h"
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
 
@@ -31,4 +33,6 @@ void registerReportsForms()
     add<TfMaster6>("TfMaster6");
     add<TfMaster7>("TfMaster7");
     add<Trep_group>("Trep_group");
+    add<Trep_appointment>("Trep_appointment");
+    add<Trep_appointment_cust>("Trep_appointment_cust");
 }
