@@ -7,6 +7,7 @@
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
+#include "platform/report/Fonts.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -418,11 +419,31 @@ QVector<double> listLayout(report::Report &r, const ListLayout &spec)
             .addText(QStringLiteral("caption_") + c.field, QRectF(x, 17, w - 1, 6), c.caption, font,
                      c.align)
             .shrinkToFit = true;
-        report::Element &e = detail.addField(c.field, QRectF(x, 0, w - 1, spec.detailHeight),
-                                             c.field, c.mask, font, c.align);
-        e.shrinkToFit = true;
+        if (c.wrap) {
+            report::Element &m =
+                detail.addMemo(c.field, QRectF(x, 0, w - 1, spec.detailHeight), QString(), font);
+            m.field = c.field;
+        } else {
+            report::Element &e = detail.addField(c.field, QRectF(x, 0, w - 1, spec.detailHeight),
+                                                 c.field, c.mask, font, c.align);
+            e.shrinkToFit = true;
+        }
         x += w;
     }
+    report::Report *report = &r;
+    const double minimum = spec.detailHeight;
+    detail.beforePrint = [report, minimum](report::Band &band) {
+        double height = minimum;
+        for (report::Element &e : band.elements) {
+            if (e.kind != report::ElementKind::Memo)
+                continue;
+            const QString text = e.formatValue(report->value(e.field));
+            const double h = report::measureText(e.font, text, e.rect.width()).height() + 1;
+            e.rect.setHeight(qMax(minimum, h));
+            height = qMax(height, e.rect.height());
+        }
+        band.height = height;
+    };
     report::Band &footer =
         r.addBand(BandKind::PageFooter, spec.footerHeight, QStringLiteral("PageFooterBand1"));
     footer.addLine(QStringLiteral("footerRule"), 0, 1, width, 1);

@@ -91,6 +91,7 @@ struct LayoutColumn {
     double weight;
     QString mask;
     Qt::Alignment align;
+    bool wrap = false; // a memo: the detail line grows to hold its text
 };
 
 struct ListLayout {

@@ -2,11 +2,15 @@
 #include "core/FormRegistry.h"
 #include "reports/cCheck_By_Group.h"
 #include "reports/cCheck_By_Sickness.h"
+#include "reports/cHistory_Sv.h"
+#include "reports/cHistory_na.h"
+#include "reports/cHistory_pt.h"
 #include "reports/cMaster2.h"
 #include "reports/cMaster3.h"
 #include "reports/cMaster6.h"
 #include "reports/cfMaster5.h"
 #include "reports/cfMaster7.h"
+#include "reports/chistory_pt_cust.h"
 #include "reports/crep_appointment.h"
 #include "reports/crep_appointment_cust.h"
 #include "reports/crep_group.h"
@@ -35,4 +39,8 @@ void registerReportsForms()
     add<Trep_group>("Trep_group");
     add<Trep_appointment>("Trep_appointment");
     add<Trep_appointment_cust>("Trep_appointment_cust");
+    add<THistory_Sv>("THistory_Sv");
+    add<Thistory_na>("Thistory_na");
+    add<Thistory_pt>("Thistory_pt");
+    add<Thistory_pt_cust>("Thistory_pt_cust");
 }
