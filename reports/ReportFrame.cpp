@@ -216,10 +216,13 @@ void ReportFrame::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                           static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2)})
+            w->setVisible(policies.dateRange);
         if (policies.placement == Placement::Centred)
             chrome::centreFixed(this);
         else
-            chrome::placeFixed(this, QPoint(1, 1));
+            chrome::placeFixed(this, policies.topLeft);
     }
     FormActivate();
 }
@@ -240,14 +243,17 @@ bool ReportFrame::eventFilter(QObject *watched, QEvent *event)
 
 void ReportFrame::FormActivate()
 {
+    if (policies.placeAtEveryActivation && m_shown && parentWidget())
+        parentWidget()->move(policies.topLeft);
     if (!policies.startLabel.isEmpty())
         Label1->setText(policies.startLabel);
-    if (!m_setupPending || !policies.setupGuard)
+    // Once; a run button pressed before (set-up no longer pending) skips it as well.
+    if (m_activated || (policies.setupGuard && !m_setupPending))
         return;
+    m_activated = true;
     ui::guard([this] {
         applyButtonRule(false);
         firstActivation();
-        m_setupPending = false;
     });
     m_setupPending = false;
 }

@@ -122,6 +122,8 @@ public:
         bool dateRange = true;  // the pickers and the range condition
         ButtonRule buttonRule = ButtonRule::Enable;
         Placement placement = Placement::TopLeft;
+        QPoint topLeft{1, 1};                // in the main window's client area
+        bool placeAtEveryActivation = false; // moved back there at every activation
         QString startLabel; // set at every activation; empty keeps the designed text
         // CSV file names; an empty English name writes the Thai name in every language.
         QString csvThai, csvEnglish;
@@ -211,9 +213,11 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The button rule for a query with rows, or without.
+    void applyButtonRule(bool rows);
+
 private:
     void setEndToMonthEnd();
-    void applyButtonRule(bool rows);
     void exportNow();
 
     db::Connection m_conn;
@@ -223,6 +227,7 @@ private:
     QVBoxLayout *m_body = nullptr;
     QList<QPointer<QAbstractButton>> m_ruled;
     bool m_setupPending = true;
+    bool m_activated = false; // the first activation has run
     bool m_shown = false;
     QString m_begin, m_end;
     Money m_total;

@@ -15,6 +15,7 @@
 #include "reports/crep_appointment_cust.h"
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
+#include "reports/crepcust.h"
 
 namespace
 {
@@ -43,4 +44,5 @@ void registerReportsForms()
     add<Thistory_na>("Thistory_na");
     add<Thistory_pt>("Thistory_pt");
     add<Thistory_pt_cust>("Thistory_pt_cust");
+    add<Trepcust>("Trepcust");
 }
