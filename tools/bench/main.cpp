@@ -15,6 +15,7 @@
 #include "stations/VisitLinesStore.h"
 #include "stations/VisitNumbering.h"
 #include "tools/bench/BenchData.h"
+#include "tools/bench/BenchReports.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -136,6 +137,7 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 
 int main(int argc, char *argv[])
 {
+    bench::reportFigures(argc, argv);
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
