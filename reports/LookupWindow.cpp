@@ -27,9 +27,10 @@ LookupWindow::~LookupWindow()
 void LookupWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_firstActivation)
-        chrome::placeFixed(this, QPoint(1, 1));
+    const bool first = m_firstActivation;
     FormActivate();
+    if (first) // sized by what the first activation leaves shown
+        chrome::placeFixed(this, QPoint(1, 1));
 }
 
 void LookupWindow::FormActivate()

@@ -47,7 +47,7 @@ THistory_Sv::THistory_Sv(QWidget *parent)
              {gridColumn(QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า"), 100),
               gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), 320),
               gridColumn(QStringLiteral("CUST_CARD"), QStringLiteral("เลขประจำตัวประชาชน"), 160)});
-    DBGrid4->setMinimumSize(700, 360);
+    DBGrid4->setMinimumSize(700, 320);
     Panel14 = named(new QWidget, "Panel14");
     Edit1 = named(new QLineEdit, "Edit1");
     Button1 = named(new QPushButton(QStringLiteral("&ตกลง")), "Button1");
@@ -57,6 +57,9 @@ THistory_Sv::THistory_Sv(QWidget *parent)
     panel14->addLayout(
         chrome::row({new QLabel(QStringLiteral("ส่วนหนึ่งของชื่อ - สกุล")), Edit1, Button1}));
     panel14->addWidget(DBGrid7);
+    DBGrid7->setMaximumHeight(200);
+    Panel14->setVisible(false);
+    Button9->setVisible(false);
     Panel1 = named(new QWidget, "Panel1");
     Button6 = named(new QPushButton(QStringLiteral("รายงาน 1")), "Button6");
     Button5 = named(new QPushButton(QStringLiteral("รายงาน 2")), "Button5");
@@ -219,6 +222,7 @@ void THistory_Sv::DBGrid4CellClick()
 void THistory_Sv::Button9Click()
 {
     Panel14->setVisible(true);
+    chrome::refit(this);
     Edit1->setFocus();
 }
 
@@ -248,6 +252,7 @@ void THistory_Sv::DBGrid7CellClick()
 void THistory_Sv::Button1Click()
 {
     Panel14->setVisible(false);
+    chrome::refit(this);
     Edit6->setText(Edit1->text());
 }
 

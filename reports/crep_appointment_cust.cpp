@@ -54,7 +54,9 @@ Trep_appointment_cust::Trep_appointment_cust(QWidget *parent)
     listModel->attachView(DBGrid2);
     DBGrid2->setColumnWidth(0, 100);
     DBGrid2->setColumnWidth(1, 300);
-    DBGrid2->setMinimumHeight(220);
+    DBGrid2->setMinimumHeight(150);
+    DBGrid2->setMaximumHeight(150);
+    DBGrid1->setMinimumHeight(320); // room for the picker above it within the main window
     auto *picker = new QVBoxLayout(Panel9);
     picker->addLayout(
         chrome::row({new QLabel(QStringLiteral("ข้อมูลที่ค้นหา")), Edit1, Button2, RadioGroup2}));
@@ -114,6 +116,7 @@ void Trep_appointment_cust::RadioGroup1Click()
     ui::guard([this] {
         const bool one = personChoice->checkedId() == 1;
         Panel9->setVisible(one);
+        chrome::refit(this);
         if (one)
             loadPatients();
     });
@@ -144,6 +147,7 @@ void Trep_appointment_cust::DBGrid2CellClick()
 void Trep_appointment_cust::Button2Click()
 {
     Panel9->setVisible(false);
+    chrome::refit(this);
     ui::guard([this] { run(); });
 }
 
