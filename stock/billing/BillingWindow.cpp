@@ -138,12 +138,17 @@ void BillingWindow::runBusy(const QString &busySuffix)
         LoadBillList();
     } catch (const std::exception &e) {
         const QString error = QString::fromUtf8(e.what());
-        qCWarning(lcBilling).noquote() << objectName() << "run failed:" << error;
+        logFailure("run", error);
         // The lists stay empty until the next run that succeeds.
         Query2->close();
         Query1->close();
         showRunFailure(error);
     }
+}
+
+void BillingWindow::logFailure(const char *what, const QString &error) const
+{
+    qCWarning(lcBilling).noquote() << objectName() << what << "failed:" << error;
 }
 
 QStringList BillingWindow::shownKeys() const
@@ -186,11 +191,11 @@ void BillingWindow::BitBtn2Click()
         error = QString::fromUtf8(e.what());
     }
     if (!saved) {
-        qCWarning(lcBilling).noquote() << objectName() << "status save failed:" << error;
+        logFailure("status save", error);
         ui::message(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
         return; // still editing: save and cancel stay enabled
     }
-    ui::guard([this] { reloadDocuments(); });
+    reloadDocuments();
     RadioGroup3->setEnabled(false);
     BitBtn2->setEnabled(false);
     BitBtn3->setEnabled(false);

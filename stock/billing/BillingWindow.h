@@ -96,6 +96,8 @@ protected:
     void showKindCaption();
     // Runs the list under the busy caption and the hourglass; a failure is logged and shown.
     void runBusy(const QString &busySuffix);
+    // Writes why something failed to the program's log, for the clinic's support.
+    void logFailure(const char *what, const QString &error) const;
 
     // The document list's grid and the bill list's grid; set up by the window.
     db::QueryModel *billModel = nullptr;

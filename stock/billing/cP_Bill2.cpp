@@ -240,7 +240,8 @@ void TP_Bill2::LoadBillList()
     Query1->first();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
     m_listing = false;
-    DataSource1DataChange();
+    loadDocuments();
+    showDocumentState();
     if (Query1->isEmpty())
         ui::message(QStringLiteral("ไม่พบข้อมูลการวางบิลนี้.."));
 }
@@ -249,24 +250,38 @@ void TP_Bill2::DataSource1DataChange()
 {
     if (m_listing)
         return;
-    ui::guard([this] {
+    try {
+        loadDocuments();
+    } catch (const std::exception &e) {
+        const QString error = QString::fromUtf8(e.what());
+        logFailure("visit list", error);
         Query2->close();
         m_groupTotal = Money();
-        if (Query1->isOpen() && !Query1->isEmpty()) {
-            Query2->setSql(
-                QStringLiteral(" select * from service where pbill = :P_Bill and %1 between "
-                               ":mBegin and :mEnd order by serv_no ")
-                    .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no)));
-            Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("PBILL")));
-            Query2->setParam(QStringLiteral("mBegin"), m_begin);
-            Query2->setParam(QStringLiteral("mEnd"), m_end);
-            Query2->open();
-            for (int row = 0; row < Query2->recordCount(); ++row)
-                m_groupTotal.add(
-                    Money::ofRow(Query2->value(row, QStringLiteral("total")).toDouble()));
-            Query2->first();
-        }
-    });
+        ui::error(error);
+    }
+    showDocumentState();
+}
+
+void TP_Bill2::loadDocuments()
+{
+    Query2->close();
+    m_groupTotal = Money();
+    if (!Query1->isOpen() || Query1->isEmpty())
+        return;
+    Query2->setSql(QStringLiteral(" select * from service where pbill = :P_Bill and %1 between "
+                                  ":mBegin and :mEnd order by serv_no ")
+                       .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no)));
+    Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("PBILL")));
+    Query2->setParam(QStringLiteral("mBegin"), m_begin);
+    Query2->setParam(QStringLiteral("mEnd"), m_end);
+    Query2->open();
+    for (int row = 0; row < Query2->recordCount(); ++row)
+        m_groupTotal.add(Money::ofRow(Query2->value(row, QStringLiteral("total")).toDouble()));
+    Query2->first();
+}
+
+void TP_Bill2::showDocumentState()
+{
     Label1->setText(m_groupTotal.text(billing::gridMoney));
     const bool any = Query1->isOpen() && !Query1->isEmpty();
     for (QPushButton *b : {SpeedButton5, SpeedButton6, BitBtn4})
@@ -278,7 +293,8 @@ void TP_Bill2::showRunFailure(const QString &error)
 {
     Label6->setText(Money().text(billing::gridMoney));
     m_grandTotal = Money();
-    DataSource1DataChange();
+    m_groupTotal = Money();
+    showDocumentState();
     ui::error(error);
 }
 

@@ -57,6 +57,10 @@ protected:
 private:
     void buildLayout();
     void choiceChanged();
+    // The visits of the bill list's current group and their total; throws on a database error.
+    void loadDocuments();
+    // The group total and the print and edit buttons for what the lists hold now.
+    void showDocumentState();
     // The copies the prints work on.
     billing::DebtorBill currentBill() const;
     billing::BillList billList() const;

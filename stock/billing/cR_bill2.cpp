@@ -197,7 +197,8 @@ void TR_Bill2::LoadBillList()
         m_grandTotal.add(Money::ofRow(Query1->value(row, QStringLiteral("s_total")).toDouble()));
     Query1->first();
     m_listing = false;
-    DataSource1DataChange();
+    loadDocuments(); // a failure here is a failed run
+    DataSource2DataChange();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
     if (Query1->isEmpty())
         ui::message(QStringLiteral("ไม่พบข้อมูลการรับวางบิลนี้.."));
@@ -207,17 +208,26 @@ void TR_Bill2::DataSource1DataChange()
 {
     if (m_listing)
         return;
-    ui::guard([this] {
+    try {
+        loadDocuments();
+    } catch (const std::exception &e) {
+        const QString error = QString::fromUtf8(e.what());
+        logFailure("document list", error);
         Query2->close();
-        if (Query1->isOpen() && !Query1->isEmpty()) {
-            Query2->setSql(
-                QStringLiteral(" select * from order0 where p_bill = :P_Bill and fg_bill <> 1 "
-                               " order by inv_no "));
-            Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("P_BILL")));
-            Query2->open();
-        }
-    });
+        ui::error(error);
+    }
     DataSource2DataChange();
+}
+
+void TR_Bill2::loadDocuments()
+{
+    Query2->close();
+    if (!Query1->isOpen() || Query1->isEmpty())
+        return;
+    Query2->setSql(QStringLiteral(" select * from order0 where p_bill = :P_Bill and fg_bill <> 1 "
+                                  " order by inv_no "));
+    Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("P_BILL")));
+    Query2->open();
 }
 
 void TR_Bill2::showRunFailure(const QString &)

@@ -43,6 +43,8 @@ protected:
 private:
     void buildLayout();
     void choiceChanged();
+    // The documents of the bill list's current group not yet billed; throws on a database error.
+    void loadDocuments();
     billing::BillList billList() const;
 
     bool m_runDone = false;

@@ -184,6 +184,7 @@ private slots:
     void kindAndStatusChoose();
     void noMatchClearsTotalsAndPrints();
     void relabelBeforeFirstActivation();
+    void failingRunShowsTheDatabaseError();
     void statusSaveSetsTheWholeShownGroup();
     void failingSaveChangesNothing();
     void billingNote();
@@ -359,6 +360,32 @@ void DebtorBillingTest::relabelBeforeFirstActivation()
     QVERIFY(w.Query1->isOpen());
     QCOMPARE(d.ui.texts(), QStringList{nothingFound}); // this month has no visit
     QCOMPARE(w.windowTitle(), QStringLiteral("การวางบิล / เก็บเงิน  ประเภทใบส่งของ"));
+}
+
+// A run that fails shows the database's own message, writes it to the log and leaves empty
+// lists with zero totals until the next run that succeeds.
+void DebtorBillingTest::failingRunShowsTheDatabaseError()
+{
+    BillingDesk d;
+    d.threeVisits();
+    auto w = d.open();
+    d.runMarch(*w);
+    d.f.exec("alter table service rename to service_away");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("run failed:.*service"));
+    click(*w, "SpeedButton2");
+    QCOMPARE(d.ui.count(ui::PromptKind::Error), 1);
+    QVERIFY(d.ui.lastText().contains("service"));
+    QCOMPARE(rows(*w, "DBGrid2"), 0);
+    QCOMPARE(rows(*w, "DBGrid1"), 0);
+    QCOMPARE(label(*w, "Label6"), QStringLiteral("0.00"));
+    QCOMPARE(label(*w, "Label1"), QStringLiteral("0.00"));
+    for (const char *b : {"SpeedButton5", "SpeedButton6", "BitBtn4", "BitBtn1"})
+        QVERIFY2(!enabled(*w, b), b);
+    QCOMPARE(w->windowTitle(), QStringLiteral("การวางบิล / เก็บเงิน  ประเภทใบส่งของ"));
+
+    d.f.exec("alter table service_away rename to service");
+    click(*w, "SpeedButton2");
+    QCOMPARE(label(*w, "Label6"), QStringLiteral("350.00"));
 }
 
 // The save writes the chosen status to every visit the visit list shows, whatever their own
