@@ -392,8 +392,6 @@ void CreditorBillsTest::stockReceiptSaveWritesTheStatusAgain_data()
 // the money status follows the credit term anew.
 void CreditorBillsTest::stockReceiptSaveWritesTheStatusAgain()
 {
-    if (DataFolderFixture::onPostgres())
-        QSKIP("the stock-receipt form runs on the SQLite file only so far");
     QFETCH(QString, term);
     QFETCH(int, status);
     DataFolderFixture f{noUser()};

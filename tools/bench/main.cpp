@@ -14,8 +14,10 @@
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
 #include "stations/VisitNumbering.h"
+#include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchStock.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -137,6 +139,8 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 
 int main(int argc, char *argv[])
 {
+    if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
@@ -300,7 +304,9 @@ int main(int argc, char *argv[])
                                 : QStringLiteral("- (the shell's figure is below its resolution)"));
             out.flush();
         }
+        bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
+        bench::timeStockReceipts(db, created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
