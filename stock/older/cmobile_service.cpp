@@ -407,7 +407,8 @@ void Tmobile_service::buildLinePanel()
     Panel8->setFrameShape(QFrame::Panel);
     Panel8->setFrameShadow(QFrame::Raised);
     Panel8->setAutoFillBackground(true);
-    Panel8->setGeometry(219, 129, 820, 290);
+    // Taller than the original 290 pixels: the Thai font needs the room.
+    Panel8->setGeometry(219, 129, 820, 330);
     auto *g = new QGridLayout(Panel8);
     g->setVerticalSpacing(3);
     ShapeLine = shape("ShapeLine", 18, 18);
@@ -437,6 +438,8 @@ void Tmobile_service::buildLinePanel()
     Shape5 = shape("Shape5", 14, 14);
     ShapeStock = shape("ShapeStock", 14, 14);
     LabelStock = named(new QLabel, "LabelStock");
+    LabelStock->setMinimumWidth(220);
+    RadioGroup1->setMinimumHeight(56);
     Button2 = button("Button2", QStringLiteral("บันทึก"));
     Button1 = button("Button1", QStringLiteral("ยกเลิก"));
     Button10 = button("Button10", QStringLiteral("Refresh"));
