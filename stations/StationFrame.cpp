@@ -10,9 +10,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/PatientPhoto.h"
+#include "stations/AppointmentPage.h"
 #include "stations/LabTests.h"
 #include "stations/LabelPanel.h"
 #include "stations/ReceiptChoice.h"
+#include "stations/StationSidePages.h"
 #include "stations/VisitLines.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cPickBill.h"
@@ -142,6 +144,8 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
         disableRestrictedCommands();
+    new AppointmentPage(this);
+    new StationSidePages(this);
 }
 
 StationFrame::~StationFrame() = default;

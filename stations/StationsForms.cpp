@@ -5,6 +5,7 @@
 #include "stations/cPaid.h"
 #include "stations/cRecieve_Rent.h"
 #include "stations/cRecieve_Serv.h"
+#include "stations/chistory_picture.h"
 #include "stations/cpaid_drug.h"
 
 void registerStationsForms()
@@ -15,4 +16,6 @@ void registerStationsForms()
     forms::registerForm("TRecieve_Rent", [](QWidget *parent) { return new TRecieve_Rent(parent); });
     forms::registerForm("TPaid", [](QWidget *parent) { return new TPaid(parent); });
     forms::registerForm("Tpaid_drug", [](QWidget *parent) { return new Tpaid_drug(parent); });
+    forms::registerForm("Thistory_picture",
+                        [](QWidget *parent) { return new Thistory_picture(parent); });
 }

@@ -118,9 +118,10 @@ QString Store::numberAt(int index) const
     const QString n = QString::number(index);
     QString sql;
     if (m_datasetNo == QLatin1String("2"))
-        sql = QStringLiteral("select top 1 inv_no from %1 where %2 and inv_no not in"
-                             " (select top %3 inv_no from %1 where %2 order by inv_no)"
-                             " order by inv_no")
+        // The server's data set: the first row after the first n, in standard SQL.
+        sql = QStringLiteral("select inv_no from %1 where %2 and inv_no not in"
+                             " (select inv_no from %1 where %2 order by inv_no"
+                             " fetch first %3 rows only) order by inv_no fetch first 1 rows only")
                   .arg(table, seriesFilter(), n);
     else if (m_datasetNo == QLatin1String("1") || m_datasetNo == QLatin1String("3"))
         sql = QStringLiteral("select inv_no from %1 where %2 order by inv_no limit %3,1")

@@ -3,9 +3,9 @@
 // for all eight kinds), its header, its lines by lot and expiry, the authorisation panel for
 // line changes, the side lists of earlier prices and lots, the pickers and the print
 // hand-over. The statements live in InstockStore; the form's code is split by concern:
-// cinstock.cpp (controls and set-up), cinstockHeader.cpp (list, header, search pages),
-// cinstockLines.cpp (line panel), cinstockPanels.cpp (delete, authorisation, side lists,
-// pickers, print).
+// cinstock.cpp (controls), cinstockSetup.cpp (set-up), cinstockHeader.cpp (list, header,
+// search pages), cinstockLines.cpp (line panel), cinstockPanels.cpp (delete, authorisation,
+// side lists, pickers, print).
 
 #include "db/Connection.h"
 #include "registers/PickTarget.h"

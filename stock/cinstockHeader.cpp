@@ -139,6 +139,8 @@ void Tinstock::openLines()
          {"UNIT_PRICE", en ? "Unit Price" : QStringLiteral("ราคา/หน่วย"), money, 100, right},
          {"DISCOUNT", en ? "Disc %" : QStringLiteral("ลด%"), money, 70, right},
          {"PRICE", en ? "Price" : QStringLiteral("เป็นเงิน"), money, 120, right}});
+    for (int c = 0; c < LinesModel->columns().size(); ++c)
+        DBGrid2->setColumnWidth(c, LinesModel->columns().at(c).width);
     loadCurrentLine();
 }
 
@@ -315,6 +317,9 @@ void Tinstock::Edit2KeyPress()
 
 void Tinstock::UpdateDueDate()
 {
+    // A browsed document keeps the due date it was saved with.
+    if (m_headerMode == QLatin1String("normal"))
+        return;
     try {
         DBEdit4->setText(DueDateText(DBEdit1->text(), ComboBox1->currentText()));
     } catch (const ui::Failure &) {

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +27,9 @@ private slots:
     void takenNumberKeepsCounterAndForm();
     void refusedHeaders_data();
     void refusedHeaders();
+    void editKeepsReferenceAndStaff();
+    void discountMustBeANumber();
+    void partySearchPage();
     void englishTerms();
     void searchByDate();
     void cancelAndPaging();
@@ -190,6 +194,78 @@ void InstockHeaderTest::refusedHeaders()
     QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
     QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
     QCOMPARE(form->headerMode(), QStringLiteral("add"));
+}
+
+void InstockHeaderTest::editKeepsReferenceAndStaff()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    f.exec("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_no,"
+           " sale_name, ref_order, ref_bill, cust_cre, discount) values ('RCPT3000005', '3',"
+           " '01/05/2567', 'S02', 'ร้านเวชภัณฑ์', 'E02', 'สมศรี', 'PO-77', 'RB-1', 'สด', 0)");
+    ScriptedUi ui;
+    auto form = openReceipt();
+    click(form.get(), "SpeedButton4");
+    QCOMPARE(form->headerMode(), QStringLiteral("edit"));
+    setText(form.get(), "Edit2", "S01");
+    enter(form.get(), "Edit2");
+    QCOMPARE(text(form.get(), "Edit3"), QStringLiteral("บริษัท ยาดี จำกัด"));
+    QCOMPARE(text(form.get(), "DBEdit3"), QStringLiteral("PO-77"));
+    click(form.get(), "Button88");
+    QCOMPARE(form->headerMode(), QStringLiteral("normal"));
+    const QVariantMap where{{"n", "RCPT3000005"}};
+    QCOMPARE(f.scalar("select ref_order from order0 where inv_no = :n", where).toString(), "PO-77");
+    QCOMPARE(f.scalar("select ref_bill from order0 where inv_no = :n", where).toString(), "RB-1");
+    QCOMPARE(f.scalar("select cust_no from order0 where inv_no = :n", where).toString(), "S01");
+    // Two staff share the name: the loaded code stays, no row is picked by the name.
+    QCOMPARE(f.scalar("select sale_no from order0 where inv_no = :n", where).toString(), "E02");
+    QCOMPARE(f.scalar("select cust_cre from order0 where inv_no = :n", where).toString(), "30 ว.");
+}
+
+void InstockHeaderTest::discountMustBeANumber()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    ScriptedUi ui;
+    auto form = openReceipt();
+    fillNewHeader(form.get(), "S01", "01/05/2567", "30 ว.");
+    setText(form.get(), "DBEdit6", "5 บาท");
+    click(form.get(), "Button88");
+    QCOMPARE(ui.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
+    QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
+}
+
+void InstockHeaderTest::partySearchPage()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    ScriptedUi ui;
+    auto form = openReceipt();
+    click(form.get(), "SpeedButton1");
+    setText(form.get(), "Edit2", "+");
+    enter(form.get(), "Edit2");
+    auto *pages = part<QStackedWidget>(form.get(), "PageControl1");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("MainPage"));
+    QCOMPARE(ui.prompts().size(), 0);
+    setText(form.get(), "Edit2", "S99");
+    enter(form.get(), "Edit2");
+    QCOMPARE(ui.lastText(), QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+    QCOMPARE(text(form.get(), "Edit2"), QString());
+
+    enter(form.get(), "Edit2"); // empty: the party search page, by name
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("PartyPage"));
+    QVERIFY(part<QAbstractButton>(form.get(), "RadioGroup2_1")->isChecked());
+    setText(form.get(), "Edit26", "ร้าน");
+    enter(form.get(), "Edit26");
+    QCOMPARE(text(form.get(), "Edit26"), QStringLiteral("ร้านเวชภัณฑ์"));
+    click(form.get(), "Button7");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("MainPage"));
+    QCOMPARE(text(form.get(), "Edit2"), QStringLiteral("S02"));
+    QCOMPARE(text(form.get(), "ComboBox1"), QStringLiteral("สด"));
 }
 
 void InstockHeaderTest::englishTerms()

@@ -17,6 +17,7 @@
 #include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchStock.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -305,6 +306,7 @@ int main(int argc, char *argv[])
         }
         bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
+        bench::timeStockReceipts(db, created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
