@@ -197,6 +197,9 @@ private slots:
     void headerSaveTakesNumber();
     void totalsAndVat_data();
     void totalsAndVat();
+    void partyFromList_data();
+    void partyFromList();
+    void searchPage();
     void saleStockChecks();
     void stockCheckRepeatedInsideSave();
     void stockInAndRefusedLineDelete();
@@ -436,6 +439,72 @@ void MobileServiceTest::totalsAndVat()
     QCOMPARE(emptied.value("total").toDouble(), 0.0);
     QCOMPARE(emptied.value("tax").toDouble(), 0.0);
     QCOMPARE(emptied.value("sum_total").toDouble(), afterDelete);
+}
+
+void MobileServiceTest::partyFromList_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("fPer1");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("term");
+    // Picked from the list, the even kinds start without the party's discount.
+    QTest::newRow("kind 1") << 1 << "0" << "C0007" << "5.00" << "30 ว.";
+    QTest::newRow("kind 8") << 7 << "1" << "C0007" << "0" << "30 ว.";
+    QTest::newRow("kind 3") << 3 << "0" << "S0001" << "3.00" << "สด";
+    QTest::newRow("kind 4") << 3 << "1" << "S0001" << "0" << "สด";
+}
+
+void MobileServiceTest::partyFromList()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, fPer1);
+    QFETCH(QString, party);
+    QFETCH(QString, discount);
+    QFETCH(QString, term);
+    MobileDesk d(fPer1);
+    d.open(mode);
+    d.click("SpeedButton1");
+    QCOMPARE(d.part<QStackedWidget>("PageControl1")->currentWidget()->objectName(),
+             QString("fine_cust_mobile"));
+    d.setText("Edit26", "บริษัท");
+    d.enter("Edit26");
+    d.click("Button7");
+    QCOMPARE(d.text("Edit2"), party);
+    QCOMPARE(d.text("DBEdit6"), discount);
+    QCOMPARE(d.part<QComboBox>("ComboBox1")->currentText(), term);
+    QVERIFY(!d.text("DBEdit4").isEmpty());
+    // A typed code the register lacks is refused and emptied.
+    d.setText("Edit2", "Z9999");
+    d.enter("Edit2");
+    QCOMPARE(d.ui.lastText(), QString("ไม่พบ รหัสลูกค้านี้.."));
+    QVERIFY(d.text("Edit2").isEmpty());
+    d.click("SpeedButton8");
+    QCOMPARE(d.ui.lastText(), QString("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "));
+    QCOMPARE(d.form->headerMode(), QString("add"));
+}
+
+void MobileServiceTest::searchPage()
+{
+    MobileDesk d;
+    d.open(1);
+    for (const char *n : {"SALE1000001", "SALE1000002", "SALE1000003"})
+        d.exec("insert into invoice (inv_no, inv_date, cust_no, cust_name) values (:n,"
+               " '01/05/2567', 'C0007', :c)",
+               {{"n", n}, {"c", QString("ลูกค้า ") + n}});
+    d.exec("insert into invoice (inv_no) values ('SALE2000009')");
+    d.click("nbRefresh");
+    QCOMPARE(d.form->currentNumber(), QString("SALE1000003"));
+    d.click("nbFirst");
+    QCOMPARE(d.form->currentNumber(), QString("SALE1000001"));
+    d.click("SpeedButton5");
+    QVERIFY(!d.part<QWidget>("Panel2")->isVisibleTo(d.form.get()));
+    QCOMPARE(d.part<QTableView>("DBGrid4")->model()->rowCount(), 3);
+    d.edit("Edit15")->setText("SALE1000002");
+    emit d.edit("Edit15")->textEdited("SALE1000002");
+    d.click("Button6");
+    QCOMPARE(d.form->currentNumber(), QString("SALE1000002"));
+    QVERIFY(d.part<QWidget>("Panel2")->isVisibleTo(d.form.get()));
 }
 
 void MobileServiceTest::saleStockChecks()
