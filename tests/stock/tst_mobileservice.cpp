@@ -5,10 +5,11 @@
 // and document deletes, the missing file and the print hand-over. Set CLINIC_REPORT_PNG to a
 // folder to get the form as pictures.
 
+#include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "stock/older/MobileStore.h"
+#include "stock/StockForms.h"
 #include "stock/older/cmobile_service.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
@@ -210,6 +211,7 @@ private slots:
     void missingOlderFile();
     void printHandOver();
     void levelFourSeesNoEditOrDelete();
+    void openedAsTheMenuOpensIt();
 };
 
 void MobileServiceTest::kindFromModeAndTax_data()
@@ -449,10 +451,22 @@ void MobileServiceTest::partyFromList_data()
     QTest::addColumn<QString>("discount");
     QTest::addColumn<QString>("term");
     // Picked from the list, the even kinds start without the party's discount.
-    QTest::newRow("kind 1") << 1 << "0" << "C0007" << "5.00" << "30 ว.";
-    QTest::newRow("kind 8") << 7 << "1" << "C0007" << "0" << "30 ว.";
-    QTest::newRow("kind 3") << 3 << "0" << "S0001" << "3.00" << "สด";
-    QTest::newRow("kind 4") << 3 << "1" << "S0001" << "0" << "สด";
+    QTest::newRow("kind 1") << 1 << "0"
+                            << "C0007"
+                            << "5.00"
+                            << "30 ว.";
+    QTest::newRow("kind 8") << 7 << "1"
+                            << "C0007"
+                            << "0"
+                            << "30 ว.";
+    QTest::newRow("kind 3") << 3 << "0"
+                            << "S0001"
+                            << "3.00"
+                            << "สด";
+    QTest::newRow("kind 4") << 3 << "1"
+                            << "S0001"
+                            << "0"
+                            << "สด";
 }
 
 void MobileServiceTest::partyFromList()
@@ -740,6 +754,23 @@ void MobileServiceTest::printHandOver()
     // The print left no connection to the file behind.
     for (const QString &name : QSqlDatabase::connectionNames())
         QVERIFY2(!name.startsWith("TPrnDO4s"), qPrintable(name));
+    // Nor does the form once it is gone.
+    QVERIFY(QSqlDatabase::connectionNames().join(' ').contains("d_m_service"));
+    d.form.reset();
+    QVERIFY(!QSqlDatabase::connectionNames().join(' ').contains("d_m_service"));
+}
+
+void MobileServiceTest::openedAsTheMenuOpensIt()
+{
+    MobileDesk d;
+    registerStockForms();
+    forms::setMdiArea(nullptr);
+    my_mobile_mode = 7; // what the hidden menu item sets first
+    std::unique_ptr<QWidget> w(forms::open("Tmobile_service"));
+    auto *f = qobject_cast<Tmobile_service *>(w.get());
+    QVERIFY(f);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    QTRY_COMPARE(f->kind(), 7);
 }
 
 void MobileServiceTest::levelFourSeesNoEditOrDelete()
