@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,8 @@ Tmobile_service::Tmobile_service(QWidget *parent)
     : QWidget(parent), Database1(my_abs_file, QStringLiteral("d_m_service"))
 {
     setObjectName(QStringLiteral("Tmobile_service"));
+    // Room for the line panel, which floats over the header and the grid.
+    setMinimumSize(1080, 620);
     buildControls();
     connectHandlers();
     Panel8->hide();
@@ -585,8 +588,8 @@ bool Tmobile_service::openOlderFile()
 
 void Tmobile_service::FormActivate()
 {
-    if (parentWidget())
-        window()->move(2, 1);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(2, 1);
     setHeaderEditable(false);
     m_headerMode = QStringLiteral("normal");
     if (!openOlderFile())

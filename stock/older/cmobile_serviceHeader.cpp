@@ -370,8 +370,13 @@ QVariantMap Tmobile_service::headerValues() const
     const QString staff = ComboBox3->currentText();
     v.insert(QStringLiteral("cust_no"), party);
     v.insert(QStringLiteral("cust_name"), Edit3->text());
-    v.insert(QStringLiteral("cust_card"), m_party.value(QStringLiteral("CUST_CARD")).toString());
-    v.insert(QStringLiteral("cust_birth"), m_party.value(QStringLiteral("CUST_BIRTH")).toString());
+    // A party missing from the register keeps what the document holds.
+    if (!m_party.isEmpty()) {
+        v.insert(QStringLiteral("cust_card"),
+                 m_party.value(QStringLiteral("CUST_CARD")).toString());
+        v.insert(QStringLiteral("cust_birth"),
+                 m_party.value(QStringLiteral("CUST_BIRTH")).toString());
+    }
     v.insert(QStringLiteral("sale_no"), staffCodeOf(staff));
     v.insert(QStringLiteral("sale_name"), staff);
     v.insert(QStringLiteral("ref_order"), DBEdit3->text());

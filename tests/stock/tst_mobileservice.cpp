@@ -355,6 +355,7 @@ void MobileServiceTest::headerSaveTakesNumber()
     QCOMPARE(h.value("tax_rate").toDouble(),
              head.endsWith('2') || head.endsWith('4') || head.endsWith('8') ? 7.0 : 0.0);
     QCOMPARE(h.value("cust_no").toString(), party);
+    QCOMPARE(h.value("cust_card").toString(), party == "C0007" ? QString("3100500123456") : "");
     QCOMPARE(h.value("sale_no").toString(), QString("E01"));
     QCOMPARE(h.value("sale_name").toString(), QString("สมศรี"));
     for (const char *c : {"ret_no", "ref_bill", "get_bill", "money_ok", "id_code1", "inv_time"})
