@@ -4,11 +4,14 @@
 #include "stock/billing/cR_bill2.h"
 #include "stock/cfPrnORD3.h"
 #include "stock/cinstock.h"
+#include "stock/older/cmobile_service.h"
 
 void registerStockForms()
 {
     forms::registerForm(QStringLiteral("Tinstock"),
                         [](QWidget *parent) { return new Tinstock(parent); });
+    forms::registerForm(QStringLiteral("Tmobile_service"),
+                        [](QWidget *parent) { return new Tmobile_service(parent); });
     forms::registerForm(QStringLiteral("TP_Bill2"),
                         [](QWidget *parent) { return new TP_Bill2(parent); });
     forms::registerForm(QStringLiteral("TR_Bill2"),
