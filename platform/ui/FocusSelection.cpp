@@ -1,5 +1,6 @@
 #include "platform/ui/FocusSelection.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -21,9 +22,11 @@ public:
         // setFocus() without a reason is how the Enter order and the forms place the focus.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason)
             return false;
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            if (!box->isReadOnly() && box->inputMask().isEmpty())
-                box->selectAll();
+        // A date picker or spin box selects its own section.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && !box->isReadOnly() && box->inputMask().isEmpty() &&
+            !qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            box->selectAll();
         return false;
     }
 };
