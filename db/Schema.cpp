@@ -1,8 +1,11 @@
 #include "db/Schema.h"
+#include "db/Connection.h"
+#include "db/PostgresSchema.h"
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,8 +28,20 @@ QString resourceText(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-// Splits a script at ';' outside quotes, dropping "--" comments.
-QStringList statements(const QString &script)
+// A trigger's body holds statements of its own: its ';' ends nothing until the closing "end".
+bool insideTrigger(const QString &statement)
+{
+    static const QRegularExpression trigger(
+        QStringLiteral("^\\s*create\\s+(temp\\s+|temporary\\s+)?trigger\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("\\bend\\s*$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return trigger.match(statement).hasMatch() && !end.match(statement).hasMatch();
+}
+
+} // namespace
+
+QStringList scriptStatements(const QString &script)
 {
     QStringList out;
     QString cur;
@@ -45,7 +60,7 @@ QStringList statements(const QString &script)
                 quote = QChar();
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             quote = c;
-        } else if (c == QLatin1Char(';')) {
+        } else if (c == QLatin1Char(';') && !insideTrigger(cur)) {
             if (!cur.trimmed().isEmpty())
                 out << cur.trimmed();
             cur.clear();
@@ -57,8 +72,6 @@ QStringList statements(const QString &script)
         out << cur.trimmed();
     return out;
 }
-
-} // namespace
 
 QString clinicSchemaSql()
 {
@@ -72,9 +85,12 @@ QString olderSchemaSql()
 
 void runScript(QSqlDatabase db, const QString &script)
 {
+    QStringList all = scriptStatements(script);
+    if (isPostgres(db))
+        all = postgresStatements(all);
     inTransaction(db, [&] {
         QSqlQuery q(db);
-        for (const QString &s : statements(script)) {
+        for (const QString &s : all) {
             if (!q.exec(s))
                 ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
         }

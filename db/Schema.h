@@ -12,7 +12,12 @@ QString clinicSchemaSql();
 // The tables the older embedded file holds, with their single rows.
 QString olderSchemaSql();
 
-// Runs an SQL script of ';'-terminated statements in one transaction; throws ui::Failure.
+// The statements of a script: split at ';' outside quotes and trigger bodies, "--" comments
+// dropped.
+QStringList scriptStatements(const QString &script);
+
+// Runs an SQL script of ';'-terminated statements in one transaction; throws ui::Failure. On a
+// PostgreSQL server the script is translated first (db/PostgresSchema.h).
 void runScript(QSqlDatabase db, const QString &script);
 
 } // namespace db

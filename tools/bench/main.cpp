@@ -15,6 +15,7 @@
 #include "stations/VisitLinesStore.h"
 #include "stations/VisitNumbering.h"
 #include "tools/bench/BenchData.h"
+#include "tools/bench/BenchPostgres.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -299,6 +300,7 @@ int main(int argc, char *argv[])
                                 : QStringLiteral("- (the shell's figure is below its resolution)"));
             out.flush();
         }
+        bench::runOnPostgres(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
