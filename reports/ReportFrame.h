@@ -112,8 +112,9 @@ public:
     enum class ButtonRule { Enable, ShowHide };
     enum class Placement { TopLeft, Centred };
     struct Policies {
-        bool setupGuard = true; // runs are skipped until the first activation
-        bool dateRange = true;  // the pickers and the range condition
+        bool setupGuard = true;    // runs are skipped until the first activation
+        bool dateRange = true;     // the pickers and the range condition
+        bool startDateRule = true; // a chosen start date moves the end to its month's end
         ButtonRule buttonRule = ButtonRule::Enable;
         Placement placement = Placement::TopLeft;
         QString startLabel; // set at every activation; empty keeps the designed text

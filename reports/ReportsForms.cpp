@@ -9,6 +9,13 @@
 #include "reports/cfMaster7.h"
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
+#include "reports/stock/cPoint.h"
+#include "reports/stock/cexpire_product.h"
+#include "reports/stock/cfind_product_code.h"
+#include "reports/stock/crbuy_sale.h"
+#include "reports/stock/crep_drug.h"
+#include "reports/stock/crep_product_cost.h"
+#include "reports/stock/crep_sum_drug.h"
 
 namespace
 {
@@ -31,4 +38,11 @@ void registerReportsForms()
     add<TfMaster6>("TfMaster6");
     add<TfMaster7>("TfMaster7");
     add<Trep_group>("Trep_group");
+    add<TPoint>("TPoint");
+    add<Tfind_product_code>("Tfind_product_code");
+    add<Texpire_product>("Texpire_product");
+    add<Trep_product_cost>("Trep_product_cost");
+    add<Trep_drug>("Trep_drug");
+    add<Trep_sum_drug>("Trep_sum_drug");
+    add<Trbuy_sale>("Trbuy_sale");
 }
