@@ -17,7 +17,6 @@ using reports::Field;
 TPoint::TPoint(QWidget *parent)
     : ReportFrame(QStringLiteral("Point"), QStringLiteral(" รายงานสินค้าถึงจุดสั่งซื้อ"), parent)
 {
-    policies.setupGuard = false;
     policies.csvThai = QStringLiteral("รายงานสินค้าถึงจุดต้องสั่งซื้อ.csv");
     policies.csvEnglish = QStringLiteral("Report_.csv");
     reports::hideDateRange(*this);

@@ -44,7 +44,6 @@ QString expiryText()
 Texpire_product::Texpire_product(QWidget *parent)
     : ReportFrame(QStringLiteral("expire_product"), QStringLiteral(" สินค้าหมดอายุ"), parent)
 {
-    policies.setupGuard = false;
     policies.startDateRule = false;
     policies.csvThai = QStringLiteral("รายการยาหมดอายุ.csv");
     policies.csvEnglish = QStringLiteral("Report_Product_Expire.csv");
@@ -128,7 +127,7 @@ QVector<Field> Texpire_product::fields(bool byBranch)
 
 QString Texpire_product::BranchFromChooser(const QString &text)
 {
-    if (text == QLatin1String("ทั้งหมด") || text == QLatin1String("All"))
+    if (text == QStringLiteral("ทั้งหมด") || text == QLatin1String("All"))
         return QString();
     return text.trimmed();
 }

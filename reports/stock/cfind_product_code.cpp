@@ -30,7 +30,6 @@ Tfind_product_code::Tfind_product_code(QWidget *parent)
     : ReportFrame(QStringLiteral("find_product_code"),
                   QStringLiteral(" ทะเบียนค่าตรวจ - รักษา - ยา - เวชภัณฑ์"), parent)
 {
-    policies.setupGuard = false;
     policies.csvThai = QStringLiteral("Report_Product.csv"); // one name in every language
     policies.confirmation = false;
     reports::hideDateRange(*this);

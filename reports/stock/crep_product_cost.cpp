@@ -53,7 +53,6 @@ QString hasLot(const QString &column)
 Trep_product_cost::Trep_product_cost(QWidget *parent)
     : ReportFrame(QStringLiteral("rep_product_cost"), QStringLiteral(" ต้นทุนสินค้าคงเหลือ"), parent)
 {
-    policies.setupGuard = false;
     policies.csvThai = QStringLiteral("ต้นทุนสินค้าคงเหลือ.csv");
     policies.csvEnglish = QStringLiteral("Report_Product_Cost.csv");
     policies.confirmation = false;
