@@ -1,5 +1,6 @@
 #include "reports/stock/cfind_product_code.h"
 
+#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "registers/StockOnHandSets.h"
 #include "reports/stock/StockReportSupport.h"
@@ -177,14 +178,14 @@ void Tfind_product_code::design(report::Report &report, int)
                     {QStringLiteral("รายการ"), QStringLiteral("PRO_NAME"), 4},
                     {QStringLiteral("จำนวนคงเหลือ"), QStringLiteral("m_pro_total"), 1.3,
                      reports::rightAligned, QStringLiteral("###,###,##0.00")},
-                    {QStringLiteral("หน่วยนับ"), QStringLiteral("PRO_UNIT"), 1},
-                    {QStringLiteral("กลุ่ม"), QStringLiteral("PRO_GROUP"), 0.8}};
+                    {QStringLiteral("หน่วยนับ"), QStringLiteral("PRO_UNIT"), 1, reports::centred},
+                    {QStringLiteral("กลุ่ม"), QStringLiteral("PRO_GROUP"), 0.8, reports::centred}};
     const QVector<double> lefts = listLayout(report, spec);
     const double width = report.contentWidthMm();
     const report::FontSpec font{spec.font, 14};
     report::Band *header = report.band(QStringLiteral("PageHeaderBand1"));
-    header->add(report::ElementKind::Today, QStringLiteral("today"), QRectF(width - 30, 9, 30, 6))
-        .font = font;
+    header->addText(QStringLiteral("today"), QRectF(width - 30, 9, 30, 6),
+                    DateToThaiStr(QDate::currentDate()), font, reports::rightAligned);
     report.band(QStringLiteral("DetailBand1"))->element(QStringLiteral("lineNo"))->kind =
         report::ElementKind::LineNumber;
     double sum = 0;

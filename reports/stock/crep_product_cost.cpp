@@ -1,6 +1,7 @@
 #include "reports/stock/crep_product_cost.h"
 
 #include "core/CsvExport.h"
+#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "platform/text/FormatFloat.h"
@@ -290,8 +291,8 @@ void Trep_product_cost::design(report::Report &report, int)
     const double width = report.contentWidthMm();
     const report::FontSpec font{spec.font, 14};
     report.band(QStringLiteral("PageHeaderBand1"))
-        ->add(report::ElementKind::Today, QStringLiteral("today"), QRectF(width - 30, 9, 30, 6))
-        .font = font;
+        ->addText(QStringLiteral("today"), QRectF(width - 30, 9, 30, 6),
+                  DateToThaiStr(QDate::currentDate()), font, reports::rightAligned);
     double prices = 0, onHand = 0, cost = 0;
     for (int r = 0; r < Query1->recordCount(); ++r) {
         prices += Query1->value(r, QStringLiteral("UNIT_PRICE")).toDouble();

@@ -162,7 +162,6 @@ void StockReportsTest::reorderShowAndSort()
     if (show == 1 && sort == 0) {
         fx.capture.savePngs("Point");
         savePng(f.get(), "Point");
-        qInfo().noquote() << d.dump();
     }
 }
 
