@@ -234,18 +234,18 @@ void LineUseReport::listLayout2(report::Report &r, bool landscape, bool perDocum
         x += w;
     }
     if (perDocument) {
-        group.addText(QStringLiteral("groupDocCaption"), QRectF(0, 0.5, 16, 6),
+        group.addText(QStringLiteral("groupDocCaption"), QRectF(0, 0.5, 19, 6),
                       QStringLiteral("เลขใบสำคัญ"), font);
-        group.addField(QStringLiteral("groupDoc"), QRectF(16, 0.5, 24, 6), QString(), QString(),
+        group.addField(QStringLiteral("groupDoc"), QRectF(19.5, 0.5, 25, 6), QString(), QString(),
                        font);
-        group.addText(QStringLiteral("groupDateCaption"), QRectF(41, 0.5, 10, 6),
+        group.addText(QStringLiteral("groupDateCaption"), QRectF(45.5, 0.5, 8, 6),
                       QStringLiteral("วันที่"), font);
-        group.addField(QStringLiteral("groupDate"), QRectF(51, 0.5, 22, 6), QString(), QString(),
+        group.addField(QStringLiteral("groupDate"), QRectF(54, 0.5, 22, 6), QString(), QString(),
                        font);
     }
-    const double sumCaptionAt = lefts.at(landscape ? 3 : 2);
+    const double sumCaptionAt = lefts.at(landscape ? 4 : 3) - 12; // just before the quantities
     group.addText(QStringLiteral("groupCaption"),
-                  QRectF(sumCaptionAt, perDocument ? 0.5 : 1.5, 20, 6), QStringLiteral("รวม "),
+                  QRectF(sumCaptionAt, perDocument ? 0.5 : 1.5, 11, 6), QStringLiteral("รวม "),
                   font, rightAligned);
     QStringList summed;
     for (const Col &c : cols)
@@ -293,6 +293,7 @@ void LineUseReport::listLayout2(report::Report &r, bool landscape, bool perDocum
                                               QRectF(i * cell + cell * 0.45, 2, cell * 0.53, 6),
                                               QString(), numberMask, font, rightAligned);
         v.value = values[i];
+        c.shrinkToFit = true;
         c.enabled = v.enabled = shown;
     }
     report::Band &footer = r.addBand(BandKind::PageFooter, 8, QStringLiteral("PageFooterBand1"));
