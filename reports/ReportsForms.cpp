@@ -10,8 +10,11 @@
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
 #include "reports/stock/cPoint.h"
+#include "reports/stock/cRep_Service.h"
+#include "reports/stock/cbTax.h"
 #include "reports/stock/cexpire_product.h"
 #include "reports/stock/cfind_product_code.h"
+#include "reports/stock/crStock_Card.h"
 #include "reports/stock/crbuy_sale.h"
 #include "reports/stock/crep_drug.h"
 #include "reports/stock/crep_product_cost.h"
@@ -45,4 +48,7 @@ void registerReportsForms()
     add<Trep_drug>("Trep_drug");
     add<Trep_sum_drug>("Trep_sum_drug");
     add<Trbuy_sale>("Trbuy_sale");
+    add<TrStock_Card>("TrStock_Card");
+    add<Trep_service>("Trep_service");
+    add<TbTax>("TbTax");
 }
