@@ -66,22 +66,29 @@ void TPoint::statement()
                    QStringLiteral(" from Product"));
 }
 
+QString TPoint::workTableColumns()
+{
+    return QStringLiteral("pro_no varchar(15), pro_name varchar(50), pro_reorder double precision,"
+                          " pro_have double precision");
+}
+
+// A product without a reorder point keeps it empty (NULL), so it is never "below" it.
+QString TPoint::fillStatement()
+{
+    return QStringLiteral("insert into re_order (pro_no,pro_name,pro_reorder,pro_have)"
+                          " select p.pro_no, p.pro_name, p.pro_rorder, ") +
+           stockonhand::onHandExpression(stockonhand::Variant::Reorder,
+                                         QStringLiteral("p.pro_no")) +
+           QStringLiteral(" from product p");
+}
+
 void TPoint::afterRun()
 {
     reports::WaitCursor wait;
     qtemp_point->close();
-    // One statement fills the run's own table; a product without a reorder point keeps it
-    // empty (NULL), so it is never "below" it.
-    reports::refillWorkTable(
-        connection().db(),
-        QStringLiteral("pro_no varchar(15), pro_name varchar(50), pro_reorder double precision,"
-                       " pro_have double precision"),
-        QStringLiteral("re_order"),
-        QStringLiteral("insert into re_order (pro_no,pro_name,pro_reorder,pro_have)"
-                       " select p.pro_no, p.pro_name, p.pro_rorder, ") +
-            stockonhand::onHandExpression(stockonhand::Variant::Reorder,
-                                          QStringLiteral("p.pro_no")) +
-            QStringLiteral(" from product p"));
+    // One statement fills the run's own table.
+    reports::refillWorkTable(connection().db(), workTableColumns(), QStringLiteral("re_order"),
+                             fillStatement());
     QString sql = QStringLiteral("select pro_no, pro_name, pro_reorder, pro_have from re_order");
     if (showChoice->checkedId() == 1)
         sql += QStringLiteral(" where pro_have < pro_reorder ");

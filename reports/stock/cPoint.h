@@ -25,6 +25,9 @@ public:
     QPushButton *SpeedButton2; // เ&ลิก
 
     static QVector<reports::Field> fields();
+    // The run's work table: its columns and the one statement that fills it.
+    static QString workTableColumns();
+    static QString fillStatement();
 
 protected:
     void statement() override;

@@ -202,27 +202,33 @@ void Trep_product_cost::RunCostReport()
     runFromButton();
 }
 
+QString Trep_product_cost::workTableColumns()
+{
+    return QStringLiteral(
+        "Inv_no varchar(20), Inv_Date varchar(10), Inv_Time varchar(11),"
+        " Sum_Total double precision, Pro_No varchar(15), Pro_Name varchar(50),"
+        " Attrib varchar(50), Pro_Unit varchar(10), Unit_Price double precision,"
+        " S_price double precision, Pro_Sp2 double precision, Pro_Sp3 double precision,"
+        " Pro_Sp4 double precision, Pro_Sp5 double precision");
+}
+
+QString Trep_product_cost::fillStatement() const
+{
+    return QStringLiteral("insert into cost (Inv_no, sum_total, pro_no, pro_name, attrib, pro_unit,"
+                          " unit_price, s_price) select case when %1 then o.inv_no else '' end, 0,"
+                          " o.pro_no, o.pro_name, o.attrib, o.pro_unit,"
+                          " case when %1 then o.unit_price else %2 end, 0")
+               .arg(hasLot(QStringLiteral("o.attrib")),
+                    lastReceiptPrice(QStringLiteral("o.pro_no"))) +
+           productRows();
+}
+
 void Trep_product_cost::afterRun()
 {
     Query_Memory->close();
     // The memory table priced at the row's own price when it has a lot, else at the last receipt.
-    reports::refillWorkTable(
-        connection().db(),
-        QStringLiteral(
-            "Inv_no varchar(20), Inv_Date varchar(10), Inv_Time varchar(11),"
-            " Sum_Total double precision, Pro_No varchar(15), Pro_Name varchar(50),"
-            " Attrib varchar(50), Pro_Unit varchar(10), Unit_Price double precision,"
-            " S_price double precision, Pro_Sp2 double precision, Pro_Sp3 double precision,"
-            " Pro_Sp4 double precision, Pro_Sp5 double precision"),
-        QStringLiteral("cost"),
-        QStringLiteral("insert into cost (Inv_no, sum_total, pro_no, pro_name, attrib, pro_unit,"
-                       " unit_price, s_price) select case when %1 then o.inv_no else '' end, 0,"
-                       " o.pro_no, o.pro_name, o.attrib, o.pro_unit,"
-                       " case when %1 then o.unit_price else %2 end, 0")
-                .arg(hasLot(QStringLiteral("o.attrib")),
-                     lastReceiptPrice(QStringLiteral("o.pro_no"))) +
-            productRows(),
-        scopeParams());
+    reports::refillWorkTable(connection().db(), workTableColumns(), QStringLiteral("cost"),
+                             fillStatement(), scopeParams());
     Query_Memory->setSql(QStringLiteral("select ") + reports::selectList(memoryFields()) +
                          QStringLiteral(" from cost c order by c.pro_no, c.attrib "));
     Query_Memory->open();

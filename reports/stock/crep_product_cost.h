@@ -34,6 +34,10 @@ public:
 
     static QVector<reports::Field> fields();
     static QVector<reports::Field> memoryFields();
+    // The "cost" work table: its columns, the statement that fills it and its parameters.
+    static QString workTableColumns();
+    QString fillStatement() const;
+    QVariantMap scopeParams() const;
 
 public slots:
     void RunCostReport();
@@ -49,5 +53,4 @@ protected:
 private:
     QString productRows() const; // the receipt line that stands for each product in scope
     void bindScope(db::Query &query) const;
-    QVariantMap scopeParams() const;
 };

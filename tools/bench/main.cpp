@@ -16,10 +16,11 @@
 #include "stations/VisitNumbering.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchStockReports.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -137,7 +138,7 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the report windows of the stock figures need widgets
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
     p.addHelpOption();
@@ -301,6 +302,7 @@ int main(int argc, char *argv[])
             out.flush();
         }
         bench::runOnPostgres(created.clinicFile, runs, out);
+        bench::runStockReports(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
