@@ -14,9 +14,11 @@
 #include "tools/bench/ShellTimer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <functional>
 #include <memory>
 
@@ -26,12 +28,8 @@ namespace bench
 namespace
 {
 
-// The report windows need a platform; a bench machine has no screen.
-const bool offscreen = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
-}();
+const char *const childVariable = "CLINIC_BENCH_STOCK_REPORTS";
+const char *const runsVariable = "CLINIC_BENCH_STOCK_REPORTS_RUNS";
 
 QVariantMap paramsOf(const db::Query &q)
 {
@@ -70,11 +68,8 @@ void prepareData(const QString &clinicFile)
     db::removeConnection(QStringLiteral("bench_stock"));
 }
 
-} // namespace
-
-void runStockReports(const QString &clinicFile, int runs, QTextStream &out)
+void timeReports(const QString &clinicFile, int runs, QTextStream &out)
 {
-    prepareData(clinicFile);
     my_conn_string = clinicFile;
     my_dataset_no = QStringLiteral("3");
     my_lang = QStringLiteral("0");
@@ -165,6 +160,42 @@ void runStockReports(const QString &clinicFile, int runs, QTextStream &out)
                    .arg(s > 0 ? QString::number(o / s, 'f', 2) : QStringLiteral("-"));
         out.flush();
     }
+}
+
+} // namespace
+
+int runStockReportsChild(int argc, char **argv)
+{
+    const QString file = qEnvironmentVariable(childVariable);
+    if (file.isEmpty())
+        return -1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    try {
+        timeReports(file, qMax(3, qEnvironmentVariableIntValue(runsVariable)), out);
+    } catch (const std::exception &e) {
+        QTextStream(stderr) << "stock reports: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+void timeStockReports(const QString &clinicFile, int runs, QTextStream &out)
+{
+    prepareData(clinicFile);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(childVariable), clinicFile);
+    env.insert(QLatin1String(runsVariable), QString::number(runs));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        out << "stock reports: the child run failed\n";
+    out << QString::fromUtf8(child.readAllStandardOutput());
+    out.flush();
 }
 
 } // namespace bench

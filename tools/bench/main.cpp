@@ -14,13 +14,15 @@
 #include "stations/StockTest.h"
 #include "stations/VisitLinesStore.h"
 #include "stations/VisitNumbering.h"
+#include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchStock.h"
 #include "tools/bench/BenchStockReports.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -138,7 +140,11 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv); // the report windows of the stock figures need widgets
+    if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
+    if (const int childExit = bench::runStockReportsChild(argc, argv); childExit >= 0)
+        return childExit;
+    QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
     p.addHelpOption();
@@ -301,8 +307,10 @@ int main(int argc, char *argv[])
                                 : QStringLiteral("- (the shell's figure is below its resolution)"));
             out.flush();
         }
+        bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
-        bench::runStockReports(created.clinicFile, runs, out);
+        bench::timeStockReceipts(db, created.clinicFile, runs, out);
+        bench::timeStockReports(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();
