@@ -51,6 +51,7 @@ void DoctorChoiceReport::firstActivation()
 void DoctorChoiceReport::showPanel(bool shown)
 {
     Panel3->setVisible(shown);
+    chrome::refit(this);
 }
 
 void DoctorChoiceReport::RadioGroup1Click()

@@ -7,6 +7,7 @@
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
+#include "platform/report/Fonts.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -215,10 +216,13 @@ void ReportFrame::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                           static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2)})
+            w->setVisible(policies.dateRange);
         if (policies.placement == Placement::Centred)
             chrome::centreFixed(this);
         else
-            chrome::placeFixed(this, QPoint(1, 1));
+            chrome::placeFixed(this, policies.topLeft);
     }
     FormActivate();
 }
@@ -239,14 +243,17 @@ bool ReportFrame::eventFilter(QObject *watched, QEvent *event)
 
 void ReportFrame::FormActivate()
 {
+    if (policies.placeAtEveryActivation && m_shown && parentWidget())
+        parentWidget()->move(policies.topLeft);
     if (!policies.startLabel.isEmpty())
         Label1->setText(policies.startLabel);
-    if (!m_setupPending || !policies.setupGuard)
+    // Once; a run button pressed before (set-up no longer pending) skips it as well.
+    if (m_activated || (policies.setupGuard && !m_setupPending))
         return;
+    m_activated = true;
     ui::guard([this] {
         applyButtonRule(false);
         firstActivation();
-        m_setupPending = false;
     });
     m_setupPending = false;
 }
@@ -338,7 +345,7 @@ void ReportFrame::preview(int layout)
             ui::message(QStringLiteral("ไม่มีข้อมูล..."));
             return;
         }
-        const report::Document d = renderLayout(layout);
+        const report::Document d = renderLayout(layout == 0 ? chosenLayout() : layout);
         ui::preview(d, windowTitle().trimmed());
     });
 }
@@ -384,7 +391,7 @@ void ReportFrame::SpeedButton1Click()
     close();
 }
 
-QVector<double> ReportFrame::listLayout(report::Report &r, const ListLayout &spec)
+QVector<double> listLayout(report::Report &r, const ListLayout &spec)
 {
     using report::BandKind;
     const double width = r.contentWidthMm();
@@ -420,11 +427,31 @@ QVector<double> ReportFrame::listLayout(report::Report &r, const ListLayout &spe
             .addText(QStringLiteral("caption_") + c.field, QRectF(x, 17, w - 1, 6), c.caption, font,
                      c.align)
             .shrinkToFit = true;
-        report::Element &e = detail.addField(c.field, QRectF(x, 0, w - 1, spec.detailHeight),
-                                             c.field, c.mask, font, c.align);
-        e.shrinkToFit = true;
+        if (c.wrap) {
+            report::Element &m =
+                detail.addMemo(c.field, QRectF(x, 0, w - 1, spec.detailHeight), QString(), font);
+            m.field = c.field;
+        } else {
+            report::Element &e = detail.addField(c.field, QRectF(x, 0, w - 1, spec.detailHeight),
+                                                 c.field, c.mask, font, c.align);
+            e.shrinkToFit = true;
+        }
         x += w;
     }
+    report::Report *report = &r;
+    const double minimum = spec.detailHeight;
+    detail.beforePrint = [report, minimum](report::Band &band) {
+        double height = minimum;
+        for (report::Element &e : band.elements) {
+            if (e.kind != report::ElementKind::Memo)
+                continue;
+            const QString text = e.formatValue(report->value(e.field));
+            const double h = report::measureText(e.font, text, e.rect.width()).height() + 1;
+            e.rect.setHeight(qMax(minimum, h));
+            height = qMax(height, e.rect.height());
+        }
+        band.height = height;
+    };
     report::Band &footer =
         r.addBand(BandKind::PageFooter, spec.footerHeight, QStringLiteral("PageFooterBand1"));
     footer.addLine(QStringLiteral("footerRule"), 0, 1, width, 1);

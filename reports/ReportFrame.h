@@ -91,6 +91,7 @@ struct LayoutColumn {
     double weight;
     QString mask;
     Qt::Alignment align;
+    bool wrap = false; // a memo: the detail line grows to hold its text
 };
 
 struct ListLayout {
@@ -103,6 +104,11 @@ struct ListLayout {
     bool headerRule = true;
     QString font = QStringLiteral("EucrosiaUPC");
 };
+
+// The common list layout: title and page number in the page header over the captions, one
+// detail line of fields, a page footer with a rule. Answers the left edge (mm) of each column,
+// for footer texts placed under a column.
+QVector<double> listLayout(report::Report &report, const ListLayout &spec);
 
 class ReportFrame : public QWidget
 {
@@ -117,6 +123,8 @@ public:
         bool startDateRule = true; // a chosen start date moves the end to its month's end
         ButtonRule buttonRule = ButtonRule::Enable;
         Placement placement = Placement::TopLeft;
+        QPoint topLeft{1, 1};                // in the main window's client area
+        bool placeAtEveryActivation = false; // moved back there at every activation
         QString startLabel; // set at every activation; empty keeps the designed text
         // CSV file names; an empty English name writes the Thai name in every language.
         QString csvThai, csvEnglish;
@@ -141,7 +149,8 @@ public:
     void run();
     // As the run button does: clears set-up pending, then runs.
     void runFromButton();
-    // Preview of one layout, or "ไม่มีข้อมูล..." when the query has no rows.
+    // Preview of one layout (0: the one chosenLayout() names), or "ไม่มีข้อมูล..." when the
+    // query has no rows.
     void preview(int layout);
     // The CSV export.
     void exportCsv();
@@ -175,6 +184,8 @@ protected:
     virtual void afterRun() {}
     // One-time set-up beyond the frame's (state choices, lists).
     virtual void firstActivation() {}
+    // The layout of a preview button that follows the report's choices.
+    virtual int chosenLayout() const { return 1; }
     // Modal question texts a report words in its own language (the frame's are Thai).
     bool thaiMessages() const;
 
@@ -196,10 +207,6 @@ protected:
     db::QueryModel *model() const { return m_model; }
     db::Connection &connection() { return m_conn; }
 
-    // The common list layout: title and page number in the page header over the captions, one
-    // detail line of fields, a page footer with a rule. Answers the left edge (mm) of each
-    // column, for footer texts placed under a column.
-    QVector<double> listLayout(report::Report &report, const ListLayout &spec);
     // The rows of Query1 as the layout's data.
     void bindData(report::Report &report);
 
@@ -207,9 +214,11 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The button rule for a query with rows, or without.
+    void applyButtonRule(bool rows);
+
 private:
     void setEndToMonthEnd();
-    void applyButtonRule(bool rows);
     void exportNow();
 
     db::Connection m_conn;
@@ -219,6 +228,7 @@ private:
     QVBoxLayout *m_body = nullptr;
     QList<QPointer<QAbstractButton>> m_ruled;
     bool m_setupPending = true;
+    bool m_activated = false; // the first activation has run
     bool m_shown = false;
     QString m_begin, m_end;
     Money m_total;

@@ -2,13 +2,20 @@
 #include "core/FormRegistry.h"
 #include "reports/cCheck_By_Group.h"
 #include "reports/cCheck_By_Sickness.h"
+#include "reports/cHistory_Sv.h"
+#include "reports/cHistory_na.h"
+#include "reports/cHistory_pt.h"
 #include "reports/cMaster2.h"
 #include "reports/cMaster3.h"
 #include "reports/cMaster6.h"
 #include "reports/cfMaster5.h"
 #include "reports/cfMaster7.h"
+#include "reports/chistory_pt_cust.h"
+#include "reports/crep_appointment.h"
+#include "reports/crep_appointment_cust.h"
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
+#include "reports/crepcust.h"
 #include "reports/stock/cPoint.h"
 #include "reports/stock/cRep_Service.h"
 #include "reports/stock/cbTax.h"
@@ -41,6 +48,13 @@ void registerReportsForms()
     add<TfMaster6>("TfMaster6");
     add<TfMaster7>("TfMaster7");
     add<Trep_group>("Trep_group");
+    add<Trep_appointment>("Trep_appointment");
+    add<Trep_appointment_cust>("Trep_appointment_cust");
+    add<THistory_Sv>("THistory_Sv");
+    add<Thistory_na>("Thistory_na");
+    add<Thistory_pt>("Thistory_pt");
+    add<Thistory_pt_cust>("Thistory_pt_cust");
+    add<Trepcust>("Trepcust");
     add<TPoint>("TPoint");
     add<Tfind_product_code>("Tfind_product_code");
     add<Texpire_product>("Texpire_product");

@@ -46,14 +46,6 @@ std::unique_ptr<TfMaster3> openFebruary()
     return f;
 }
 
-QStringList column(db::Query *q, const QString &field)
-{
-    QStringList out;
-    for (int r = 0; r < q->recordCount(); ++r)
-        out << q->value(r, field).toString();
-    return out;
-}
-
 } // namespace
 
 class ReportFrameTest : public QObject
@@ -212,17 +204,7 @@ void ReportFrameTest::rangeServedByAnIndex()
     ReportFixture fx;
     auto f = openFebruary();
     f->SpeedButton3->click();
-    QSqlQuery q(fx.folder.db());
-    QStringList names;
-    const QString sql = db::positionalSql(f->Query1->sql(), &names);
-    QVERIFY(q.prepare("explain query plan " + sql));
-    for (const QString &n : names)
-        q.addBindValue(f->Query1->param(n));
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-    QStringList plan;
-    while (q.next())
-        plan << q.value(3).toString();
-    const QString text = plan.join(" | ");
+    const QString text = queryPlan(fx, f->Query1);
     QVERIFY2(text.contains("USING INDEX") && !text.contains("SCAN service"), qPrintable(text));
 }
 

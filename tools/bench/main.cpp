@@ -17,6 +17,7 @@
 #include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchData.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchReports.h"
 #include "tools/bench/BenchStock.h"
 #include "tools/bench/BenchStockReports.h"
 #include "tools/bench/ShellTimer.h"
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
         return childExit;
     if (const int childExit = bench::runStockReportsChild(argc, argv); childExit >= 0)
         return childExit;
+    bench::reportFigures(argc, argv);
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the stations on a large clinic database."));
