@@ -219,7 +219,9 @@ void Texpire_product::RunExpiryReport()
 void Texpire_product::statement()
 {
     const bool byBranch = !m_branch.isEmpty();
-    Query1->addSql(QStringLiteral(" select distinct ") + reports::selectList(fields(byBranch)) +
+    // The lines in a derived table, so that every database orders them by an expression.
+    Query1->addSql(QStringLiteral(" select * from (select distinct ") +
+                   reports::selectList(fields(byBranch)) +
                    QStringLiteral(" from order1 o where 1 = 1 "));
     const int mode = searchMode->checkedId();
     if (mode == 0 || mode == 1) {
@@ -237,13 +239,14 @@ void Texpire_product::statement()
         Query1->addSql(QStringLiteral(" and o.of_no = :branch "));
         Query1->setParam(QStringLiteral("branch"), m_branch);
     }
+    Query1->addSql(QStringLiteral(") x "));
     const int sort = sortChoice->checkedId();
     if (sort == 1)
         Query1->addSql(QStringLiteral(" order by  \"pro_no\", \"INV_NO\" "));
     else if (sort == 2 && !expiry.isEmpty())
         Query1->addSql(QStringLiteral(" order by ") +
-                       db::sortableDate(QStringLiteral("\"EXP_DATE\""), my_dataset_no) +
-                       QStringLiteral(", \"pro_name\" "));
+                       db::sortableDate(QStringLiteral("x.\"EXP_DATE\""), my_dataset_no) +
+                       QStringLiteral(", \"pro_name\", \"INV_NO\" "));
     else
         Query1->addSql(QStringLiteral(" order by  \"pro_name\", \"INV_NO\" "));
 }
