@@ -1,5 +1,7 @@
 #include "stock/StockForms.h"
 #include "core/FormRegistry.h"
+#include "stock/billing/cP_Bill2.h"
+#include "stock/billing/cR_bill2.h"
 #include "stock/cfPrnORD3.h"
 #include "stock/cinstock.h"
 
@@ -7,6 +9,10 @@ void registerStockForms()
 {
     forms::registerForm(QStringLiteral("Tinstock"),
                         [](QWidget *parent) { return new Tinstock(parent); });
+    forms::registerForm(QStringLiteral("TP_Bill2"),
+                        [](QWidget *parent) { return new TP_Bill2(parent); });
+    forms::registerForm(QStringLiteral("TR_Bill2"),
+                        [](QWidget *parent) { return new TR_Bill2(parent); });
     // A print form leaves no window: opening it prints the handed-over document.
     forms::registerForm(QStringLiteral("TfPrnORD3"), [](QWidget *) -> QWidget * {
         TfPrnORD3::printHandedOver();
