@@ -122,7 +122,7 @@ void Trep_group::statement()
         Query1->addSql(QStringLiteral(" and service1.spr_group = :pgroup "));
         Query1->setParam(QStringLiteral("pgroup"), chrome::textOf(Edit1));
     }
-    Query1->addSql(QStringLiteral(" order by spr_no "));
+    Query1->addSql(QStringLiteral(" order by service1.spr_no "));
     bindRange(*Query1);
 }
 

@@ -151,19 +151,38 @@ QString csvHeader(const QString &csv)
 
 QString queryPlan(ReportFixture &fixture, db::Query *query)
 {
-    QSqlQuery q(fixture.folder.db());
+    QSqlDatabase d = fixture.folder.db();
+    const bool sqlite = d.driverName() == QLatin1String("QSQLITE");
+    QSqlQuery q(d);
+    // On PostgreSQL the tiny fixture tables would always be read whole; with sequential scans
+    // off the plan shows whether an index can serve the statement at all.
+    if (!sqlite)
+        q.exec(QStringLiteral("set enable_seqscan = off"));
     QStringList names;
     const QString sql = db::positionalSql(query->sql(), &names);
-    if (!q.prepare(QStringLiteral("explain query plan ") + sql))
-        return QStringLiteral("<prepare failed: ") + q.lastError().text() + QLatin1Char('>');
-    for (const QString &n : names)
-        q.addBindValue(query->param(n));
-    if (!q.exec())
-        return QStringLiteral("<failed: ") + q.lastError().text() + QLatin1Char('>');
-    QStringList plan;
-    while (q.next())
-        plan << q.value(3).toString();
-    return plan.join(QStringLiteral(" | "));
+    QString plan;
+    if (q.prepare((sqlite ? QStringLiteral("explain query plan ") : QStringLiteral("explain ")) +
+                  sql)) {
+        for (const QString &n : names)
+            q.addBindValue(query->param(n));
+        if (q.exec()) {
+            QStringList lines;
+            while (q.next())
+                lines << q.value(sqlite ? 3 : 0).toString();
+            plan = lines.join(QStringLiteral(" | "));
+        }
+    }
+    if (plan.isEmpty())
+        plan = QStringLiteral("<failed: ") + q.lastError().text() + QLatin1Char('>');
+    if (!sqlite) {
+        QSqlQuery(d).exec(QStringLiteral("set enable_seqscan = on"));
+        // In SQLite's words, so one check reads both.
+        for (const char *scan :
+             {"Index Only Scan using ", "Bitmap Index Scan on ", "Index Scan using "})
+            plan.replace(QLatin1String(scan), QStringLiteral("USING INDEX "));
+        plan.replace(QStringLiteral("Seq Scan on "), QStringLiteral("SCAN "));
+    }
+    return plan;
 }
 
 } // namespace testing

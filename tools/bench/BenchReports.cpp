@@ -178,6 +178,8 @@ void reportFigures(int argc, char *argv[])
         drug->Edit1->setText(productNo(qMax(1, size.products / 2)));
         figures.append({QStringLiteral("lines of one product (Thistory_pt)"),
                         [drug] { drug->Edit1KeyPress(); }, [drug] { return drug->Query1; }});
+        figures.append({QStringLiteral("every drug line, fees left out (Thistory_pt)"),
+                        [drug] { drug->Button1Click(); }, [drug] { return drug->Query1; }});
         auto *byName = open(new Thistory_pt_cust);
         byName->Edit1->setText(QStringLiteral("ผู้ป่วย ทดสอบ %1").arg(qMax(1, size.patients / 2)));
         figures.append({QStringLiteral("lines of one patient name (Thistory_pt_cust)"),
