@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using reports::Field;
 
@@ -71,8 +72,14 @@ Trep_product_cost::Trep_product_cost(QWidget *parent)
         scopeChoice);
     chrome::setChoice(scopeChoice, 0);
     sortChoice = new QButtonGroup(this);
-    RadioGroup2 = chrome::radioGroup("RadioGroup2", QStringLiteral(" จัด เรียงโดย  "),
-                                     {QStringLiteral("ชื่อ"), QStringLiteral("รหัส")}, sortChoice);
+    // In English a third order "Group" is offered; it adds no order clause.
+    const bool english = my_lang == QLatin1String("1");
+    RadioGroup2 = chrome::radioGroup(
+        "RadioGroup2", english ? QStringLiteral(" Order by By ") : QStringLiteral(" จัด เรียงโดย  "),
+        english ? QStringList{QStringLiteral("Product Name"), QStringLiteral("Product No"),
+                              QStringLiteral("Group")}
+                : QStringList{QStringLiteral("ชื่อ"), QStringLiteral("รหัส")},
+        sortChoice);
     chrome::setChoice(sortChoice, 0);
     auto *search = new QVBoxLayout;
     search->addWidget(Label1);
@@ -82,6 +89,7 @@ Trep_product_cost::Trep_product_cost(QWidget *parent)
     filterBar()->addWidget(RadioGroup2);
     connect(scopeChoice, &QButtonGroup::idClicked, this, &Trep_product_cost::RadioGroup3Click);
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button2->setFocus(); });
+    connect(DBGrid1, &QTableView::clicked, this, &Trep_product_cost::DBGrid2CellClick);
 
     Button2 = chrome::named(new QPushButton(QStringLiteral("ประมวลผล")), "Button2");
     buttonBar()->addWidget(Button2);
@@ -97,7 +105,7 @@ Trep_product_cost::Trep_product_cost(QWidget *parent)
     buttonBar()->addWidget(Label5);
     buttonBar()->addWidget(Label2);
     SpeedButton2 = makeCloseButton("SpeedButton2", QStringLiteral("เลิก"));
-    if (my_lang == QLatin1String("1")) {
+    if (english) {
         setWindowTitle(QStringLiteral(" Report Product"));
         SpeedButton1->setText(QStringLiteral("&Print"));
         Button1->setText(QStringLiteral("&Export to CSV"));
@@ -263,6 +271,17 @@ void Trep_product_cost::RadioGroup3Click()
         Label1->setText(QStringLiteral("ชื่อ ที่ต้องการค้นหา"));
     if (scope != 0)
         Edit1->setFocus();
+}
+
+void Trep_product_cost::DBGrid2CellClick(const QModelIndex &index)
+{
+    const int scope = scopeChoice->checkedId();
+    if (!index.isValid() || scope == 0)
+        return;
+    Edit1->setText(
+        Query1
+            ->value(index.row(), scope == 1 ? QStringLiteral("PRO_NO") : QStringLiteral("PRO_NAME"))
+            .toString());
 }
 
 void Trep_product_cost::exportMemory()

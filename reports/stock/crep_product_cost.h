@@ -42,6 +42,7 @@ public:
 public slots:
     void RunCostReport();
     void RadioGroup3Click();
+    void DBGrid2CellClick(const QModelIndex &index); // the row's code or name into Edit1
     void exportMemory();
 
 protected:

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace testing;
@@ -404,7 +405,11 @@ void StockReportsTest::costScopes()
     QVERIFY(!f->SpeedButton1->isEnabled());
     QVERIFY(!f->Button1->isEnabled());
     f->scopeChoice->button(2)->click();
-    f->Edit1->setText("ยาไม่มีล็อต");
+    f->scopeChoice->button(0)->click();
+    f->Button2->click();
+    f->scopeChoice->button(2)->click();
+    f->DBGrid1->clicked(f->DBGrid1->model()->index(1, 0)); // the grid's row into the name
+    QCOMPARE(f->Edit1->text(), QString("ยาไม่มีล็อต"));
     f->Button2->click();
     QCOMPARE(column(f->Query1, "PRO_NO"), QStringList({"C002"}));
     // The cursor comes back after a failed run.
