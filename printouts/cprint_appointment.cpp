@@ -34,12 +34,6 @@ namespace
 const QString allRooms = QStringLiteral("ทั้งหมด");
 const QString dateHint = QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545");
 
-QString sortable(const QDate &date)
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
-
 QLineEdit *readOnlyEdit(const char *name)
 {
     auto *e = named(new QLineEdit, name);
@@ -228,8 +222,10 @@ void Tprint_appointment::LoadAppointmentList()
                    db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
                    QStringLiteral(" between :mBegin and :mEnd "));
     Query1->setParam(QStringLiteral("p_prefix"), head);
-    Query1->setParam(QStringLiteral("mBegin"), sortable(DateTimePicker1->date()));
-    Query1->setParam(QStringLiteral("mEnd"), sortable(DateTimePicker2->date()));
+    Query1->setParam(QStringLiteral("mBegin"),
+                     db::sortableDateText(DateToThaiStr(DateTimePicker1->date())));
+    Query1->setParam(QStringLiteral("mEnd"),
+                     db::sortableDateText(DateToThaiStr(DateTimePicker2->date())));
     const bool everyRoom =
         ComboBox1->currentIndex() == 0 && ComboBox1->currentText() == ComboBox1->itemText(0);
     if (!everyRoom) {

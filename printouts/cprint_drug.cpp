@@ -27,12 +27,6 @@ using chrome::named;
 
 namespace
 {
-QString sortable(const QDate &date)
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
-
 QTableView *grid(const char *name)
 {
     auto *g = named(new QTableView, name);
@@ -174,8 +168,8 @@ QString Tprint_drug::seriesHead() const
 
 void Tprint_drug::LoadPrescriptionVisits()
 {
-    m_begin = sortable(DateTimePicker1->date());
-    m_end = sortable(DateTimePicker2->date());
+    m_begin = db::sortableDateText(DateToThaiStr(DateTimePicker1->date()));
+    m_end = db::sortableDateText(DateToThaiStr(DateTimePicker2->date()));
     const QString head = seriesHead();
     if (head.isEmpty()) { // a tax mode that names no series lists nothing
         Query1->close();

@@ -1,5 +1,6 @@
 #include "stations/ScreeningSlip.h"
 #include "core/DateText.h"
+#include "core/DocumentNumber.h"
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "platform/report/Report.h"
@@ -28,7 +29,7 @@ ScreeningSlip::~ScreeningSlip() = default;
 
 QString ScreeningSlip::printedNumber(const QString &servNo)
 {
-    return servNo.mid(0, 4) + "-" + servNo.mid(4, 1) + "-" + servNo.mid(5, 6);
+    return PrintedDocumentNumber(servNo);
 }
 
 QImage ScreeningSlip::photo(const QString &custNo)

@@ -23,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QStackedWidget;
 class QTabWidget;
 class QTableView;
@@ -75,7 +77,7 @@ public:
     double heldDoctorShare() const { return m_doctorShare; }
 
     // The frame's routines, for the forms and pages that build on it.
-    void FormActivate(); // the first activation; later calls do nothing
+    void FormActivate();           // the first activation; later calls do nothing
     virtual void LoadVisitQueue(); // the combined form lists its series a window at a time
     void LoadVisit();
     void ClearVisitFields();
@@ -178,7 +180,16 @@ public:
     db::Query *TableMaker = nullptr;
 
 protected:
+    // The controls, built in StationFrameWidgets.cpp.
     void buildControls();
+    void buildToolbar(QVBoxLayout *outer);
+    void buildQueueStrip(QVBoxLayout *page);
+    void buildHeaderGrid(QHBoxLayout *body);
+    void buildSidePanel(QVBoxLayout *right);
+    void buildLinePages(QVBoxLayout *right);
+    void buildGridModels();
+    void buildEditorPages();
+    void connectCommands();
     void addPickers(); // the patient, doctor and disease pickers and the visit search
     void applyStationLayout();
     void fitIntoClientArea();

@@ -11,7 +11,9 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
+#include "stations/ScreeningPatientModes.h"
 #include "stations/VisitNumbering.h"
+#include "stations/VisitStore.h"
 #include "stations/cfprn_filter3.h"
 #include "stations/cfprn_filter3detail.h"
 #include "stations/cfprn_filter4s.h"
@@ -37,38 +39,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using screening::nameMode;
+using screening::partOfNameMode;
+using screening::PatientMode;
+using screening::patientModes;
+
 namespace
 {
 
 const QString tempNumber = QStringLiteral("TempX000000");
-
-const QStringList creditTerms = {"สด",    "3 ว.",  "7 ว.",   "15 ว.", "30 ว.", "45 ว.",
-                                 "60 ว.", "90 ว.", "120 ว.", "0 ด.",  "1 ด.",  "2 ด.",
-                                 "3 ด.",  "4 ด.",  "5 ด.",   "6 ด."};
-
-// Patient search modes, in the order of the radio group.
-struct PatientMode {
-    const char *item;
-    const char *boxCaption;
-    const char *orderColumn;
-    const char *locateColumn; // empty: part of the name
-    const char *shownColumn;  // what the box shows after a lookup
-    const char *copiedColumn; // what a click on a row copies into the box
-};
-const PatientMode patientModes[] = {
-    {"รหัส", "รหัส", "cust_no", "cust_no", "cust_no", "cust_no"},
-    {"ชื่อ", "ชื่อ", "cust_name", "cust_name", "cust_name", "cust_name"},
-    {"ส่วนของชื่อ-สกุล", "ส่วนหนึ่งชื่อ-สกุล", "cust_name", "", "cust_name", "cust_name"},
-    {"เลขประชาชน", "เลขบัตรประชาชน", "cust_card", "cust_card", "cust_name", "cust_card"},
-};
-constexpr int nameMode = 1;
-constexpr int partOfNameMode = 2;
-
-QString sortableThaiDate(const QDate &date)
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
 
 int checkedIndex(const QList<QRadioButton *> &items)
 {
@@ -76,30 +55,6 @@ int checkedIndex(const QList<QRadioButton *> &items)
         if (items.at(i)->isChecked())
             return i;
     return -1;
-}
-
-QGroupBox *radioGroup(const QString &name, const QString &caption, const QStringList &items,
-                      QList<QRadioButton *> *buttons, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    auto *lay = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *b = new QRadioButton(items.at(i), box);
-        b->setObjectName(name + QStringLiteral("_%1").arg(i));
-        lay->addWidget(b);
-        buttons->append(b);
-    }
-    return box;
-}
-
-db::Column gridColumn(const QString &field, const QString &caption, int width = 0)
-{
-    db::Column c;
-    c.field = field;
-    c.caption = caption;
-    c.width = width;
-    return c;
 }
 
 template <typename W> W *named(W *w, const QString &name)
@@ -145,291 +100,6 @@ TFilter::~TFilter()
     for (db::Query *q : {Table1, QueryCust, QueryMaker})
         q->close();
     m_conn.close();
-}
-
-void TFilter::buildToolbar(QWidget *bar)
-{
-    auto *lay = new QHBoxLayout(bar);
-    auto tool = [&](QToolButton *&b, const QString &name, const QString &text) {
-        b = named(new QToolButton(bar), name);
-        b->setText(text);
-        lay->addWidget(b);
-    };
-    tool(SpeedButton26, "SpeedButton26", "เ&พิ่ม");
-    tool(SpeedButton27, "SpeedButton27", "แ&ก้ไข");
-    tool(SpeedButton28, "SpeedButton28", "ล&บ");
-    DBNavigator1 = named(new QWidget(bar), QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    auto navButton = [&](QToolButton *&b, const QString &name, const QString &text,
-                         const QString &hint, void (db::Query::*move)()) {
-        b = named(new QToolButton(DBNavigator1), name);
-        b->setText(text);
-        b->setToolTip(hint);
-        nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, move] { (Table1->*move)(); });
-    };
-    navButton(nbFirst, "nbFirst", "|<", "ต้นแฟ้ม", &db::Query::first);
-    navButton(nbPrior, "nbPrior", "<", "ถอยหลัง", &db::Query::prior);
-    navButton(nbNext, "nbNext", ">", "เดินหน้า", &db::Query::next);
-    navButton(nbLast, "nbLast", ">|", "ท้ายแฟ้ม", &db::Query::last);
-    lay->addWidget(DBNavigator1);
-    tool(SpeedButton30, "SpeedButton30", "&ยกเลิก");
-    Button29 = named(new QPushButton("บัน&ทึก", bar), QStringLiteral("Button29"));
-    Button29->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
-    lay->addWidget(Button29);
-    tool(SpeedButton13, "SpeedButton13", "พิมพ์ใบคิว / ใบคัดกรอง");
-    tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
-    lay->addStretch();
-
-    connect(SpeedButton26, &QToolButton::clicked, this, &TFilter::SpeedButton26Click);
-    connect(SpeedButton27, &QToolButton::clicked, this, &TFilter::SpeedButton27Click);
-    connect(SpeedButton28, &QToolButton::clicked, this, &TFilter::DeleteScreeningVisit);
-    connect(SpeedButton30, &QToolButton::clicked, this, &TFilter::SpeedButton30Click);
-    connect(Button29, &QPushButton::clicked, this, &TFilter::SaveScreeningVisit);
-    connect(SpeedButton13, &QToolButton::clicked, this, &TFilter::SpeedButton13Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFilter::SpeedButton2Click);
-}
-
-void TFilter::buildMainPage(QWidget *page)
-{
-    auto *grid = new QGridLayout(page);
-    auto edit = [&](QLineEdit *&e, const QString &name) {
-        e = named(new QLineEdit(page), name);
-        e->installEventFilter(this);
-        return e;
-    };
-    auto caption = [&](const QString &text) { return new QLabel(text, page); };
-    int row = 0;
-
-    DateTimePicker1 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker1"));
-    DateTimePicker2 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker2"));
-    for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    Button16 = named(new QPushButton("เปิด", page), QStringLiteral("Button16"));
-    grid->addWidget(caption("แสดงผลตั้งแต่วันที่"), row, 0);
-    grid->addWidget(DateTimePicker1, row, 1);
-    grid->addWidget(caption("ถึงวันที่"), row, 2);
-    grid->addWidget(DateTimePicker2, row, 3);
-    grid->addWidget(Button16, row++, 4);
-
-    Label50 = named(new QLabel(page), QStringLiteral("Label50"));
-    grid->addWidget(caption("ลำดับคิว"), row, 0);
-    grid->addWidget(Label50, row, 1);
-    grid->addWidget(caption("เลขที่ใบสำคัญ"), row, 2);
-    grid->addWidget(edit(Edit18, "Edit18"), row++, 3);
-
-    edit(MaskEdit2, "MaskEdit2");
-    MaskEdit2->setInputMask(QStringLiteral("00/00/0000; "));
-    MaskEdit2->setToolTip(QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545"));
-    ComboBox3 = named(new QComboBox(page), QStringLiteral("ComboBox3"));
-    ComboBox3->addItems(creditTerms);
-    edit(MaskEdit5, "MaskEdit5");
-    MaskEdit5->setInputMask(QStringLiteral("00/00/0000; "));
-    grid->addWidget(caption("วันที่รักษา"), row, 0);
-    grid->addWidget(MaskEdit2, row, 1);
-    grid->addWidget(caption("เครดิต"), row, 2);
-    grid->addWidget(ComboBox3, row, 3);
-    grid->addWidget(caption("กำหนดชำระ"), row, 4);
-    grid->addWidget(MaskEdit5, row++, 5);
-
-    SpeedButton6 = named(new QToolButton(page), QStringLiteral("SpeedButton6"));
-    SpeedButton6->setText(QStringLiteral("..."));
-    grid->addWidget(caption("รหัสลูกค้า"), row, 0);
-    grid->addWidget(edit(Edit119, "Edit119"), row, 1);
-    grid->addWidget(caption("เลขประชาชน"), row, 2);
-    grid->addWidget(edit(Edit132, "Edit132"), row, 3);
-    grid->addWidget(caption("ชื่อลูกค้า"), row, 4);
-    grid->addWidget(edit(Edit120, "Edit120"), row, 5);
-    grid->addWidget(SpeedButton6, row++, 6);
-
-    grid->addWidget(caption("วดป.เกิด"), row, 0);
-    grid->addWidget(edit(Edit5, "Edit5"), row, 1);
-    grid->addWidget(caption("อายุ"), row, 2);
-    grid->addWidget(edit(Edit3, "Edit3"), row, 3);
-    grid->addWidget(caption("เพศ"), row, 4);
-    grid->addWidget(edit(Edit1, "Edit1"), row++, 5);
-    grid->addWidget(caption("หมู่โลหิต"), row, 0);
-    grid->addWidget(edit(Edit129, "Edit129"), row, 1);
-    grid->addWidget(caption("แพ้ยา"), row, 2);
-    grid->addWidget(edit(Edit128, "Edit128"), row++, 3, 1, 3);
-    grid->addWidget(caption("ที่อยู่"), row, 0);
-    grid->addWidget(edit(Edit121, "Edit121"), row, 1, 1, 2);
-    grid->addWidget(edit(Edit122, "Edit122"), row++, 3, 1, 3);
-    grid->addWidget(caption("จังหวัด"), row, 0);
-    grid->addWidget(edit(Edit123, "Edit123"), row, 1);
-    grid->addWidget(caption("โทร"), row, 2);
-    grid->addWidget(edit(Edit124, "Edit124"), row++, 3);
-
-    Image1 = named(new QLabel(page), QStringLiteral("Image1"));
-    Image1->setFixedSize(120, 140);
-    Image1->setScaledContents(true);
-    Label20 = named(new QLabel(page), QStringLiteral("Label20"));
-    grid->addWidget(Image1, 1, 7, 5, 1);
-    grid->addWidget(Label20, 6, 7);
-
-    ComboBox2 = named(new QComboBox(page), QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->installEventFilter(this);
-    ComboBox2->lineEdit()->installEventFilter(this);
-    Button1 = named(new QPushButton("R", page), QStringLiteral("Button1"));
-    Edit25 = named(new QComboBox(page), QStringLiteral("Edit25"));
-    Edit25->setEditable(true);
-    Edit25->installEventFilter(this);
-    Edit25->lineEdit()->installEventFilter(this);
-    Label53 = named(new QLabel(page), QStringLiteral("Label53"));
-    grid->addWidget(caption("แพทย์"), row, 0);
-    grid->addWidget(ComboBox2, row, 1, 1, 2);
-    grid->addWidget(Button1, row, 3);
-    grid->addWidget(caption("ห้องตรวจ"), row, 4);
-    grid->addWidget(Edit25, row, 5);
-    grid->addWidget(caption("แผนก"), row, 6);
-    grid->addWidget(Label53, row++, 7);
-    grid->addWidget(caption("อาการที่รับแจ้ง"), row, 0);
-    grid->addWidget(edit(Edit126, "Edit126"), row++, 1, 1, 5);
-
-    RadioGroup10 = radioGroup("RadioGroup10", "  สถานะการรักษา  ",
-                              {"คัดกรองแล้ว", "ตรวจ-รักษาแล้ว", "รับยา-จ่ายเงินแล้ว"}, &m_stateItems, page);
-    for (QRadioButton *b : m_stateItems)
-        b->setFocusPolicy(Qt::NoFocus);
-    RadioGroup10->installEventFilter(this);
-    grid->addWidget(RadioGroup10, row++, 0, 1, 3);
-
-    const QList<QPair<QString, QLineEdit **>> vitals = {
-        {"น้ำหนัก", &Edit33}, {"ส่วนสูง", &Edit37}, {"SYS", &Edit34},  {"DIA", &Edit35},
-        {"PULSE", &Edit36}, {"ETC1", &Edit21},  {"ETC2", &Edit22}, {"ETC3", &Edit23}};
-    const QStringList vitalNames = {"Edit33", "Edit37", "Edit34", "Edit35",
-                                    "Edit36", "Edit21", "Edit22", "Edit23"};
-    for (int i = 0; i < vitals.size(); ++i) {
-        grid->addWidget(caption(vitals.at(i).first), row + i / 4 * 2, i % 4 * 2);
-        grid->addWidget(edit(*vitals.at(i).second, vitalNames.at(i)), row + i / 4 * 2,
-                        i % 4 * 2 + 1);
-    }
-    row += 4;
-    Memo1 = named(new QPlainTextEdit(page), QStringLiteral("Memo1"));
-    Memo1->installEventFilter(this);
-    grid->addWidget(caption("หมายเหตุ"), row, 0);
-    grid->addWidget(Memo1, row++, 1, 1, 5);
-
-    for (QLineEdit **hidden : {&Edit38, &Edit39, &Edit40, &Edit41}) {
-        *hidden = new QLineEdit(page);
-        (*hidden)->setVisible(false);
-        (*hidden)->setEnabled(false);
-    }
-    Edit38->setObjectName(QStringLiteral("Edit38"));
-    Edit39->setObjectName(QStringLiteral("Edit39"));
-    Edit40->setObjectName(QStringLiteral("Edit40"));
-    Edit41->setObjectName(QStringLiteral("Edit41"));
-
-    Image3 = named(new QToolButton(page), QStringLiteral("Image3"));
-    Image3->setText(QStringLiteral("?"));
-    grid->addWidget(Image3, 0, 7);
-
-    // Each box takes at most what its column holds.
-    const std::pair<QWidget *, const char *> screeningColumns[] = {
-        {Edit33, "weight"}, {Edit37, "height"}, {Edit34, "sys"},  {Edit35, "dia"},
-        {Edit36, "pulse"},  {Edit21, "etc1"},   {Edit22, "etc2"}, {Edit23, "etc3"}};
-    for (const auto &[box, column] : screeningColumns)
-        db::fitToColumn(box, QStringLiteral("filter"), QLatin1String(column));
-    const std::pair<QWidget *, const char *> visitColumns[] = {
-        {ComboBox2, "maker_name"}, {Edit25, "room_no"}, {Edit126, "damage"}};
-    for (const auto &[box, column] : visitColumns)
-        db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
-
-    m_patientOrder = {Edit119, Edit132, Edit120, Edit5,   Edit3,   Edit1, Edit129,
-                      Edit128, Edit121, Edit122, Edit123, Edit124, Memo1};
-    m_enterOrder = {Edit33, Edit37, Edit34,    Edit35, Edit36, Edit21,
-                    Edit22, Edit23, ComboBox2, Edit25, Edit126};
-
-    connect(Button16, &QPushButton::clicked, this, &TFilter::Button16Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TFilter::SpeedButton6Click);
-    connect(Button1, &QPushButton::clicked, this, &TFilter::Button1Click);
-    connect(Edit25, &QComboBox::activated, this, &TFilter::Edit25Change);
-    connect(ComboBox2, &QComboBox::editTextChanged, this, &TFilter::ComboBox2Change);
-    connect(ComboBox3, &QComboBox::activated, this, &TFilter::DueDateFromTerm);
-    connect(Image3, &QToolButton::clicked, this, &TFilter::Image3Click);
-}
-
-void TFilter::buildDoctorPanel(QWidget *page)
-{
-    Panel15 = named(new QWidget(page), QStringLiteral("Panel15"));
-    Panel15->setAutoFillBackground(true);
-    auto *lay = new QVBoxLayout(Panel15);
-    RadioGroup5 = radioGroup("RadioGroup5", " ค้นหาโดย ", {"รหัส", "ชื่อ"}, &m_doctorModes, Panel15);
-    m_doctorModes.at(1)->setChecked(true);
-    lay->addWidget(RadioGroup5);
-    lay->addWidget(new QLabel(QStringLiteral("ข้อมูลที่ค้นหา"), Panel15));
-    Edit42 = named(new QLineEdit(Panel15), QStringLiteral("Edit42"));
-    lay->addWidget(Edit42);
-    DBGrid10 = named(new QTableView(Panel15), QStringLiteral("DBGrid10"));
-    DBGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid10->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid10->installEventFilter(this);
-    lay->addWidget(DBGrid10);
-    Button32 = named(new QPushButton("กลับ", Panel15), QStringLiteral("Button32"));
-    Button32->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
-    lay->addWidget(Button32);
-    Panel15->setGeometry(300, 120, 360, 320);
-    Panel15->hide();
-
-    m_makerModel = new db::QueryModel(QueryMaker, this);
-    m_makerModel->setColumns({gridColumn("mak_no", "รหัส"), gridColumn("mak_name", "ชื่อ")});
-    m_makerModel->attachView(DBGrid10);
-
-    for (QRadioButton *b : m_doctorModes)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && Panel15->isVisible())
-                ui::guard([this] { loadDoctorList(); });
-        });
-    connect(Edit42, &QLineEdit::textEdited, this, &TFilter::Edit42Change);
-    connect(DBGrid10, &QTableView::clicked, this, &TFilter::DBGrid10CellClick);
-    connect(Button32, &QPushButton::clicked, this, &TFilter::Button32Click);
-}
-
-void TFilter::buildPatientPage(QWidget *page)
-{
-    auto *lay = new QVBoxLayout(page);
-    QStringList items;
-    for (const PatientMode &m : patientModes)
-        items << QString::fromUtf8(m.item);
-    RadioGroup3 = radioGroup("RadioGroup3", "  ค้นหาโดย  ", items, &m_patientModes, page);
-    m_patientModes.at(0)->setChecked(true);
-    lay->addWidget(RadioGroup3);
-    Label12 = named(new QLabel(QStringLiteral("รหัส"), page), QStringLiteral("Label12"));
-    lay->addWidget(Label12);
-    Edit6 = named(new QLineEdit(page), QStringLiteral("Edit6"));
-    lay->addWidget(Edit6);
-    DBGrid4 = named(new QTableView(page), QStringLiteral("DBGrid4"));
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid4->installEventFilter(this);
-    lay->addWidget(DBGrid4);
-    auto *buttons = new QHBoxLayout;
-    Button5 = named(new QPushButton("&ตกลง", page), QStringLiteral("Button5"));
-    Button5->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
-    Button4 = named(new QPushButton("ยกเ&ลิก", page), QStringLiteral("Button4"));
-    buttons->addWidget(Button5);
-    buttons->addWidget(Button4);
-    lay->addLayout(buttons);
-
-    m_custModel = new db::QueryModel(QueryCust, this);
-    m_custModel->setColumns({gridColumn("cust_no", "รหัสลูกค้า", 110),
-                             gridColumn("cust_name", "ชื่อลูกค้า", 280),
-                             gridColumn("cust_card", "เลขประจำตัวประชาชน", 170)});
-    m_custModel->attachView(DBGrid4);
-
-    for (QRadioButton *b : m_patientModes)
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                RadioGroup3Click();
-        });
-    connect(Edit6, &QLineEdit::returnPressed, Button5, [this] { Button5->setFocus(); });
-    connect(Edit6, &QLineEdit::editingFinished, this, &TFilter::Edit6Exit);
-    connect(DBGrid4, &QTableView::clicked, this, &TFilter::DBGrid4CellClick);
-    connect(Button5, &QPushButton::clicked, this, &TFilter::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &TFilter::Button4Click);
 }
 
 // ---------------------------------------------------------------- set-up and states
@@ -555,8 +225,8 @@ void TFilter::LoadVisitQueue()
     Table1->addSql(QStringLiteral(" and %1 between :pdate1 and :pdate2 ").arg(day));
     Table1->addSql(" order by serv_no ");
     Table1->setParam("head_bill", seriesHead());
-    Table1->setParam("pdate1", sortableThaiDate(DateTimePicker1->date()));
-    Table1->setParam("pdate2", sortableThaiDate(DateTimePicker2->date()));
+    Table1->setParam("pdate1", db::sortableDateText(DateToThaiStr(DateTimePicker1->date())));
+    Table1->setParam("pdate2", db::sortableDateText(DateToThaiStr(DateTimePicker2->date())));
     Table1->open();
     Table1->last();
 }
@@ -622,8 +292,7 @@ void TFilter::showPatient(const QString &custNo)
     Edit132->setText(q.text("cust_card"));
     const QString birth = q.text("cust_birth");
     Edit5->setText(birth);
-    Edit3->setText(IsThaiDate(birth) ? AgeText(ThaiStrToDate(birth), QDate::currentDate())
-                                     : QString());
+    Edit3->setText(VisitAgeText(birth, MaskEdit2->displayText()));
     Edit1->setText(q.text("cust_sex"));
     Edit129->setText(q.text("cust_blood"));
     Edit128->setText(q.text("cust_alg"));
@@ -635,15 +304,9 @@ void TFilter::showPatient(const QString &custNo)
 
 void TFilter::showPhoto(const QString &custNo)
 {
-    const QString file =
-        custNo.isEmpty() ? QStringLiteral("temp.jpg") : registers::patientPhotoName(custNo);
-    Label20->setText(file);
-    QImage photo;
-    if (!registers::loadMemberPicture(file, photo)) {
-        Label20->setText(QStringLiteral("ไม่พบรูป ..."));
-        photo = registers::standInPhoto();
-    }
-    Image1->setPixmap(QPixmap::fromImage(photo));
+    const registers::ShownPhoto shown = registers::patientPhotoOrStandIn(custNo);
+    Label20->setText(shown.caption);
+    Image1->setPixmap(shown.image.isNull() ? QPixmap() : QPixmap::fromImage(shown.image));
 }
 
 void TFilter::showDepartment()
@@ -766,25 +429,15 @@ screening::Measurements TFilter::typedMeasurements() const
     return v;
 }
 
-void TFilter::lookupDoctor(const QString &name, QString *code, double *share)
-{
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), "select mak_no, mak_name, mak_com from maker where mak_name =:q_t_name ",
-        {{"q_t_name", name}});
-    *code = r.isEmpty() ? QString() : r.value("mak_no").toString();
-    *share = r.isEmpty() ? 0 : r.value("mak_com").toDouble();
-}
-
 QVariantMap TFilter::visitParams(const QString &servNo)
 {
     const QString date = MaskEdit2->displayText();
     const QString custNo = Edit119->text();
-    QString makerNo;
-    double share = 0;
-    lookupDoctor(ComboBox2->currentText(), &makerNo, &share);
+    const visitstore::Doctor doctor =
+        visitstore::lookupDoctor(m_conn.db(), ComboBox2->currentText());
     return screening::nonNullTexts(
         {{"pserv_no", servNo},
-         {"ppbill", date.mid(8, 2) + date.mid(3, 2) + servNo.mid(4, 1) + custNo},
+         {"ppbill", visitstore::billKey(date, servNo, custNo)},
          {"pof_no", m_clinicNo},
          {"pserv_date", date},
          {"pcust_no", custNo},
@@ -794,9 +447,9 @@ QVariantMap TFilter::visitParams(const QString &servNo)
          {"ptax", int(m_taxRate)},
          {"pdamage", Edit126->text()},
          {"proom_no", Edit25->currentText()},
-         {"pmaker_no", makerNo},
+         {"pmaker_no", doctor.code},
          {"pmaker_name", ComboBox2->currentText()},
-         {"pmaker_perc", share},
+         {"pmaker_perc", doctor.share},
          {"pdue_date", MaskEdit5->displayText()},
          {"pfg_ok", ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0},
          {"pempty", QStringLiteral("")},
@@ -818,21 +471,7 @@ void TFilter::saveNewVisit(const screening::Record &typed)
         servNo = visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &no) {
             queue = screening::nextQueueNumber(d);
             screening::writeQueueCounter(d, queue);
-            db::Query::execute(
-                d,
-                " insert into service (serv_no, pbill, of_no, serv_date, cust_no, cust_name,"
-                " cust_card, cust_cre, discount, sdisc, tax, stax, damage, sickness,"
-                " sick_Group, recieve_no, room_no, maker_no, maker_name, maker_perc,"
-                " for_maker, eval_date, fini_date, recv_date, due_date, sum, total, process,"
-                " rem, rem2, earnest, service, spart, fp, f_ok, fg_ok, warn_term, warn_date,"
-                " spr_no, type_business) "
-                " values (:pserv_no, :ppbill, :pof_no, :pserv_date, :pcust_no, :pcust_name,"
-                " :pcust_card, :pcust_cre, :pzero, :pzero, :ptax, :pzero, :pdamage, :pempty,"
-                " :pempty, :pempty, :proom_no, :pmaker_no, :pmaker_name, :pmaker_perc,"
-                " :pzero, :pempty, :pempty, :pempty, :pdue_date, :pzero, :pzero, :pzero,"
-                " :pempty, :pempty, :pzero, :pzero, :pzero, :pempty, :pempty, :pfg_ok,"
-                " :pempty, :pempty, :pempty, :pempty) ",
-                visitParams(no));
+            visitstore::insertScreeningVisit(d, visitParams(no));
             screening::Record rec = typed;
             rec.invNo = no;
             rec.queue = queue;
@@ -855,16 +494,7 @@ void TFilter::saveEditedVisit(const screening::Record &typed)
     QSqlDatabase d = m_conn.db();
     const QString servNo = m_rememberedNo;
     const bool saved = db::tryTransaction(d, [&] {
-        db::Query::execute(d,
-                           " update service set pbill =:ppbill, of_no =:pof_no,"
-                           " serv_date =:pserv_date, cust_no =:pcust_no,"
-                           " cust_name =:pcust_name, cust_card =:pcust_card,"
-                           " cust_cre =:pcust_cre, damage =:pdamage, room_no =:proom_no,"
-                           " maker_no =:pmaker_no, maker_name =:pmaker_name,"
-                           " maker_perc =:pmaker_perc, due_date =:pdue_date,"
-                           " process = 0, fg_ok =:pfg_ok "
-                           " where serv_no =:pserv_no ",
-                           visitParams(servNo));
+        visitstore::updateScreeningVisit(d, visitParams(servNo));
         screening::Record rec = typed;
         rec.invNo = servNo;
         rec.queue = m_shownQueue;
@@ -930,12 +560,7 @@ void TFilter::DeleteScreeningVisit()
         const QString servNo = Table1->text("serv_no");
         const QString hasLinesRefusal = QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
                                                        "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
-        const auto hasLines = [&] {
-            return !db::Query::selectOne(d,
-                                         " select serv_no from service1 where serv_no =:pserv_no ",
-                                         {{"pserv_no", servNo}})
-                        .isEmpty();
-        };
+        const auto hasLines = [&] { return visitstore::hasLines(d, servNo); };
         if (hasLines()) {
             ui::message(hasLinesRefusal);
             return;
@@ -949,17 +574,13 @@ void TFilter::DeleteScreeningVisit()
         // A line saved by another station while the question was open would be left without
         // its visit, so the test is repeated under the write lock.
         bool linesAppeared = false;
-        const bool deleted =
-            series && db::tryTransaction(d, [&] {
-                linesAppeared = hasLines();
-                if (linesAppeared)
-                    ui::fail(hasLinesRefusal);
-                db::Query::execute(d, " delete from filter where inv_no =:pinv_no ",
-                                   {{"pinv_no", servNo}});
-                db::Query::execute(d, " delete from service where serv_no =:pserv_no ",
-                                   {{"pserv_no", servNo}});
-                visitnum::recomputeCounter(d, *series, my_dataset_no);
-            });
+        const bool deleted = series && db::tryTransaction(d, [&] {
+                                 linesAppeared = hasLines();
+                                 if (linesAppeared)
+                                     ui::fail(hasLinesRefusal);
+                                 visitstore::deleteVisitRows(d, servNo);
+                                 visitnum::recomputeCounter(d, *series, my_dataset_no);
+                             });
         m_mode = QStringLiteral("normal");
         if (linesAppeared) {
             ui::message(hasLinesRefusal);

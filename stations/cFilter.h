@@ -73,6 +73,10 @@ private:
     void buildPatientPage(QWidget *page);
     void buildDoctorPanel(QWidget *page);
     void buildToolbar(QWidget *bar);
+    void addDateRows(class QGridLayout *grid, QWidget *page, int &row);
+    void addPatientRows(QGridLayout *grid, QWidget *page, int &row);
+    void addScreeningRows(QGridLayout *grid, QWidget *page, int &row);
+    QLineEdit *entryBox(QLineEdit *&box, const QString &name, QWidget *page);
 
     void setBrowseButtons();
     void setEntryButtons();
@@ -97,7 +101,6 @@ private:
     void saveNewVisit(const screening::Record &record);
     void saveEditedVisit(const screening::Record &record);
     QVariantMap visitParams(const QString &servNo);
-    void lookupDoctor(const QString &name, QString *code, double *share);
     void moveFocusOnEnter(QWidget *from);
 
     db::Connection m_conn;

@@ -325,12 +325,6 @@ void TLap::loadCaptions()
         Label201[i]->setText(captions.value(i));
 }
 
-QString TLap::sortableDate(const QDate &date) const
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
-
 void TLap::Button33Click()
 {
     ui::guard([this] {
@@ -350,8 +344,10 @@ void TLap::Button33Click()
         // A tax mode that names no series binds no head: the list stays empty.
         if (!m_seriesHead.isEmpty())
             Query1->setParam(QStringLiteral("head_bill"), m_seriesHead);
-        Query1->setParam(QStringLiteral("mBegin"), sortableDate(DateTimePicker1->date()));
-        Query1->setParam(QStringLiteral("mEnd"), sortableDate(DateTimePicker2->date()));
+        Query1->setParam(QStringLiteral("mBegin"),
+                         db::sortableDateText(DateToThaiStr(DateTimePicker1->date())));
+        Query1->setParam(QStringLiteral("mEnd"),
+                         db::sortableDateText(DateToThaiStr(DateTimePicker2->date())));
         Query1->open();
         Button4->setEnabled(!Query1->isEmpty());
     });

@@ -75,7 +75,6 @@ private:
     void showExaminer(const QString &code);
     void examinerMoved();
     void saveLabRow();
-    QString sortableDate(const class QDate &date) const;
 
     db::Connection m_conn;
     bool m_setUpDone = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stations/VisitNumbering.h"
+#include "stations/VisitStore.h"
 #include "stations/cPickPatient.h"
 #include "stations/cPickVisit.h"
 
@@ -325,7 +326,7 @@ QVariantMap TRecieve_Serv::visitValues(const QString &servNo, const QString &end
     const QString custNo = Edit119->text();
     const QVariantMap values{
         {QStringLiteral("pserv_no"), servNo},
-        {QStringLiteral("ppbill"), date.mid(8, 2) + date.mid(3, 2) + servNo.mid(4, 1) + custNo},
+        {QStringLiteral("ppbill"), visitstore::billKey(date, servNo, custNo)},
         {QStringLiteral("pof_no"), m_ofNo},
         {QStringLiteral("pserv_date"), date},
         {QStringLiteral("pcust_no"), custNo},

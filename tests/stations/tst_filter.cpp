@@ -390,6 +390,9 @@ void FilterTest::deleteVisit()
     d.visit("ABCD1000001", "C0001", 0);
     d.visit("ABCD1000002", "C0002", 0);
     d.f.exec("insert into filter (inv_no, filter_que) values ('ABCD1000002', 2)");
+    // The lab room's result of the visit goes with it, as at the stations: a reused number
+    // must not show it under another patient.
+    d.f.exec("insert into lap (serv_no, lap_no, lap_result) values ('ABCD1000002', 'CBC', 'x')");
     d.f.exec("update que set que_srv_n = 'ABCD1000002'");
     if (hasLine)
         d.f.exec("insert into service1 (serv_no, spr_no, qty) values ('ABCD1000002', 'P1', 1)");
@@ -404,6 +407,7 @@ void FilterTest::deleteVisit()
     QCOMPARE(w.mode(), QString("normal"));
     QCOMPARE(d.count("service"), visitsLeft);
     QCOMPARE(d.count("filter"), visitsLeft - 1);
+    QCOMPARE(d.count("lap"), visitsLeft - 1);
     QCOMPARE(d.value("select que_srv_n from que").toString(),
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(),
