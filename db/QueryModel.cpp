@@ -14,6 +14,25 @@ QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(pare
     connect(query, &Query::rowsAboutToChange, this, &QueryModel::beginResetModel);
     connect(query, &Query::opened, this, &QueryModel::endResetModel);
     connect(query, &Query::closed, this, &QueryModel::endResetModel);
+    connect(query, &Query::rowsAboutToBeAppended, this,
+            [this](int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+    connect(query, &Query::rowsAppended, this, &QueryModel::endInsertRows);
+}
+
+bool QueryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_query && m_query->canFetchMore();
+}
+
+void QueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || !m_query)
+        return;
+    try {
+        m_query->fetchMore();
+    } catch (const std::exception &) {
+        // A page that cannot be read now stays unread; scrolling back asks again.
+    }
 }
 
 void QueryModel::setColumns(const QVector<Column> &columns)

@@ -22,24 +22,22 @@ QString lotCondition(const std::optional<QString> &lot)
 
 } // namespace
 
+// Read from the balance that the database keeps beside the lines (see the stock balance in the
+// schema), so the figure costs the same whatever the history.
 double onHand(const QSqlDatabase &db, const QString &productNo, const std::optional<QString> &lot,
               Opening opening)
 {
-    const QString byLot = lotCondition(lot);
-    QString sql = QStringLiteral("select coalesce((select sum(pro_qty) from order1"
-                                 " where pro_no = :pro_no%1 and stk_post = 2), 0)"
-                                 " - coalesce((select sum(pro_qty) from invoice1"
-                                 " where pro_no = :pro_no%1 and stk_post = 1), 0)"
-                                 " - coalesce((select sum(qty) from service1"
-                                 " where spr_no = :pro_no%1 and stk_post = 1), 0)")
-                      .arg(byLot);
+    QString sql = lot ? QStringLiteral("select coalesce((select qty from stock_balance"
+                                       " where pro_no = :pro_no and attrib = :attrib), 0)")
+                      : QStringLiteral("select coalesce((select sum(qty) from stock_balance"
+                                       " where pro_no = :pro_no), 0)");
     if (opening == Opening::Included)
         sql += QStringLiteral(
             " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0)");
     sql += QStringLiteral(" as on_hand");
     QVariantMap params{{QStringLiteral("pro_no"), productNo}};
-    if (lot && !lot->isEmpty())
-        params.insert(QStringLiteral("attrib"), *lot);
+    if (lot)
+        params.insert(QStringLiteral("attrib"), lot->isNull() ? QString(QLatin1String("")) : *lot);
     return db::Query::selectOne(db, sql, params).value(0).toDouble();
 }
 

@@ -176,6 +176,40 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
                                      << "customer_code";
     QTest::newRow("screening record of a visit") << "select * from filter where inv_no = :p"
                                                  << "filter_visit";
+    QTest::newRow("screening list of the series and days")
+        << QString("select * from service where substr(serv_no,1,5) = :head_bill and %1 between"
+                   " :pdate1 and :pdate2 order by serv_no")
+               .arg(servDate)
+        << "service_series_date";
+    QTest::newRow("visit search of the queue's days and room")
+        << QString("select cust_card, serv_no, serv_date, cust_name from service where"
+                   " substr(serv_no,1,5) = :p_prefix and %1 between :mBegin and :mEnd and"
+                   " room_no <> :p_room order by cust_name")
+               .arg(servDate)
+        << "service_series_date";
+    QTest::newRow("visit search of the series by name, a page")
+        << "select * from (select cust_card, serv_no, serv_date, cust_name from service where"
+           " substr(serv_no,1,5) = :p_prefix order by cust_name) as w limit 200 offset 400"
+        << "service_series_name";
+    QTest::newRow("visit search of the series by ID number, a page")
+        << "select * from (select cust_card, serv_no, serv_date, cust_name from service where"
+           " substr(serv_no,1,5) = :p_prefix order by cust_card) as w limit 200 offset 0"
+        << "service_series_card";
+    QTest::newRow("patient pick page by name, a page")
+        << "select * from (select cust_no, cust_name, cust_card from customer order by"
+           " cust_name) as w limit 200 offset 0"
+        << "customer_name";
+    QTest::newRow("patient located by name")
+        << "select count(*) from (select cust_no, cust_name, cust_card from customer) as w"
+           " where cust_name < :v or cust_name is null"
+        << "customer_name";
+    QTest::newRow("doctor panel by name") << "select mak_no, mak_name from maker order by mak_name"
+                                          << "maker_name";
+    QTest::newRow("disease page") << "select sickness, sick_group from sickness order by sickness"
+                                  << "sickness_name";
+    QTest::newRow("stock on hand of a lot")
+        << "select qty from stock_balance where pro_no = :p and attrib = :l"
+        << "sqlite_autoindex_stock_balance_1";
 }
 
 void SchemaTest::listsAndSumsUseAnIndex()
