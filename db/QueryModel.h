@@ -50,10 +50,12 @@ public:
 
 private:
     QString fieldOf(int column) const;
+    void endReset();
 
     QPointer<Query> m_query;
     QVector<Column> m_columns;
     bool m_syncing = false;
+    bool m_changing = false; // rows are being replaced or appended
 };
 
 } // namespace db
