@@ -669,16 +669,17 @@ bool Query::locateInWindow(const QString &field, const QString &wanted, int opti
     if (!*found)
         return true;
     params.insert(QStringLiteral("locate_hit"), hit.value(0));
-    // SQLite orders empty values first, other databases last.
-    const QString nulls =
-        isSqlite(database()) ? QStringLiteral(" or %1 is null").arg(field) : QString();
+    // Two counts rather than one with "or", so each is answered from the field's index; SQLite
+    // orders empty values first, other databases last.
+    const QString before =
+        QStringLiteral("(select count(*) from (%1) as w where %2 < :locate_hit)").arg(base, field);
+    const QString empty =
+        isSqlite(database())
+            ? QStringLiteral(" + (select count(*) from (%1) as w where %2 is null)")
+                  .arg(base, field)
+            : QString();
     const int place =
-        selectOne(database(),
-                  QStringLiteral("select count(*) from (%1) as w where %2 < :locate_hit%3")
-                      .arg(base, field, nulls),
-                  params)
-            .value(0)
-            .toInt();
+        selectOne(database(), QStringLiteral("select ") + before + empty, params).value(0).toInt();
     if (place >= m_known) {
         const int page = place / m_pageRows;
         Rows rows = fetchPage(page);

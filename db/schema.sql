@@ -376,8 +376,9 @@ create table re_order (
 -- The series head comes first, then the rebuilt date or the column the list is ordered by, so
 -- the screening list, the visit search and the station queues read only their range.
 create index if not exists service_series_date on service ((substr(serv_no,1,5)), (substr(serv_date,7,4)||substr(serv_date,4,2)||substr(serv_date,1,2)));
-create index if not exists service_series_name on service ((substr(serv_no,1,5)), cust_name);
-create index if not exists service_series_card on service ((substr(serv_no,1,5)), cust_card);
+-- The visit number closes the name and ID indexes so that a locate's count reads the index alone.
+create index if not exists service_series_name on service ((substr(serv_no,1,5)), cust_name, serv_no);
+create index if not exists service_series_card on service ((substr(serv_no,1,5)), cust_card, serv_no);
 -- The pick pages and register searches are ordered and located by these columns.
 create index if not exists customer_name on customer (cust_name);
 create index if not exists customer_card on customer (cust_card);

@@ -201,8 +201,12 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
         << "customer_name";
     QTest::newRow("patient located by name")
         << "select count(*) from (select cust_no, cust_name, cust_card from customer) as w"
-           " where cust_name < :v or cust_name is null"
+           " where cust_name < :v"
         << "customer_name";
+    QTest::newRow("visit located by name in the series")
+        << "select count(*) from (select cust_card, serv_no, serv_date, cust_name from service"
+           " where substr(serv_no,1,5) = :p_prefix) as w where cust_name < :v"
+        << "service_series_name";
     QTest::newRow("doctor panel by name") << "select mak_no, mak_name from maker order by mak_name"
                                           << "maker_name";
     QTest::newRow("disease page") << "select sickness, sick_group from sickness order by sickness"
