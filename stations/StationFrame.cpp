@@ -722,6 +722,8 @@ void StationFrame::LoadVisitQueue()
     const QString head = seriesHead();
     if (!head.isEmpty())
         Table1->setParam(QStringLiteral("p_prefix"), head);
+    // A list of the whole series grows with the years: its rows are read as they are shown.
+    Table1->setWindow(t.byServTime ? QStringLiteral("serv_time") : QStringLiteral("serv_no"));
     Table1->open();
 }
 
