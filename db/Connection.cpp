@@ -164,6 +164,14 @@ void configureSqlite(QSqlDatabase &db)
     q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs));
 }
 
+// A writer waits for another PC's transaction as long as on SQLite, then fails cleanly.
+void configurePostgres(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs)))
+        ui::fail(q.lastError().text());
+}
+
 QString openError(const QSqlDatabase &db)
 {
     const QString text = db.lastError().text().trimmed();
@@ -222,7 +230,9 @@ QSqlDatabase openConnection(const QString &connString, const QString &name)
         QSqlDatabase::removeDatabase(name);
         ui::fail(msg);
     }
-    if (db.driverName() == QLatin1String("QODBC")) {
+    if (isPostgres(db)) {
+        configurePostgres(db);
+    } else if (db.driverName() == QLatin1String("QODBC")) {
         // An ODBC source in front of SQLite still needs the busy wait and the key checks.
         QSqlQuery probe(db);
         if (probe.exec(QStringLiteral("select sqlite_version()"))) {
@@ -283,6 +293,11 @@ bool isSqlite(const QSqlDatabase &db)
     if (db.driverName() == QLatin1String("QSQLITE"))
         return true;
     return db.driver() && db.driver()->property("clinic_sqlite").toBool();
+}
+
+bool isPostgres(const QSqlDatabase &db)
+{
+    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
 }
 
 Connection::Connection(const QString &connString, const QString &stem)

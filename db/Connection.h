@@ -32,8 +32,11 @@ void removeConnection(const QString &name);
 QString uniqueConnectionName(const QString &stem);
 
 bool isSqlite(const QSqlDatabase &db);
+// A PostgreSQL server, through its ODBC driver or Qt's own.
+bool isPostgres(const QSqlDatabase &db);
 
-// How long a writer waits for another station's transaction before giving up (ms).
+// How long a writer waits for another station's transaction before giving up (ms): SQLite's
+// busy timeout, PostgreSQL's lock_timeout.
 constexpr int busyTimeoutMs = 5000;
 
 // The connection a form owns for its lifetime. The string is copied when the form is created;

@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 #include "db/Connection.h"
+#include "db/PostgresSchema.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
@@ -28,48 +29,15 @@ QString resourceText(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-// A trigger's body holds ';' of its own: the statement ends only with the body's "end".
-bool insideTriggerBody(const QString &statement)
+// A trigger's body holds statements of its own: its ';' ends nothing until the closing "end".
+bool insideTrigger(const QString &statement)
 {
-    static const QRegularExpression trigger(QStringLiteral("^create\\s+trigger\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression end(QStringLiteral("\\bend$"),
+    static const QRegularExpression trigger(
+        QStringLiteral("^\\s*create\\s+(temp\\s+|temporary\\s+)?trigger\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("\\bend\\s*$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    const QString t = statement.trimmed();
-    return trigger.match(t).hasMatch() && !end.match(t).hasMatch();
-}
-
-// Splits a script at ';' outside quotes, dropping "--" comments.
-QStringList statements(const QString &script)
-{
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script[i];
-        if (quote.isNull() && c == QLatin1Char('-') && i + 1 < script.size() &&
-            script[i + 1] == QLatin1Char('-')) {
-            while (i < script.size() && script[i] != QLatin1Char('\n'))
-                ++i;
-            cur += QLatin1Char('\n');
-            continue;
-        }
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char(';') && !insideTriggerBody(cur)) {
-            if (!cur.trimmed().isEmpty())
-                out << cur.trimmed();
-            cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    if (!cur.trimmed().isEmpty())
-        out << cur.trimmed();
-    return out;
+    return trigger.match(statement).hasMatch() && !end.match(statement).hasMatch();
 }
 
 // The text between "-- ==== begin <name> ====" and "-- ==== end <name> ====".
@@ -111,6 +79,38 @@ bool hasAll(QSqlDatabase db, const QStringList &names)
 
 } // namespace
 
+QStringList scriptStatements(const QString &script)
+{
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (quote.isNull() && c == QLatin1Char('-') && i + 1 < script.size() &&
+            script[i + 1] == QLatin1Char('-')) {
+            while (i < script.size() && script[i] != QLatin1Char('\n'))
+                ++i;
+            cur += QLatin1Char('\n');
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char(';') && !insideTrigger(cur)) {
+            if (!cur.trimmed().isEmpty())
+                out << cur.trimmed();
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.trimmed().isEmpty())
+        out << cur.trimmed();
+    return out;
+}
+
 QString clinicSchemaSql()
 {
     return resourceText(QStringLiteral(":/db/schema.sql"));
@@ -123,9 +123,12 @@ QString olderSchemaSql()
 
 void runScript(QSqlDatabase db, const QString &script)
 {
+    QStringList all = scriptStatements(script);
+    if (isPostgres(db))
+        all = postgresStatements(all);
     inTransaction(db, [&] {
         QSqlQuery q(db);
-        for (const QString &s : statements(script)) {
+        for (const QString &s : all) {
             if (!q.exec(s))
                 ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
         }
@@ -165,7 +168,7 @@ void upgradeClinicSchema(QSqlDatabase db)
     const bool balanceComplete = hasAll(db, createdNames(balance));
     inTransaction(db, [&] {
         QSqlQuery q(db);
-        for (const QString &s : statements(indexes + balance))
+        for (const QString &s : scriptStatements(indexes + balance))
             if (!q.exec(s))
                 ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
         // A missing table or trigger may have let lines pass uncounted: form it afresh.

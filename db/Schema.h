@@ -12,14 +12,18 @@ QString clinicSchemaSql();
 // The tables the older embedded file holds, with their single rows.
 QString olderSchemaSql();
 
-// Runs an SQL script of ';'-terminated statements in one transaction; throws ui::Failure.
-// A "create trigger" statement runs whole, up to the "end;" of its body.
+// The statements of a script: split at ';' outside quotes and trigger bodies, "--" comments
+// dropped.
+QStringList scriptStatements(const QString &script);
+
+// Runs an SQL script of ';'-terminated statements in one transaction; throws ui::Failure. On a
+// PostgreSQL server the script is translated first (db/PostgresSchema.h).
 void runScript(QSqlDatabase db, const QString &script);
 
 // Brings a clinic database made by an older version up to date: adds the speed indexes, the
-// stock balance table and its triggers when any is missing, filling a new balance from the
-// movement lines. Does nothing when all are there (one look at the catalogue) and nothing on
-// a database other than SQLite. Throws ui::Failure.
+// stock balance table and its triggers when any is missing, forming the balance afresh from
+// the movement lines when any of its part was missing. Does nothing when all are there (one
+// look at the catalogue) and nothing on a database other than SQLite. Throws ui::Failure.
 void upgradeClinicSchema(QSqlDatabase db);
 
 // Forms the stock balance afresh from the movement lines (the repair tool's step); throws

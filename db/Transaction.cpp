@@ -8,6 +8,14 @@
 namespace db
 {
 
+namespace
+{
+
+// The key of the clinic's one write lock on a PostgreSQL server ("Clin").
+constexpr qint64 writeLockKey = 0x436c696e;
+
+} // namespace
+
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
     if (isSqlite(m_db)) {
@@ -15,10 +23,30 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             ui::fail(q.lastError().text());
         m_manual = true;
-    } else if (!m_db.transaction()) {
-        ui::fail(m_db.lastError().text());
+        m_active = true;
+        return;
     }
+    if (!m_db.transaction())
+        ui::fail(m_db.lastError().text());
     m_active = true;
+    if (isPostgres(m_db))
+        takeWriteLock();
+}
+
+void Transaction::takeWriteLock()
+{
+    // What BEGIN IMMEDIATE is on SQLite: the one writer at a time, held until commit or
+    // rollback, so a number or stock figure read next is still true when it is written. A wait
+    // longer than the connection's lock_timeout fails here, before anything is written.
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("select pg_advisory_xact_lock(?)"));
+    q.addBindValue(writeLockKey);
+    if (!q.exec()) {
+        const QString err = q.lastError().text();
+        q = QSqlQuery();
+        rollback();
+        ui::fail(err);
+    }
 }
 
 Transaction::~Transaction()

@@ -2,7 +2,9 @@
 // One unit of writes: begun on construction, rolled back on destruction unless committed.
 // On SQLite a write transaction starts with BEGIN IMMEDIATE, so a desk that reads a number or
 // a stock figure and then writes holds the write lock from the start and two desks never
-// deadlock; the other waits up to the busy timeout and then fails cleanly.
+// deadlock; the other waits up to the busy timeout and then fails cleanly. On a PostgreSQL
+// server the same holds through one transaction-scoped advisory lock that every write
+// transaction takes first (its wait bounded by the connection's lock_timeout).
 
 #include <QSqlDatabase>
 #include <functional>
@@ -23,6 +25,8 @@ public:
     bool active() const { return m_active; }
 
 private:
+    void takeWriteLock();
+
     QSqlDatabase m_db;
     bool m_active = false;
     bool m_manual = false; // begun with our own statement rather than the driver's

@@ -28,18 +28,28 @@ private slots:
     void dateRangeAcrossTheYearEnd_data();
     void dateRangeAcrossTheYearEnd();
     void brokenScriptCreatesNothing();
+    void scriptAdditionsWorkOnEitherDatabase();
 };
 
 namespace
 {
+// The steps the database plans for a statement. The fixture's tables are nearly empty, so the
+// server is told to prefer any index over reading the table, as it does on a grown database.
 QString plan(QSqlDatabase d, const QString &sql)
 {
+    const bool server = DataFolderFixture::onPostgres();
+    if (server)
+        db::Query::execute(d, QStringLiteral("set enable_seqscan = off"));
     db::Query q(d);
-    q.setSql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    q.setSql((server ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
+    // The server folds a comparison with NULL away: give each parameter a value.
+    if (server)
+        for (const QString &p : q.paramNames())
+            q.setParam(p, QStringLiteral("1"));
     q.open();
     QStringList steps;
     for (q.first(); !q.eof(); q.next())
-        steps << q.text(QStringLiteral("detail"));
+        steps << (server ? q.value(q.row(), 0).toString() : q.text(QStringLiteral("detail")));
     return steps.join(QStringLiteral(" | "));
 }
 } // namespace
@@ -80,7 +90,8 @@ void SchemaTest::singleRowsExist()
     DataFolderFixture f;
     const QString name = db::uniqueConnectionName("schema");
     {
-        QSqlDatabase d = db::openSqliteFile(f.dataPath() + file, name);
+        QSqlDatabase d =
+            file == "clinic.db" ? f.db() : db::openSqliteFile(f.dataPath() + file, name);
         QCOMPARE(db::Query::selectOne(d, sql).value(0).toInt(), 1);
         QCOMPARE(db::Query::selectOne(d, sql.section(" where ", 0, 0)).value(0).toInt(), 1);
     }
@@ -137,21 +148,29 @@ void SchemaTest::fractionsKeptWhereAmountsAre()
     f.exec("insert into service (serv_no, stax, sum, total, maker_perc) "
            "values ('SERV2000001', 12.25, 175.5, 187.75, 12.5)");
     QCOMPARE(f.scalar("select stax from service").toDouble(), 12.25);
-    QCOMPARE(f.scalar("select typeof(stax) || typeof(total) from service").toString(),
-             QString("realreal"));
+    if (DataFolderFixture::onPostgres())
+        QCOMPARE(f.scalar("select pg_typeof(stax)::text || pg_typeof(total)::text from service")
+                     .toString(),
+                 QString("double precisiondouble precision"));
+    else
+        QCOMPARE(f.scalar("select typeof(stax) || typeof(total) from service").toString(),
+                 QString("realreal"));
 }
 
 void SchemaTest::listsAndSumsUseAnIndex_data()
 {
-    const QString servDate = db::sortableDate("serv_date", "3");
-    const QString invDate = db::sortableDate("inv_date", "3");
+    // The dialect of the data set the fixtures start on: the indexes are built for it.
+    const QString dataset = DataFolderFixture::onPostgres() ? "2" : "3";
+    const QString servDate = db::sortableDate("serv_date", dataset);
+    const QString invDate = db::sortableDate("inv_date", dataset);
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("index");
     QTest::newRow("examination queue")
         << QString("select * from service where process = 0 and %1 between :d1 and :d2 "
                    "and room_no = :proom")
                .arg(servDate)
-        << "service_queue";
+        // the server's planner, on nearly empty tables, may take the plain date index instead
+        << (DataFolderFixture::onPostgres() ? "service_queue|service_date" : "service_queue");
     QTest::newRow("visits of a date range")
         << QString("select * from service where %1 between :d1 and :d2").arg(servDate)
         << "service_date";
@@ -176,24 +195,30 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
                                      << "customer_code";
     QTest::newRow("screening record of a visit") << "select * from filter where inv_no = :p"
                                                  << "filter_visit";
+    // The series lists and the windowed pick pages (a page, and the count of a locate). The
+    // server, on nearly empty tables, may take any of the series indexes.
+    const QString series = db::substrFunction(dataset) + "(serv_no,1,5)";
+    const bool pg = DataFolderFixture::onPostgres();
     QTest::newRow("screening list of the series and days")
-        << QString("select * from service where substr(serv_no,1,5) = :head_bill and %1 between"
+        << QString("select * from service where %1 = :head_bill and %2 between"
                    " :pdate1 and :pdate2 order by serv_no")
-               .arg(servDate)
-        << "service_series_date";
+               .arg(series, servDate)
+        << (pg ? "service_series|service_date" : "service_series_date");
     QTest::newRow("visit search of the queue's days and room")
         << QString("select cust_card, serv_no, serv_date, cust_name from service where"
-                   " substr(serv_no,1,5) = :p_prefix and %1 between :mBegin and :mEnd and"
+                   " %1 = :p_prefix and %2 between :mBegin and :mEnd and"
                    " room_no <> :p_room order by cust_name")
-               .arg(servDate)
-        << "service_series_date";
+               .arg(series, servDate)
+        << (pg ? "service_series|service_date" : "service_series_date");
     QTest::newRow("visit search of the series by name, a page")
-        << "select * from (select cust_card, serv_no, serv_date, cust_name from service where"
-           " substr(serv_no,1,5) = :p_prefix order by cust_name) as w limit 200 offset 400"
+        << QString("select * from (select cust_card, serv_no, serv_date, cust_name from service"
+                   " where %1 = :p_prefix order by cust_name) as w limit 200 offset 400")
+               .arg(series)
         << "service_series_name";
     QTest::newRow("visit search of the series by ID number, a page")
-        << "select * from (select cust_card, serv_no, serv_date, cust_name from service where"
-           " substr(serv_no,1,5) = :p_prefix order by cust_card) as w limit 200 offset 0"
+        << QString("select * from (select cust_card, serv_no, serv_date, cust_name from service"
+                   " where %1 = :p_prefix order by cust_card) as w limit 200 offset 0")
+               .arg(series)
         << "service_series_card";
     QTest::newRow("patient pick page by name, a page")
         << "select * from (select cust_no, cust_name, cust_card from customer order by"
@@ -204,16 +229,17 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
            " where cust_name < :v"
         << "customer_name";
     QTest::newRow("visit located by name in the series")
-        << "select count(*) from (select cust_card, serv_no, serv_date, cust_name from service"
-           " where substr(serv_no,1,5) = :p_prefix) as w where cust_name < :v"
-        << "service_series_name";
+        << QString("select count(*) from (select cust_card, serv_no, serv_date, cust_name from"
+                   " service where %1 = :p_prefix) as w where cust_name < :v")
+               .arg(series)
+        << (pg ? "service_series" : "service_series_name");
     QTest::newRow("doctor panel by name") << "select mak_no, mak_name from maker order by mak_name"
                                           << "maker_name";
     QTest::newRow("disease page") << "select sickness, sick_group from sickness order by sickness"
                                   << "sickness_name";
     QTest::newRow("stock on hand of a lot")
         << "select qty from stock_balance where pro_no = :p and attrib = :l"
-        << "sqlite_autoindex_stock_balance_1";
+        << (pg ? "stock_balance_pkey" : "sqlite_autoindex_stock_balance_1");
 }
 
 void SchemaTest::listsAndSumsUseAnIndex()
@@ -222,7 +248,15 @@ void SchemaTest::listsAndSumsUseAnIndex()
     QFETCH(QString, index);
     DataFolderFixture f;
     const QString steps = plan(f.db(), sql);
-    QVERIFY2(steps.contains("INDEX " + index), qPrintable(steps));
+    // The server names the index "using X", or "Bitmap Index Scan on X" for a range it counts.
+    const QStringList steps_ = DataFolderFixture::onPostgres()
+                                   ? QStringList{" using ", "Index Scan on "}
+                                   : QStringList{"INDEX "};
+    bool used = false;
+    for (const QString &i : index.split('|'))
+        for (const QString &step : steps_)
+            used = used || steps.contains(step + i, Qt::CaseInsensitive);
+    QVERIFY2(used, qPrintable(steps));
 }
 
 void SchemaTest::dateRangeAcrossTheYearEnd_data()
@@ -271,7 +305,39 @@ void SchemaTest::brokenScriptCreatesNothing()
                            "insert into t1 (a) values (1);\n"
                            "insert into no_such_table values (2);\n";
     QVERIFY_THROWS_EXCEPTION(ui::Failure, db::runScript(f.db(), script));
-    QCOMPARE(f.scalar("select count(*) from sqlite_master where name = 't1'").toInt(), 0);
+    QCOMPARE(f.scalar(DataFolderFixture::onPostgres()
+                          ? "select count(*) from information_schema.tables where table_name = 't1'"
+                          : "select count(*) from sqlite_master where name = 't1'")
+                 .toInt(),
+             0);
+}
+
+// What other tables of schema.sql are written with: an automatic key, a real, an expression
+// index on the rebuilt date and a trigger whose body holds statements of its own. On a server
+// run the script goes through the PostgreSQL translation.
+void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
+{
+    DataFolderFixture f;
+    db::runScript(f.db(),
+                  "create table t_log (n integer primary key autoincrement,"
+                  " room varchar(10), d varchar(10), amount real);\n"
+                  "create index t_log_date on t_log"
+                  " ((substr(d,7,4)||substr(d,4,2)||substr(d,1,2)));\n"
+                  "insert into t_log (n, room, d, amount) values (1, 'seed', '', 0);\n"
+                  "create trigger t_room after insert on room for each row"
+                  " when new.room_no <> 'skip' begin\n"
+                  "  insert into t_log (room, d, amount) values (new.room_no, '02/01/2568', 0.1);\n"
+                  "  update t_log set amount = amount + 1.25 where room = new.room_no;\n"
+                  "end;\n");
+    f.exec("insert into room (room_no, room_name) values ('R9', 'x')");
+    f.exec("insert into room (room_no, room_name) values ('skip', 'y')");
+    QCOMPARE(f.scalar("select count(*) from t_log").toInt(), 2);
+    QCOMPARE(f.scalar("select n from t_log where room = 'R9'").toInt(), 2);
+    QCOMPARE(f.scalar("select amount from t_log where room = 'R9'").toDouble(), 1.35);
+    QCOMPARE(f.scalar("select room from t_log where " + db::sortableDate("d", f.datasetNo()) +
+                      " between '25680101' and '25680131'")
+                 .toString(),
+             QString("R9"));
 }
 
 QTEST_MAIN(SchemaTest)

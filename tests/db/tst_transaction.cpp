@@ -19,8 +19,12 @@ using testing::DataFolderFixture;
 namespace
 {
 
+// The station's connection string: the SQLite file directly or through its ODBC driver; on a
+// server run, the server's own string.
 QString connStringFor(const QString &kind, const QString &file)
 {
+    if (DataFolderFixture::onPostgres())
+        return file;
     return kind == QLatin1String("odbc") ? QStringLiteral("DRIVER=SQLite3;Database=") + file : file;
 }
 
@@ -71,7 +75,10 @@ void TransactionTest::failureHalfWayLeavesNothingWritten_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("sqlError");
-    for (const char *kind : {"sqlite", "odbc"}) {
+    const auto kinds = DataFolderFixture::onPostgres()
+                           ? std::vector<const char *>{"server"}
+                           : std::vector<const char *>{"sqlite", "odbc"};
+    for (const char *kind : kinds) {
         QTest::addRow("%s, refused statement", kind) << QString(kind) << true;
         QTest::addRow("%s, failure of our own", kind) << QString(kind) << false;
     }
@@ -112,6 +119,10 @@ void TransactionTest::failureHalfWayLeavesNothingWritten()
 void TransactionTest::twoStationsWritingAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
+    if (DataFolderFixture::onPostgres()) {
+        QTest::newRow("server") << "server";
+        return;
+    }
     QTest::newRow("sqlite") << "sqlite";
     QTest::newRow("odbc") << "odbc";
 }
@@ -138,7 +149,8 @@ void TransactionTest::writerThatCannotGetTheLockFailsCleanly()
     DataFolderFixture f;
     db::Connection first(f.clinicFile()), second(f.clinicFile());
     QSqlDatabase a = first.db(), b = second.db();
-    db::Query::execute(b, "PRAGMA busy_timeout=300");
+    db::Query::execute(b, DataFolderFixture::onPostgres() ? "set lock_timeout = 300"
+                                                          : "PRAGMA busy_timeout=300");
 
     db::Transaction holding(a);
     db::Query::execute(a, "insert into room (room_no, room_name) values ('1', 'ห้องตรวจ 1')");
@@ -147,7 +159,7 @@ void TransactionTest::writerThatCannotGetTheLockFailsCleanly()
     QString error;
     QVERIFY(!db::tryTransaction(
         b, [&] { db::Query::execute(b, "insert into room (room_no) values ('2')"); }, &error));
-    QVERIFY2(error.contains("locked", Qt::CaseInsensitive), qPrintable(error));
+    QVERIFY2(error.contains("lock", Qt::CaseInsensitive), qPrintable(error));
     QVERIFY(t.elapsed() < 3000);
     holding.commit();
 

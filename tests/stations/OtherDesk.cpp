@@ -9,6 +9,12 @@ namespace testing
 
 OtherDesk::OtherDesk(const QString &clinicFile, int holdMs)
 {
+    if (clinicFile.contains(QLatin1Char('='))) {
+        m_server = std::make_unique<db::Connection>(clinicFile, QStringLiteral("other_desk"));
+        m_serverLock = std::make_unique<db::Transaction>(m_server->db());
+        m_locked = true;
+        return;
+    }
     m_shell.start(QStringLiteral("sqlite3"), {clinicFile});
     if (!m_shell.waitForStarted(10000))
         return;
@@ -24,6 +30,11 @@ OtherDesk::OtherDesk(const QString &clinicFile, int holdMs)
 
 OtherDesk::~OtherDesk()
 {
+    if (m_server) {
+        m_serverLock.reset();
+        m_server.reset();
+        return;
+    }
     m_shell.waitForFinished(30000);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // Another desk in another process (the sqlite3 shell) that holds the clinic database's write
-// lock for a while, longer than a save waits for it.
+// lock for a while, longer than a save waits for it. On a server (an ODBC connection string)
+// it is another connection of this process holding an open write transaction until it ends.
+
+#include "db/Connection.h"
+#include "db/Transaction.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <memory>
 
 namespace testing
 {
@@ -20,6 +25,8 @@ public:
 
 private:
     QProcess m_shell;
+    std::unique_ptr<db::Connection> m_server;
+    std::unique_ptr<db::Transaction> m_serverLock;
     bool m_locked = false;
 };
 

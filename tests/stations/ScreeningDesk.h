@@ -115,7 +115,8 @@ inline void deskGlobals(const QString &clinicFile, const QString &dataPath, int 
 {
     my_conn_string = clinicFile;
     my_app_path = dataPath;
-    my_dataset_no = QStringLiteral("3");
+    my_dataset_no =
+        testing::DataFolderFixture::onPostgres() ? QStringLiteral("2") : QStringLiteral("3");
     main_user_level = level;
 }
 

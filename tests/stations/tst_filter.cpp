@@ -4,7 +4,9 @@
 
 #include "core/DateText.h"
 #include "core/FormRegistry.h"
+#include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "stations/StationsForms.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
@@ -17,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <memory>
 
 using namespace screeningtest;
 using testing::DataFolderFixture;
@@ -176,10 +179,10 @@ void FilterTest::numbersOfAddEditAndQueueReset()
     second.patientName = "ขจร สายลม";
     second.doctor = "นพ.สมชา"; // no exact match in the doctor register
     addVisit(w, second);
-    QCOMPARE(d.value("select maker_no || '|' || maker_name || '|' || maker_perc from service"
-                     " where serv_no = 'ABCD1000002'")
+    QCOMPARE(d.value("select maker_no || '|' || maker_name || '|' || cast(maker_perc as integer)"
+                     " from service where serv_no = 'ABCD1000002'")
                  .toString(),
-             QString("|นพ.สมชา|0.0"));
+             QString("|นพ.สมชา|0"));
     QCOMPARE(d.value("select filter_que from filter where inv_no = 'ABCD1000002'").toInt(), 2);
     QCOMPARE(d.value("select fg_ok from service where serv_no = 'ABCD1000002'").toInt(), 1);
     QCOMPARE(d.value("select que_srv_n from que where que_no = '0'").toString(),
@@ -416,8 +419,9 @@ void FilterTest::lockedDatabaseReportsFailure()
     TFilter w;
     w.show();
     enterNewVisit(w, Entry());
-    QSqlDatabase other = db::openSqliteFile(d.f.clinicFile(), "other_desk");
-    QVERIFY(other.exec("begin immediate").lastError().text().isEmpty());
+    // Another desk's open write transaction.
+    auto other = std::make_unique<db::Connection>(d.f.connString(), "other_desk");
+    auto otherLock = std::make_unique<db::Transaction>(other->db());
     click(w, "Button29");
     QCOMPARE(ui.texts(), QStringList{cannotSave});
     QCOMPARE(w.mode(), QString("add"));
@@ -430,9 +434,8 @@ void FilterTest::lockedDatabaseReportsFailure()
              (QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
                                              "Lock ข้อมูล อยู่ "}));
     QCOMPARE(w.mode(), QString("normal"));
-    other.exec("rollback");
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other_desk");
+    otherLock.reset();
+    other.reset();
     QCOMPARE(d.count("service"), 1);
     QCOMPARE(d.count("filter"), 0);
     QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 0);

@@ -286,8 +286,8 @@ private slots:
     // A state update that fails shows its error; nothing else of the save runs.
     void failedStateUpdateStopsTheSave()
     {
-        m_data->exec("create trigger refuse before update of process on service "
-                     "begin select raise(abort, 'database is locked'); end");
+        m_data->addRefusingTrigger("refuse", "before update of process", "service",
+                                   "database is locked");
         select(first);
         pay("150");
         QCOMPARE(pulses(1), 1);

@@ -186,14 +186,13 @@ void VisitLinesTest::failingReTotalWritesNothing()
     DataFolderFixture f;
     testing::insertStockFixture(f.db());
     QSqlDatabase db = f.db();
-    f.exec("create trigger refuse_totals before update on service begin"
-           " select raise(abort, 'locked by another desk'); end");
+    f.addRefusingTrigger("refuse_totals", "before update", "service", "locked by another desk");
     const VisitLine l = line("ABCD1000001", "P1", "L1", 2);
     QVERIFY_THROWS_EXCEPTION(ui::Failure, saveVisitLine(db, l, 0, lumpSum));
     QCOMPARE(testing::lineCount(db, l.servNo), 0);
     QCOMPARE(stations::availableQuantity(db, "P1", "L1"), 7.0);
 
-    f.exec("drop trigger refuse_totals");
+    f.dropTrigger("refuse_totals", "service");
     QVERIFY(saveVisitLine(db, l, 0, lumpSum).saved);
     QCOMPARE(testing::lineCount(db, l.servNo), 1);
     QCOMPARE(visitColumn(f, l.servNo, "sum").toDouble(), 20.0);
@@ -216,7 +215,7 @@ void VisitLinesTest::worker()
     const QString file = qEnvironmentVariable("LINE_WORKER_DB");
     if (file.isEmpty())
         QSKIP("runs as a child process of twoDesksTakeTheLastUnits");
-    QSqlDatabase db = db::openSqliteFile(file, "worker");
+    QSqlDatabase db = db::openConnection(file, "worker");
     while (saveVisitLine(db, line("ABCD1000001", "P1", "L1", 1), 0, lumpSum).saved) {
     }
 }

@@ -229,7 +229,7 @@ void VisitNumberingTest::worker()
     if (file.isEmpty())
         QSKIP("runs as a child process of twoProcessesNumberOneSeries");
     const int count = qEnvironmentVariableIntValue("VISIT_WORKER_COUNT");
-    QSqlDatabase db = db::openSqliteFile(file, "worker");
+    QSqlDatabase db = db::openConnection(file, "worker");
     ScriptedUi ui;
     for (int i = 0; i < count; ++i)
         QVERIFY(!numberAndInsert(db, "0").isEmpty());

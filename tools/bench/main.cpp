@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "tools/bench/BenchContext.h"
+#include "tools/bench/BenchPostgres.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -79,6 +80,7 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
 
         bench::benchStations(c, report);
         bench::benchStock(c, report);
+        bench::runOnPostgres(created.clinicFile, runs, out);
 
         failures = report.failures();
         out << QStringLiteral("%1 years: %2\n")
