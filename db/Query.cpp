@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -682,7 +683,7 @@ bool Query::locateInWindow(const QString &field, const QString &wanted, int opti
         selectOne(database(), QStringLiteral("select ") + before + empty, params).value(0).toInt();
     if (place >= m_known) {
         const int page = place / m_pageRows;
-        Rows rows = fetchPage(page);
+        Rows rows = pageAround(base, field, params, place);
         const int count = int(rows.size());
         m_pages.insert(page, std::move(rows));
         growTo(page * m_pageRows + count, count < m_pageRows);
@@ -694,6 +695,31 @@ bool Query::locateInWindow(const QString &field, const QString &wanted, int opti
     m_bof = m_eof = false;
     emitMove(place);
     return true;
+}
+
+// The page that holds the located row, read from the field's index on either side of the row
+// rather than skipped to: the rows before it on its page, then it and the rows after.
+Query::Rows Query::pageAround(const QString &base, const QString &field, QVariantMap params,
+                              int place) const
+{
+    const int page = place / m_pageRows, before = place - page * m_pageRows;
+    Rows rows;
+    if (before > 0) {
+        params.insert(limitParam, before);
+        rows = fetchRows(QStringLiteral("select * from (%1) as w where %2 < :locate_hit order by"
+                                        " %2 desc limit :%3")
+                             .arg(base, field, limitParam),
+                         params, nullptr);
+        if (rows.size() < before) // empty values lead the page: read it as usual
+            return fetchPage(page);
+        std::reverse(rows.begin(), rows.end());
+    }
+    params.insert(limitParam, m_pageRows - before);
+    rows += fetchRows(QStringLiteral("select * from (%1) as w where %2 >= :locate_hit order by %2"
+                                     " limit :%3")
+                          .arg(base, field, limitParam),
+                      params, nullptr);
+    return rows;
 }
 
 bool Query::locate(const QString &fieldName, const QVariant &value, int options)

@@ -124,6 +124,7 @@ private:
     using Rows = QVector<QVector<QVariant>>;
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
     Rows fetchPage(int page) const;
+    Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
     const QVector<QVariant> *rowValues(int row) const;
     void growTo(int known, bool complete);
     bool locateInWindow(const QString &field, const QString &wanted, int options, bool *found);

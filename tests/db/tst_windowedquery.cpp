@@ -80,7 +80,7 @@ void WindowedQueryTest::locateAsTheWholeList_data()
                                           << "somchai" << int(db::Query::PartialKey);
     QTest::newRow("a name two patients share: the first of them")
         << "cust_name"
-        << "Somchai 020" << int(db::Query::CaseInsensitive);
+        << "Somchai 021" << int(db::Query::CaseInsensitive);
     QTest::newRow("whole value needed") << "cust_name"
                                         << "Somchai 02" << int(db::Query::CaseInsensitive);
     QTest::newRow("nothing after the last row") << "cust_name"
@@ -89,6 +89,9 @@ void WindowedQueryTest::locateAsTheWholeList_data()
                                          << "C00251" << int(db::Query::CaseInsensitive);
     QTest::newRow("ID numbers after the missing ones") << "cust_card"
                                                        << "31000000002" << prefixNoCase;
+    QTest::newRow("first ID number, its page begun by missing ones")
+        << "cust_card"
+        << "3100000000001" << prefixNoCase;
     QTest::newRow("empty text: the first row") << "cust_card"
                                                << "" << prefixNoCase;
 }
@@ -113,6 +116,10 @@ void WindowedQueryTest::locateAsTheWholeList()
     QCOMPARE(windowed.locate(field, wanted, options), found);
     QCOMPARE(windowed.row(), whole.row());
     QCOMPARE(windowed.text("cust_no"), whole.text("cust_no"));
+    // The rows around it, read with it, stand as in the whole list.
+    for (int k = qMax(0, whole.row() - pageRows);
+         k < qMin(whole.row() + pageRows, windowed.recordCount()); ++k)
+        QCOMPARE(windowed.value(k, "cust_no").toString(), whole.value(k, "cust_no").toString());
     // A refresh keeps the current patient, wherever it stands.
     windowed.refresh();
     QCOMPARE(windowed.text("cust_no"), whole.text("cust_no"));

@@ -56,9 +56,9 @@ RawStep page(const QString &sql, const QVariantMap &params, int number)
 }
 
 // Locating a name in a windowed list ordered by it, as db::Query does: the first matching
-// value from the index, its place, and the page that holds it.
-QList<RawStep> locateSteps(Context &c, const QString &ordered, const QString &base,
-                           const QString &field, const QVariantMap &params, const QString &wanted)
+// value from the index, its place, and the page that holds it read on either side of it.
+QList<RawStep> locateSteps(Context &c, const QString &base, const QString &field,
+                           const QVariantMap &params, const QString &wanted)
 {
     QVariantMap p = params;
     p.insert(QStringLiteral("locate_from"), wanted.toUpper());
@@ -77,7 +77,22 @@ QList<RawStep> locateSteps(Context &c, const QString &ordered, const QString &ba
                             .arg(base, field),
                         p, true};
     const int at = db::Query::selectOne(c.db, place.sql, place.params).value(0).toInt();
-    return {first, place, page(ordered, params, at / pageRows)};
+    QList<RawStep> steps{first, place};
+    const int before = at % pageRows;
+    QVariantMap around = p;
+    if (before > 0) {
+        around.insert(QStringLiteral("window_rows"), before);
+        steps << RawStep{QStringLiteral("select * from (%1) as w where %2 < :locate_hit order by"
+                                        " %2 desc limit :window_rows")
+                             .arg(base, field),
+                         around};
+    }
+    around.insert(QStringLiteral("window_rows"), pageRows - before);
+    steps << RawStep{QStringLiteral("select * from (%1) as w where %2 >= :locate_hit order by %2"
+                                    " limit :window_rows")
+                         .arg(base, field),
+                     around};
+    return steps;
 }
 
 // The statements of one visit load: the patient, the screening row and the lines.
@@ -243,7 +258,7 @@ void benchStations(Context &c, Report &r)
         QStringList names;
         for (int k = 0; k < 8; ++k) {
             names << c.someName(k).left(8);
-            located << locateSteps(c, ordered, base, QStringLiteral("cust_name"), p, names.last());
+            located << locateSteps(c, base, QStringLiteral("cust_name"), p, names.last());
         }
         formAndStatements(
             c, replay, r, QStringLiteral("visit search, a name located in the series"),
@@ -278,7 +293,7 @@ void benchStations(Context &c, Report &r)
         QStringList names;
         for (int k = 0; k < 8; ++k) {
             names << c.someName(k);
-            located << locateSteps(c, ordered, base, QStringLiteral("cust_name"), {}, names.last());
+            located << locateSteps(c, base, QStringLiteral("cust_name"), {}, names.last());
         }
         formAndStatements(
             c, replay, r, QStringLiteral("patient pick page, a typed name located"),
