@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -238,6 +240,34 @@ private:
     QStringList *m_names = nullptr;
 };
 
+// The SQLite statement under a Qt result, when the connection is SQLite's.
+sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(h.constData());
+}
+
+// A column of the statement's current row as the Qt driver gives it.
+QVariant sqliteValue(sqlite3_stmt *s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(s, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, column);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, column)),
+                          sqlite3_column_bytes(s, column));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+                                 sqlite3_column_bytes(s, column));
+    }
+}
+
 // The statement without its final "order by ...", for counting its rows.
 QString withoutOrderBy(const QString &sql)
 {
@@ -306,11 +336,26 @@ Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
                         values.append(c.second(r));
                 }
                 rows.append(std::move(values));
+                // On SQLite the further rows are read from the statement itself: the driver
+                // would turn every text into UTF-16 twice on the way.
+                if (sqlite3_stmt *s = m_calcs.isEmpty() ? sqliteStatement(q) : nullptr) {
+                    int rc;
+                    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                        QVector<QVariant> more;
+                        more.reserve(columns);
+                        for (int i = 0; i < columns; ++i)
+                            more.append(sqliteValue(s, i));
+                        rows.append(std::move(more));
+                    }
+                    if (rc != SQLITE_DONE)
+                        error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
+                    break;
+                }
             }
             if (fields)
                 *fields = record;
         }
-        if (q.lastError().isValid())
+        if (error.isEmpty() && q.lastError().isValid())
             error = q.lastError().text();
     }
     if (!error.isEmpty())
