@@ -265,7 +265,7 @@ insert into meter_filter (filter_que) values (0);
 -- Trade documents: four header tables of one layout and four line tables of another.
 create table order0 (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
-  ref_bill varchar(11), p_bill varchar(20), inv_type varchar(1), inv_date varchar(10),
+  ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
   inv_time varchar(11), warn_date varchar(10), ret_date varchar(10), cust_no varchar(10),
   cust_name varchar(100), sale_no varchar(13), sale_name varchar(50), ref_order varchar(20),
   tax_rate double precision, total double precision, tax double precision,
@@ -276,9 +276,10 @@ create table order0 (
 );
 create index order0_date on order0 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index order0_bill on order0 (p_bill);
+create index order0_series on order0 ((substr(inv_no,1,5)), inv_no);
 create table invoice (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
-  ref_bill varchar(11), p_bill varchar(20), inv_type varchar(1), inv_date varchar(10),
+  ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
   inv_time varchar(11), warn_date varchar(10), ret_date varchar(10), cust_no varchar(10),
   cust_name varchar(100), sale_no varchar(13), sale_name varchar(50), ref_order varchar(20),
   tax_rate double precision, total double precision, tax double precision,
@@ -289,9 +290,10 @@ create table invoice (
 );
 create index invoice_date on invoice ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index invoice_bill on invoice (p_bill);
+create index invoice_series on invoice ((substr(inv_no,1,5)), inv_no);
 create table Tmpord (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
-  ref_bill varchar(11), p_bill varchar(20), inv_type varchar(1), inv_date varchar(10),
+  ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
   inv_time varchar(11), warn_date varchar(10), ret_date varchar(10), cust_no varchar(10),
   cust_name varchar(100), sale_no varchar(13), sale_name varchar(50), ref_order varchar(20),
   tax_rate double precision, total double precision, tax double precision,
@@ -302,9 +304,10 @@ create table Tmpord (
 );
 create index Tmpord_date on Tmpord ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index Tmpord_bill on Tmpord (p_bill);
+create index Tmpord_series on Tmpord ((substr(inv_no,1,5)), inv_no);
 create table Quotation (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
-  ref_bill varchar(11), p_bill varchar(20), inv_type varchar(1), inv_date varchar(10),
+  ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
   inv_time varchar(11), warn_date varchar(10), ret_date varchar(10), cust_no varchar(10),
   cust_name varchar(100), sale_no varchar(13), sale_name varchar(50), ref_order varchar(20),
   tax_rate double precision, total double precision, tax double precision,
@@ -315,6 +318,7 @@ create table Quotation (
 );
 create index Quotation_date on Quotation ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index Quotation_bill on Quotation (p_bill);
+create index Quotation_series on Quotation ((substr(inv_no,1,5)), inv_no);
 create table order1 (
   auto integer primary key, inv_no varchar(11), of_no varchar(3), INV_REF varchar(11),
   inv_date varchar(10), inv_time varchar(11), cust_no varchar(10), pro_no varchar(15),
@@ -322,7 +326,7 @@ create table order1 (
   PRO_SALE double precision, PRO_RESULT double precision, pro_unit varchar(10),
   unit_price double precision, earn double precision, warn_date varchar(10), exp_date varchar(10),
   discount double precision, v_status varchar(1), price double precision, s_price double precision,
-  fg_bill smallint, p_bill varchar(20), tax_rate double precision, tax double precision,
+  fg_bill smallint, p_bill varchar(11), tax_rate double precision, tax double precision,
   OLD_TOTAL double precision, total double precision, cut_stock varchar(1),
   stk_post double precision
 );
@@ -335,7 +339,7 @@ create table invoice1 (
   PRO_SALE double precision, PRO_RESULT double precision, pro_unit varchar(10),
   unit_price double precision, earn double precision, warn_date varchar(10), exp_date varchar(10),
   discount double precision, v_status varchar(1), price double precision, s_price double precision,
-  fg_bill smallint, p_bill varchar(20), tax_rate double precision, tax double precision,
+  fg_bill smallint, p_bill varchar(11), tax_rate double precision, tax double precision,
   OLD_TOTAL double precision, total double precision, cut_stock varchar(1),
   stk_post double precision
 );
@@ -348,7 +352,7 @@ create table Tmpord1 (
   PRO_SALE double precision, PRO_RESULT double precision, pro_unit varchar(10),
   unit_price double precision, earn double precision, warn_date varchar(10), exp_date varchar(10),
   discount double precision, v_status varchar(1), price double precision, s_price double precision,
-  fg_bill smallint, p_bill varchar(20), tax_rate double precision, tax double precision,
+  fg_bill smallint, p_bill varchar(11), tax_rate double precision, tax double precision,
   OLD_TOTAL double precision, total double precision, cut_stock varchar(1),
   stk_post double precision
 );
@@ -360,7 +364,7 @@ create table Quotation1 (
   PRO_SALE double precision, PRO_RESULT double precision, pro_unit varchar(10),
   unit_price double precision, earn double precision, warn_date varchar(10), exp_date varchar(10),
   discount double precision, v_status varchar(1), price double precision, s_price double precision,
-  fg_bill smallint, p_bill varchar(20), tax_rate double precision, tax double precision,
+  fg_bill smallint, p_bill varchar(11), tax_rate double precision, tax double precision,
   OLD_TOTAL double precision, total double precision, cut_stock varchar(1),
   stk_post double precision
 );

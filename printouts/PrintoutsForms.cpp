@@ -1,4 +1,13 @@
 #include "printouts/PrintoutsForms.h"
 #include "core/FormRegistry.h"
+#include "printouts/cCertificate.h"
+#include "printouts/cprint_appointment.h"
+#include "printouts/cprint_drug.h"
 
-void registerPrintoutsForms() {}
+void registerPrintoutsForms()
+{
+    forms::registerForm("TCertificate", [](QWidget *parent) { return new TCertificate(parent); });
+    forms::registerForm("Tprint_appointment",
+                        [](QWidget *parent) { return new Tprint_appointment(parent); });
+    forms::registerForm("Tprint_drug", [](QWidget *parent) { return new Tprint_drug(parent); });
+}

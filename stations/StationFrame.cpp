@@ -10,8 +10,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/PatientPhoto.h"
+#include "stations/AppointmentPage.h"
+#include "stations/LabTests.h"
 #include "stations/LabelPanel.h"
 #include "stations/ReceiptChoice.h"
+#include "stations/StationSidePages.h"
 #include "stations/VisitLines.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cPickBill.h"
@@ -141,6 +144,8 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
         disableRestrictedCommands();
+    new AppointmentPage(this);
+    new StationSidePages(this);
 }
 
 StationFrame::~StationFrame() = default;
@@ -681,15 +686,8 @@ void StationFrame::readClinicHeader()
 
 void StationFrame::LoadLabTestLabels()
 {
-    db::Query tests(&m_conn);
-    tests.setSql(QStringLiteral("select lap_no from lap_table"));
-    tests.open();
-    m_labCaptions.clear();
-    // Past the last row the cursor stays on it, so its code repeats.
-    for (int i = 0; i < 15; ++i) {
-        m_labCaptions << tests.text(QStringLiteral("lap_no"));
-        tests.next();
-    }
+    // The lab room's order, so a result shows here under the test it was typed against.
+    m_labCaptions = labtests::lineCaptions(m_conn.db());
 }
 
 void StationFrame::LoadVisitQueue()
@@ -722,8 +720,6 @@ void StationFrame::LoadVisitQueue()
     const QString head = seriesHead();
     if (!head.isEmpty())
         Table1->setParam(QStringLiteral("p_prefix"), head);
-    // A list of the whole series grows with the years: its rows are read as they are shown.
-    Table1->setWindow(t.byServTime ? QStringLiteral("serv_time") : QStringLiteral("serv_no"));
     Table1->open();
 }
 
@@ -929,6 +925,9 @@ void StationFrame::browseState()
     SpeedButton30->setEnabled(false);
     Panel5->show();
     Edit133->setReadOnly(true);
+    // A level that may not edit keeps the command off after a save or a line change too.
+    if (m_traits.setupEditLimit >= 0 && main_user_level > m_traits.setupEditLimit)
+        SpeedButton27->setEnabled(false);
 }
 
 void StationFrame::editState()

@@ -74,7 +74,7 @@ public:
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate(); // the first activation; later calls do nothing
-    void LoadVisitQueue();
+    virtual void LoadVisitQueue(); // the combined form lists its series a window at a time
     void LoadVisit();
     void ClearVisitFields();
     void lockFields();

@@ -19,7 +19,7 @@ const QString examEdit = QStringLiteral("ตรวจรักษา / แ&ก�
 const StationTraits table[] = {
     {Station::Serv, examCaption,
      -1, false, false, true,
-     -1, 3, -1, true, false, false, true, true,
+     4, 3, 4, true, false, false, true, true,
      CancelRule::BackToRememberedRow, QStringLiteral("แ&ก้ไข"), servRefusal, servDeleteFailure,
      QStringLiteral("Edit33"), QStringLiteral("clinic.jpg"),
      QStringLiteral("help_clinic/hv_admid_all.mp4"),

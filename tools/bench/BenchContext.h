@@ -33,7 +33,7 @@ struct Context {
 // Start-up, station lists, loads, pick pages, visit search, a receipt and the memory with the
 // stations open (BenchStations.cpp).
 void benchStations(Context &c, Report &r);
-// Stock test, product card, line save and the next visit number (BenchStock.cpp).
-void benchStock(Context &c, Report &r);
+// Stock test, product card, line save and the next visit number (BenchStockOnHand.cpp).
+void benchStockOnHand(Context &c, Report &r);
 
 } // namespace bench

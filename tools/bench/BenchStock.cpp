@@ -1,15 +1,12 @@
-// Stock on hand of the drug on every second visit, as the line's stock test and the product
-// card ask for it, the line save with its re-total, and the next visit number.
-
-#include "db/Dialect.h"
+#include "tools/bench/BenchStock.h"
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
-#include "registers/StockOnHand.h"
-#include "stations/LineTotals.h"
-#include "stations/StockTest.h"
-#include "stations/VisitLinesStore.h"
-#include "stations/VisitNumbering.h"
-#include "tools/bench/BenchContext.h"
+#include "stock/InstockStore.h"
+#include "tools/bench/ShellTimer.h"
+
+#include <QElapsedTimer>
+#include <QVector>
+#include <functional>
 
 namespace bench
 {
@@ -17,138 +14,157 @@ namespace bench
 namespace
 {
 
-const QString lotSql = QStringLiteral("select coalesce((select qty from stock_balance where"
-                                      " pro_no = :pro_no and attrib = :attrib), 0)");
-const QString allLotsSql = QStringLiteral(
-    "select coalesce((select sum(qty) from stock_balance where pro_no = :pro_no), 0)");
-const QString openingSql = QStringLiteral(
-    " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0) as on_hand");
+// The bench data numbers its receipt lines RCV1000000, RCV1000001, ...: that is the series.
+const QString head = QStringLiteral("RCV10");
+const QString benchHead = QStringLiteral("BNCH3"); // documents the line saves go into
+constexpr double shellResolutionMs = 0.05;
 
-QList<RawStep> productCardSteps()
+void addHeaders(QSqlDatabase db, int saveDocuments)
 {
-    const QVariantMap p{{QStringLiteral("pro_no"), busyDrug}, {QStringLiteral("attrib"), busyLot}};
-    return {{lotSql + QStringLiteral(" as on_hand"), p},
-            {allLotsSql + QStringLiteral(" as on_hand"), p},
-            {QStringLiteral("select distinct coalesce(attrib, '') as attrib from order1"
-                            " where pro_no = :pro_no order by 1"),
-             p},
-            {QStringLiteral("select exp_date from order1 where auto = (select min(auto) from"
-                            " order1 where pro_no = :pro_no and attrib = :attrib)"),
-             p}};
+    db::Query::execute(db, QStringLiteral("insert into supply (cust_no, cust_name, cust_cre)"
+                                          " values ('S0001', 'ผู้ขาย ทดสอบ', '30 ว.')"));
+    db::Query::execute(
+        db, QStringLiteral("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name,"
+                           " cust_cre, discount, total, tax, sum_total) select inv_no, '3',"
+                           " min(inv_date), 'S0001', 'ผู้ขาย ทดสอบ', '30 ว.', 0, 0, 0, 0"
+                           " from order1 group by inv_no"));
+    db::Query::execute(
+        db, QStringLiteral("update order1 set cust_no = 'S0001', unit_price = 10, discount = 0,"
+                           " tax_rate = 7"));
+    db::Query::execute(
+        db, QStringLiteral("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name,"
+                           " discount) select 'BNCH3' || substr('00000' || n, -6), '3',"
+                           " '01/01/2567', 'S0001', 'ผู้ขาย ทดสอบ', 0 from (with recursive"
+                           " k(n) as (select 1 union all select n + 1 from k where n < %1)"
+                           " select n from k)")
+                .arg(saveDocuments));
 }
 
-// Fresh visits of their own series for the timed line saves, each with four lines.
-QString saveVisit(int i)
+QString benchDocument(int i)
 {
-    return QStringLiteral("TEST1") + QString::number(i + 1).rightJustified(6, QLatin1Char('0'));
+    return benchHead + QString::number(1 + i).rightJustified(6, QLatin1Char('0'));
 }
 
-void addSaveVisits(QSqlDatabase db, int count)
+struct Figure {
+    QString name;
+    std::function<void(int i)> ours;
+    std::function<ShellStep(int i)> shell;
+};
+
+void timeFigure(const Figure &f, const QString &dbFile, int runs, QTextStream &out)
 {
-    db::Query::execute(
-        db,
-        QStringLiteral("insert into service (serv_no, serv_date, cust_no, discount,"
-                       " maker_perc, process) select 'TEST1' || substr('00000' || n, -6),"
-                       " '01/01/2567', 'C000001', 0, 20, 0 from (with recursive"
-                       " k(n) as (select 1 union all select n + 1 from k where n < :n)"
-                       " select n from k)"),
-        {{QStringLiteral("n"), count}});
-    db::Query::execute(
-        db,
-        QStringLiteral("insert into service1 (serv_no, spr_no, attrib, qty, p_peru, disc,"
-                       " sum, tax_rate, stk_post, cut_stock) select serv_no, :p, :l, 1, 10,"
-                       " 0, 10, 0, 1, '1' from service, (select 1 union all select 2 union"
-                       " all select 3 union all select 4) where serv_no like 'TEST1%'"),
-        {{QStringLiteral("p"), busyDrug}, {QStringLiteral("l"), busyLot}});
-    // Enough opening stock that every timed save passes the stock test.
-    db::Query::execute(db, QStringLiteral("update product set pro_total = 1e9 where pro_no = :p"),
-                       {{QStringLiteral("p"), busyDrug}});
+    f.ours(0);
+    const int rounds = qMax(3, runs / 5), reps = 100;
+    QVector<double> ours, shell;
+    int i = 1, shellIndex = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < (runs + rounds - 1) / rounds; ++k) {
+            QElapsedTimer t;
+            t.start();
+            f.ours(i++);
+            ours << t.nsecsElapsed() / 1e6;
+        }
+        shell << shellRunMs(dbFile, f.shell, shellIndex, reps);
+        shellIndex += reps;
+    }
+    const double o = median(ours), s = median(shell);
+    out << QStringLiteral("%1: %2 ms median, sqlite3 shell %3 ms, ratio %4\n")
+               .arg(f.name)
+               .arg(o, 0, 'f', 3)
+               .arg(s, 0, 'f', 3)
+               .arg(s >= shellResolutionMs
+                        ? QString::number(o / s, 'f', 2)
+                        : QStringLiteral("- (the shell's figure is below its resolution)"));
+    out.flush();
 }
 
 } // namespace
 
-void benchStock(Context &c, Report &r)
+void timeStockReceipts(QSqlDatabase db, const QString &dbFile, int runs, QTextStream &out)
 {
-    const QVariantMap stockParams{{QStringLiteral("pro_no"), busyDrug},
-                                  {QStringLiteral("attrib"), busyLot}};
-    r.line(QStringLiteral("stock test of one line (drug on every 2nd visit)"),
-           timeByTurns(
-               c.runs, [&](int) { stations::availableQuantity(c.db, busyDrug, busyLot); },
-               [&](int) {
-                   c.raw->run(RawStep{lotSql + openingSql, stockParams});
-               }),
-           Goal::list());
+    // One fresh document per line save, the form's and the shell's apart.
+    const int rounds = qMax(3, runs / 5);
+    const int ourSaves = runs + rounds + 1, shellSaves = rounds * 100;
+    addHeaders(db, ourSaves + shellSaves);
+    instock::Store store(db, 3, head, QStringLiteral("0"), QStringLiteral("3"));
+    const int documents = store.countSeries();
+    if (documents == 0)
+        ui::fail(QStringLiteral("the bench has no receipt documents"));
+    auto index = [documents](int i) { return (i * 7919) % documents; };
 
-    r.line(QStringLiteral("product card: lot, all lots, lot list, expiry"),
-           timeByTurns(
-               c.runs,
-               [&](int) {
-                   stockonhand::onHand(c.db, busyDrug, busyLot);
-                   stockonhand::onHand(c.db, busyDrug);
-                   stockonhand::lots(c.db, busyDrug);
-                   stockonhand::lotExpiryText(c.db, busyDrug, busyLot);
-               },
-               [&](int) { c.raw->run(productCardSteps()); }),
-           Goal::list());
+    const Figure load{
+        QStringLiteral("stock receipt, document load with lines and totals"),
+        [&](int i) {
+            const QString number = store.numberAt(index(i));
+            const QVariantMap header = store.header(number);
+            store.party(header.value(QStringLiteral("cust_no")).toString());
+            db::Query lines(db);
+            lines.setSql(
+                QStringLiteral("select * from order1 where inv_no = :pinv_no order by auto"));
+            lines.setParam(QStringLiteral("pinv_no"), number);
+            lines.open();
+            store.retotal(number, header.value(QStringLiteral("discount")).toDouble());
+        },
+        [&](int i) {
+            const QString number = store.numberAt(index(i));
+            return ShellStep{
+                {{QStringLiteral("phead"), head},
+                 {QStringLiteral("pinv_no"), number},
+                 {QStringLiteral("pcust_no"), QStringLiteral("S0001")}},
+                QStringLiteral("select inv_no from order0 where substr(inv_no,1,5) = :phead"
+                               " order by inv_no limit %1,1;"
+                               " select * from order0 where inv_no = :pinv_no;"
+                               " select * from supply where cust_no = :pcust_no;"
+                               " select * from order1 where inv_no = :pinv_no order by auto;"
+                               " select pro_qty, unit_price, discount, tax_rate from order1"
+                               " where inv_no = :pinv_no order by auto;")
+                    .arg(index(i))};
+        }};
 
-    const int saves = 2 * (c.runs + 10);
-    addSaveVisits(c.db, 2 * saves + 2);
-    int ourVisit = 0, rawVisit = saves + 1;
-    r.line(QStringLiteral("line save with stock test and re-total"),
-           timeByTurns(
-               c.runs,
-               [&](int) {
-                   stations::VisitLine l;
-                   l.servNo = saveVisit(ourVisit++);
-                   l.productNo = busyDrug;
-                   l.name = QStringLiteral("สินค้า 1");
-                   l.lot = busyLot;
-                   l.qty = 1;
-                   l.unitPrice = 10;
-                   l.keepsStock = true;
-                   if (!stations::saveVisitLine(c.db, l, 0, {stations::lumpSumTag, 0}).saved)
-                       ui::fail(QStringLiteral("the bench's line save was refused"));
-               },
-               [&](int) {
-                   const QString servNo = saveVisit(rawVisit++);
-                   const QVariantMap p{{QStringLiteral("pro_no"), busyDrug},
-                                       {QStringLiteral("attrib"), busyLot},
-                                       {QStringLiteral("pserv_no"), servNo}};
-                   c.raw->run(
-                       {{QStringLiteral("BEGIN IMMEDIATE"), {}},
-                        {lotSql + openingSql, p},
-                        {QStringLiteral(
-                             "insert into service1 (serv_no,qty,spr_no,descrip,attrib,u_name,"
-                             "attrib2,spr_group,warn_term,warn_date,p_peru,disc,sum,tax_rate,"
-                             "tax,total,cut_stock,stk_post) values (:pserv_no,1,:pro_no,"
-                             "'สินค้า 1',:attrib,'','','','','',10,0,10,0,0,10,'1',1)"),
-                         p},
-                        {QStringLiteral(
-                             "select discount, maker_perc from service where serv_no =:pserv_no"),
-                         p},
-                        {QStringLiteral("select qty, p_peru, disc, tax_rate from service1 "
-                                        " where serv_no =:pserv_no order by auto"),
-                         p},
-                        {QStringLiteral("update service set discount=0,sdisc=0,tax=0,stax=0,"
-                                        " for_maker=10,sum=50,total=50 where serv_no =:pserv_no"),
-                         p},
-                        {QStringLiteral("COMMIT"), {}}});
-               }),
-           Goal::list());
+    const QString product = QStringLiteral("P00001");
+    const Figure save{
+        QStringLiteral("stock receipt, line save with its checks and re-total"),
+        [&](int i) {
+            instock::Store::LineWrite w;
+            w.values = {{QStringLiteral("inv_no"), benchDocument(i)},
+                        {QStringLiteral("pro_no"), product},
+                        {QStringLiteral("pro_name"), QStringLiteral("สินค้า 1")},
+                        {QStringLiteral("attrib"), QStringLiteral("BL%1").arg(i)},
+                        {QStringLiteral("pro_qty"), 10.0},
+                        {QStringLiteral("unit_price"), 10.0},
+                        {QStringLiteral("discount"), 0.0},
+                        {QStringLiteral("tax_rate"), 7.0},
+                        {QStringLiteral("price"), 100.0},
+                        {QStringLiteral("total"), 100.0},
+                        {QStringLiteral("stk_post"), 2.0}};
+            w.setLotDefault = true;
+            w.lotDefault = QStringLiteral("BL%1").arg(i);
+            if (store.saveLine(w) != instock::LineOutcome::Saved)
+                ui::fail(QStringLiteral("the bench's receipt line save was refused"));
+        },
+        [&](int i) {
+            const QString number = benchDocument(ourSaves + i % shellSaves);
+            return ShellStep{
+                {{QStringLiteral("pinv_no"), number},
+                 {QStringLiteral("ppro_no"), product},
+                 {QStringLiteral("pattrib"), QStringLiteral("SL%1").arg(i)}},
+                QStringLiteral(
+                    "BEGIN IMMEDIATE;"
+                    " select count(*) from order1 where pro_no = :ppro_no and stk_post = 2"
+                    " and auto <> -1 and attrib = :pattrib;"
+                    " insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty, unit_price,"
+                    " discount, tax_rate, price, total, stk_post) values (:pinv_no, :ppro_no,"
+                    " 'สินค้า 1', :pattrib, 10, 10, 0, 7, 100, 100, 2);"
+                    " update product set lot_default = :pattrib where pro_no = :ppro_no;"
+                    " select pro_qty, unit_price, discount, tax_rate from order1"
+                    " where inv_no = :pinv_no order by auto;"
+                    " update order0 set total = 100, discount = 0, tax = 0, sum_total = 100"
+                    " where inv_no = :pinv_no;"
+                    "COMMIT;")};
+        }};
 
-    const QString dataset = QStringLiteral("3");
-    r.line(QStringLiteral("next visit number"),
-           timeByTurns(
-               c.runs,
-               [&](int) { visitnum::numberAfter(visitnum::lastNumber(c.db, lumpHead, dataset)); },
-               [&](int) {
-                   c.raw->run(RawStep{QStringLiteral(" select serv_no from service ") +
-                                          visitnum::seriesCondition(dataset) +
-                                          QStringLiteral(" order by serv_no desc "),
-                                      {{QStringLiteral("head_bill"), lumpHead}},
-                                      true});
-               }),
-           Goal::list());
+    timeFigure(load, dbFile, runs, out);
+    timeFigure(save, dbFile, runs, out);
 }
 
 } // namespace bench

@@ -9,8 +9,10 @@
 #include "core/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchContext.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchStock.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -79,8 +81,10 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
         bench::Report report(out, QStringLiteral("%1 years").arg(size.years));
 
         bench::benchStations(c, report);
-        bench::benchStock(c, report);
+        bench::benchStockOnHand(c, report);
+        bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
+        bench::timeStockReceipts(c.db, created.clinicFile, runs, out);
 
         failures = report.failures();
         out << QStringLiteral("%1 years: %2\n")
@@ -97,6 +101,8 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
 
 int main(int argc, char *argv[])
 {
+    if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,0 +1,416 @@
+#include "stock/InstockStore.h"
+#include "db/Dialect.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+#include "platform/ui/Guard.h"
+#include "registers/StockOnHand.h"
+#include "stock/TradeKinds.h"
+
+#include <QSqlField>
+
+namespace instock
+{
+
+namespace
+{
+
+// Stock figures are sums of floating-point quantities: a lot left at -0.0000001 is empty.
+constexpr double stockTolerance = 1e-6;
+
+const QStringList &numericHeaderColumns()
+{
+    static const QStringList c{"tax_rate", "total", "tax",       "sum_total", "fg_bill",
+                               "fg_money", "fg_ok", "cust_disc", "earn",      "discount"};
+    return c;
+}
+
+QString params(const QStringList &columns)
+{
+    QStringList p;
+    for (const QString &c : columns)
+        p << QLatin1Char(':') + QStringLiteral("p") + c;
+    return p.join(QStringLiteral(", "));
+}
+
+QVariantMap prefixed(const QVariantMap &values, const QStringList &columns)
+{
+    QVariantMap out;
+    for (const QString &c : columns)
+        out.insert(QStringLiteral("p") + c, values.value(c));
+    return out;
+}
+
+QVariantMap lowerMap(const QSqlRecord &r)
+{
+    QVariantMap m;
+    for (int i = 0; i < r.count(); ++i)
+        m.insert(r.fieldName(i).toLower(), r.value(i));
+    return m;
+}
+
+} // namespace
+
+const QStringList &headerColumns()
+{
+    static const QStringList c{
+        "inv_no",    "of_no",     "ret_no",   "ref_bill", "p_bill",    "inv_type", "inv_date",
+        "inv_time",  "warn_date", "ret_date", "cust_no",  "cust_name", "sale_no",  "sale_name",
+        "ref_order", "tax_rate",  "total",    "tax",      "sum_total", "due_date", "get_bill",
+        "fg_bill",   "get_money", "fg_money", "money_ok", "fg_ok",     "cust_cre", "cust_disc",
+        "earn",      "discount",  "fp",       "fg_end",   "fg_bye"};
+    return c;
+}
+
+const QStringList &lineColumns()
+{
+    static const QStringList c{
+        "inv_no",   "of_no",    "inv_date", "inv_time",  "cust_no",    "pro_no",  "pro_name",
+        "attrib",   "attrib2",  "pro_qty",  "pro_unit",  "unit_price", "earn",    "warn_date",
+        "exp_date", "discount", "v_status", "price",     "s_price",    "fg_bill", "p_bill",
+        "tax_rate", "tax",      "total",    "cut_stock", "stk_post"};
+    return c;
+}
+
+Store::Store(QSqlDatabase db, int kind, QString head, QString typeVat, QString datasetNo)
+    : m_db(std::move(db)), m_kind(kind), m_head(std::move(head)), m_typeVat(std::move(typeVat)),
+      m_datasetNo(std::move(datasetNo))
+{
+}
+
+const char *Store::headerTable() const
+{
+    return trade::kindInfo(m_kind).headerTable;
+}
+
+const char *Store::lineTable() const
+{
+    return trade::kindInfo(m_kind).lineTable;
+}
+
+QString Store::seriesFilter() const
+{
+    return QStringLiteral("%1(inv_no,1,5) = :phead").arg(db::substrFunction(m_datasetNo));
+}
+
+QVariantMap Store::blankHeader()
+{
+    QVariantMap m;
+    for (const QString &c : headerColumns())
+        m.insert(c, numericHeaderColumns().contains(c) ? QVariant(0.0) : QVariant(QString()));
+    return m;
+}
+
+int Store::countSeries() const
+{
+    return db::Query::selectOne(m_db,
+                                QStringLiteral("select count(*) as ct from %1 where %2")
+                                    .arg(QLatin1String(headerTable()), seriesFilter()),
+                                {{QStringLiteral("phead"), m_head}})
+        .value(0)
+        .toInt();
+}
+
+QString Store::numberAt(int index) const
+{
+    if (index < 0)
+        return QString();
+    const QString table = QLatin1String(headerTable());
+    const QString n = QString::number(index);
+    QString sql;
+    if (m_datasetNo == QLatin1String("2"))
+        // The server's data set: the first row after the first n, in standard SQL.
+        sql = QStringLiteral("select inv_no from %1 where %2 and inv_no not in"
+                             " (select inv_no from %1 where %2 order by inv_no"
+                             " fetch first %3 rows only) order by inv_no fetch first 1 rows only")
+                  .arg(table, seriesFilter(), n);
+    else if (m_datasetNo == QLatin1String("1") || m_datasetNo == QLatin1String("3"))
+        sql = QStringLiteral("select inv_no from %1 where %2 order by inv_no limit %3,1")
+                  .arg(table, seriesFilter(), n);
+    else // data set 4, and the portable form for any other
+        sql = QStringLiteral("select inv_no from %1 where %2 order by inv_no limit 1  offset %3")
+                  .arg(table, seriesFilter(), n);
+    const QSqlRecord r = db::Query::selectOne(m_db, sql, {{QStringLiteral("phead"), m_head}});
+    return r.isEmpty() ? QString() : r.value(0).toString();
+}
+
+int Store::indexOf(const QString &invNo) const
+{
+    const QSqlRecord r = db::Query::selectOne(
+        m_db,
+        QStringLiteral("select count(*) from %1 where %2 and inv_no < :pinv_no")
+            .arg(QLatin1String(headerTable()), seriesFilter()),
+        {{QStringLiteral("phead"), m_head}, {QStringLiteral("pinv_no"), invNo}});
+    return header(invNo).isEmpty() ? -1 : r.value(0).toInt();
+}
+
+QVariantMap Store::header(const QString &invNo) const
+{
+    const QSqlRecord r =
+        db::Query::selectOne(m_db,
+                             QStringLiteral("select * from %1 where inv_no = :pinv_no")
+                                 .arg(QLatin1String(headerTable())),
+                             {{QStringLiteral("pinv_no"), invNo}});
+    return r.isEmpty() ? QVariantMap() : lowerMap(r);
+}
+
+QSqlRecord Store::party(const QString &code) const
+{
+    return db::Query::selectOne(m_db,
+                                QStringLiteral("select * from %1 where cust_no = :pcust_no")
+                                    .arg(QLatin1String(trade::kindInfo(m_kind).partyTable)),
+                                {{QStringLiteral("pcust_no"), code}});
+}
+
+trade::DocumentTotals Store::retotal(const QString &invNo, double overallDiscount) const
+{
+    db::Query q(m_db);
+    q.setSql(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1"
+                            " where inv_no = :pinv_no order by auto")
+                 .arg(QLatin1String(lineTable())));
+    q.setParam(QStringLiteral("pinv_no"), invNo);
+    q.open();
+    QVector<trade::LineInput> lines;
+    for (int r = 0; r < q.recordCount(); ++r)
+        lines.append({q.value(r, 0).toDouble(), q.value(r, 1).toDouble(), q.value(r, 2).toDouble(),
+                      q.value(r, 3).toDouble()});
+    return trade::documentTotals(lines, m_kind, m_typeVat, overallDiscount);
+}
+
+Store::HeaderOutcome Store::addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
+                                      QString *error)
+{
+    try {
+        db::Transaction t(m_db);
+        const trade::NumberChoice number = trade::takeNextNumber(m_db, m_kind, m_head, firstSix);
+        if (!number.usable) {
+            t.rollback();
+            return HeaderOutcome::NumberUnusable;
+        }
+        QVariantMap row = values;
+        row.insert(QStringLiteral("inv_no"), number.number);
+        db::Query::execute(m_db,
+                           QStringLiteral("insert into %1 (%2) values (%3)")
+                               .arg(QLatin1String(headerTable()),
+                                    headerColumns().join(QStringLiteral(", ")),
+                                    params(headerColumns())),
+                           prefixed(row, headerColumns()));
+        t.commit();
+        values = row;
+        return HeaderOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return HeaderOutcome::Failed;
+    }
+}
+
+Store::HeaderOutcome Store::updateHeader(const QVariantMap &values, QString *error)
+{
+    QStringList sets;
+    for (const QString &c : headerColumns())
+        sets << QStringLiteral("%1 = :p%1").arg(c);
+    const bool ok = db::tryTransaction(
+        m_db,
+        [&] {
+            db::Query::execute(
+                m_db,
+                QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
+                    .arg(QLatin1String(headerTable()), sets.join(QStringLiteral(", "))),
+                prefixed(values, headerColumns()));
+        },
+        error);
+    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+}
+
+bool Store::lotReceived(const QString &invNo, const QString &productNo, const QString &lot,
+                        int exceptAuto) const
+{
+    // A named lot is one delivery wherever it was received; the empty lot only repeats within
+    // one document.
+    QString sql = QStringLiteral("select count(*) from %1 where pro_no = :ppro_no"
+                                 " and stk_post = 2 and auto <> :pauto")
+                      .arg(QLatin1String(lineTable()));
+    QVariantMap p{{QStringLiteral("ppro_no"), productNo}, {QStringLiteral("pauto"), exceptAuto}};
+    if (lot.isEmpty()) {
+        sql += QStringLiteral(" and (attrib = '' or attrib is null) and inv_no = :pinv_no");
+        p.insert(QStringLiteral("pinv_no"), invNo);
+    } else {
+        sql += QStringLiteral(" and attrib = :pattrib");
+        p.insert(QStringLiteral("pattrib"), lot);
+    }
+    return db::Query::selectOne(m_db, sql, p).value(0).toInt() > 0;
+}
+
+double Store::onHand(const QString &productNo, const QString &lot) const
+{
+    return stockonhand::onHand(m_db, productNo, lot);
+}
+
+bool Store::leavesStock(const QString &productNo, const QString &lot, double removed) const
+{
+    return onHand(productNo, lot) - removed >= -stockTolerance;
+}
+
+void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
+{
+    const trade::DocumentTotals t = retotal(invNo, overallDiscount);
+    db::Query::execute(m_db,
+                       QStringLiteral("update %1 set total = :ptotal, discount = :pdiscount,"
+                                      " tax = :ptax, sum_total = :psum_total"
+                                      " where inv_no = :pinv_no")
+                           .arg(QLatin1String(headerTable())),
+                       {{QStringLiteral("ptotal"), t.netSum},
+                        {QStringLiteral("pdiscount"), t.headerDiscount},
+                        {QStringLiteral("ptax"), t.tax},
+                        {QStringLiteral("psum_total"), t.grandTotal},
+                        {QStringLiteral("pinv_no"), invNo}});
+}
+
+LineOutcome Store::saveLine(const LineWrite &line, QString *error)
+{
+    const QVariantMap &v = line.values;
+    const QString invNo = v.value(QStringLiteral("inv_no")).toString();
+    const QString productNo = v.value(QStringLiteral("pro_no")).toString();
+    const QString lot = v.value(QStringLiteral("attrib")).toString();
+    const double qty = v.value(QStringLiteral("pro_qty")).toDouble();
+    const bool adding = line.autoKey < 0;
+    try {
+        db::Transaction t(m_db);
+        if (trade::isReceipt(m_kind)) {
+            if (adding) {
+                if (lotReceived(invNo, productNo, lot))
+                    return LineOutcome::DuplicateLot;
+            } else {
+                const QSqlRecord old = db::Query::selectOne(
+                    m_db,
+                    QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto")
+                        .arg(QLatin1String(lineTable())),
+                    {{QStringLiteral("pauto"), line.autoKey}});
+                if (old.isEmpty())
+                    return LineOutcome::NoLine;
+                const QString oldProduct = old.value(0).toString();
+                const QString oldLot = old.value(1).toString();
+                const double oldQty = old.value(2).toDouble();
+                if (oldProduct == productNo && oldLot == lot) {
+                    if (!leavesStock(productNo, lot, oldQty - qty))
+                        return LineOutcome::NotEnough;
+                } else {
+                    // Another product or lot: the old line comes out, a new one goes in.
+                    if (!leavesStock(oldProduct, oldLot, oldQty))
+                        return LineOutcome::NotEnough;
+                    if (lotReceived(invNo, productNo, lot, line.autoKey))
+                        return LineOutcome::DuplicateLot;
+                }
+            }
+        }
+        const QString table = QLatin1String(lineTable());
+        if (adding) {
+            db::Query::execute(
+                m_db,
+                QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(table, lineColumns().join(QStringLiteral(", ")), params(lineColumns())),
+                prefixed(v, lineColumns()));
+        } else {
+            QStringList columns = lineColumns();
+            columns.removeAll(QStringLiteral("inv_no"));
+            QStringList sets;
+            for (const QString &c : columns)
+                sets << QStringLiteral("%1 = :p%1").arg(c);
+            QVariantMap p = prefixed(v, columns);
+            p.insert(QStringLiteral("pauto"), line.autoKey);
+            db::Query::execute(m_db,
+                               QStringLiteral("update %1 set %2 where auto = :pauto")
+                                   .arg(table, sets.join(QStringLiteral(", "))),
+                               p);
+        }
+        if (line.setLotDefault)
+            db::Query::execute(
+                m_db,
+                QStringLiteral("update product set lot_default = :plot where pro_no = :ppro_no"),
+                {{QStringLiteral("plot"), line.lotDefault},
+                 {QStringLiteral("ppro_no"), productNo}});
+        updateHeaderTotals(invNo, line.overallDiscount);
+        t.commit();
+        return LineOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return LineOutcome::LineFailed;
+    }
+}
+
+LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallDiscount,
+                              QString *error)
+{
+    try {
+        db::Transaction t(m_db);
+        const QSqlRecord old = db::Query::selectOne(
+            m_db,
+            QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto")
+                .arg(QLatin1String(lineTable())),
+            {{QStringLiteral("pauto"), autoKey}});
+        if (old.isEmpty())
+            return LineOutcome::NoLine;
+        if (trade::isReceipt(m_kind) &&
+            !leavesStock(old.value(0).toString(), old.value(1).toString(), old.value(2).toDouble()))
+            return LineOutcome::NotEnough;
+        db::Query::execute(
+            m_db,
+            QStringLiteral("delete from %1 where auto = :pauto").arg(QLatin1String(lineTable())),
+            {{QStringLiteral("pauto"), autoKey}});
+        updateHeaderTotals(invNo, overallDiscount);
+        t.commit();
+        return LineOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return LineOutcome::LineFailed;
+    }
+}
+
+int Store::lineCount(const QString &invNo) const
+{
+    return db::Query::selectOne(m_db,
+                                QStringLiteral("select count(*) from %1 where inv_no = :pinv_no")
+                                    .arg(QLatin1String(lineTable())),
+                                {{QStringLiteral("pinv_no"), invNo}})
+        .value(0)
+        .toInt();
+}
+
+bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads, QString *error)
+{
+    return db::tryTransaction(
+        m_db,
+        [&] {
+            if (lineCount(invNo) > 0)
+                ui::fail(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
+            db::Query::execute(m_db,
+                               QStringLiteral("delete from %1 where inv_no = :pinv_no")
+                                   .arg(QLatin1String(headerTable())),
+                               {{QStringLiteral("pinv_no"), invNo}});
+            trade::rewriteCounters(m_db, heads, m_datasetNo);
+        },
+        error);
+}
+
+bool Store::rewriteCounters(const trade::SeriesHeads &heads, QString *error)
+{
+    return db::tryTransaction(
+        m_db, [&] { trade::rewriteCounters(m_db, heads, m_datasetNo); }, error);
+}
+
+double Store::lotUnitPrice(const QString &productNo, const QString &lot) const
+{
+    // An empty lot names no delivery, so it has no earlier price.
+    if (lot.isEmpty())
+        return 0;
+    const QSqlRecord r = db::Query::selectOne(
+        m_db,
+        QStringLiteral("select unit_price from order1 where pro_no = :ppro_no"
+                       " and attrib = :pattrib and stk_post = 2 order by auto"),
+        {{QStringLiteral("ppro_no"), productNo}, {QStringLiteral("pattrib"), lot}});
+    return r.isEmpty() ? 0 : r.value(0).toDouble();
+}
+
+} // namespace instock

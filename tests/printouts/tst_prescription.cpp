@@ -1,0 +1,204 @@
+// The prescription desk and slip: the three line choices, the slip listing only the prescribed
+// lines numbered from 1 in entry order, the same slip for both settings and the message for a
+// wrong one, the pre-printed form's column heads, the patient search that picks the visit of
+// exactly the chosen patient among the visits of the last opened range. CLINIC_REPORT_PNG names
+// a folder for the slip picture.
+
+#include "core/DateText.h"
+#include "core/Globals.h"
+#include "db/Query.h"
+#include "platform/report/Fonts.h"
+#include "printouts/cfprn_drug4s.h"
+#include "printouts/cprint_drug.h"
+#include "tests/printouts/ReceiptFixture.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using testing::ReceiptFixture;
+
+class PrescriptionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void lineChoices_data();
+    void lineChoices();
+    void slipListsThePrescribedLines_data();
+    void slipListsThePrescribedLines();
+    void wrongSettingPrintsNothing();
+    void preprintedFormKeepsItsHeads();
+    void patientSearchPicksThatPatient();
+    void patientSearchUsesTheLastOpenedRange();
+
+private:
+    std::unique_ptr<ReceiptFixture> f;
+};
+
+namespace
+{
+QStringList column(const db::Query &q, const char *field)
+{
+    QStringList out;
+    for (int row = 0; row < q.recordCount(); ++row)
+        out << q.value(row, QLatin1String(field)).toString();
+    return out;
+}
+
+// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
+void savePicture(QWidget &form, const QString &stem)
+{
+    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
+    if (folder.isEmpty())
+        return;
+    form.resize(1366, 768);
+    form.grab().save(folder + "/" + stem + ".png");
+}
+} // namespace
+
+void PrescriptionTest::init()
+{
+    f.reset(); // the old fixture gives the ui seam back before the new one takes it
+    f = std::make_unique<ReceiptFixture>();
+    f->folder.exec("update servsys set PREFIX1 = 'ABCD', PREFIX2 = 'WXYZ', F_PER1 = '0'");
+    f->folder.exec("update service set serv_date = :d",
+                   {{"d", DateToThaiStr(QDate::currentDate())}});
+    f->clearLines();
+    // Entered in this order; the prescribed ones (price 0) are the 2nd and 4th.
+    f->addLine({1, "P001", "พาราเซตามอล 500 มก.", 20, 1.5, 0, 0, 30});
+    f->addLine({2, "R001", "ยาแก้แพ้ (ซื้อเอง)", 10, 0, 0, 0, 0});
+    f->addLine({3, "P002", "ยาแก้ไอน้ำดำ", 1, 45, 0, 0, 45});
+    f->addLine({4, "R002", "วิตามินซี 1000 มก.", 30, 0, 0, 0, 0});
+    my_app_drug = "0";
+}
+
+void PrescriptionTest::lineChoices_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("dispensed") << 0 << QStringList{"P001", "P002"};
+    QTest::newRow("prescribed") << 1 << QStringList{"R001", "R002"};
+    QTest::newRow("all") << 2 << QStringList{"P001", "R001", "P002", "R002"};
+}
+
+void PrescriptionTest::lineChoices()
+{
+    QFETCH(int, choice);
+    QFETCH(QStringList, codes);
+    // One drug fewer of each kind shows the 2, 1, 3 of a visit with two dispensed drugs.
+    f->folder.exec("delete from service1 where spr_no = 'R002'");
+    codes.removeAll("R002");
+    Tprint_drug desk;
+    QVERIFY(!desk.Button2->isEnabled());
+    desk.Button33->click();
+    QVERIFY(desk.Button2->isEnabled());
+    QCOMPARE(desk.Label1->text(), QString("นางสาวสมหญิง ใจงาม"));
+    QCOMPARE(column(*desk.Query2, "spr_no").size(), 3); // "ยาทั้งหมด" at the start
+    desk.findChild<QAbstractButton *>(QString("RadioGroup1_%1").arg(choice))->click();
+    QCOMPARE(column(*desk.Query2, "spr_no"), codes);
+}
+
+void PrescriptionTest::slipListsThePrescribedLines_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("0") << "0";
+    QTest::newRow("1") << "1";
+}
+
+void PrescriptionTest::slipListsThePrescribedLines()
+{
+    QFETCH(QString, setting);
+    my_app_drug = setting;
+    f->folder.exec("update norvasys set LINE1 = '1', LINE4 = '1'");
+    f->writeLogo(f->folder.dataPath());
+    Tprint_drug desk;
+    desk.Button33->click();
+    desk.Button2->click();
+    QCOMPARE(f->capture.count(), 1);
+    QCOMPARE(my_prescription_serv_no, QString("ABCD1000123"));
+    const report::Document d = f->capture.last();
+    f->capture.savePngs("drug4s-" + setting);
+    QCOMPARE(d.textOf("title"), QString("ใบสั่งยา"));
+    QCOMPARE(d.textOf("number"), QString("ABCD-1-000123"));
+    QCOMPARE(d.textOf("doctor"), QString("แพทย์ นพ.สมชาย รักษาดี"));
+    QStringList numbers, drugs, quantities;
+    for (const auto &op : d.opsOf("lineNo"))
+        numbers << op.text;
+    for (const auto &op : d.opsOf("descrip"))
+        drugs << op.text;
+    for (const auto &op : d.opsOf("qty"))
+        quantities << op.text;
+    QCOMPARE(numbers, (QStringList{"1", "2"}));
+    QCOMPARE(drugs, (QStringList{"ยาแก้แพ้ (ซื้อเอง)", "วิตามินซี 1000 มก."}));
+    QCOMPARE(quantities, (QStringList{"10", "30"}));
+    const QStringList over = report::overflowingTexts(d);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join('\n')));
+}
+
+void PrescriptionTest::wrongSettingPrintsNothing()
+{
+    my_app_drug = "2";
+    Tprint_drug desk;
+    desk.Button33->click();
+    desk.Button2->click();
+    QCOMPARE(f->capture.count(), 0);
+    QCOMPARE(f->ui.lastText(), QString("ค่าใน app_drug ไม่ถูกต้อง..."));
+}
+
+void PrescriptionTest::preprintedFormKeepsItsHeads()
+{
+    f->folder.exec("update norvasys set LINE1 = '0'");
+    my_prescription_serv_no = "ABCD1000123";
+    Tfprn_drug4s slip;
+    my_prescription_serv_no = "nothing"; // copied when the slip was created
+    const report::Document d = slip.render();
+    for (const char *shown : {"capLineNo", "capUnit", "capStaffSign", "taxId", "custName"})
+        QVERIFY2(d.drew(shown), shown);
+    for (const char *hidden :
+         {"capDrug", "capQty", "doctor", "capPatient", "rule1", "staffSignLine"})
+        QVERIFY2(!d.drew(hidden), hidden);
+    QCOMPARE(d.opsOf("descrip").size(), 2);
+}
+
+void PrescriptionTest::patientSearchPicksThatPatient()
+{
+    const QString today = DateToThaiStr(QDate::currentDate());
+    f->folder.exec("insert into service (serv_no, serv_date, cust_no, cust_name, cust_card) values "
+                   "('ABCD1000001', :d, '123', 'ผู้ป่วย หนึ่งสองสาม', '1'), "
+                   "('ABCD1000002', :d, '12', 'ผู้ป่วย หนึ่งสอง', '2'), "
+                   "('ABCD1000003', :d, '12', 'ผู้ป่วย หนึ่งสอง', '2')",
+                   {{"d", today}});
+    Tprint_drug desk;
+    desk.show();
+    desk.Button33->click();
+    desk.Button1->click();
+    QVERIFY(desk.Panel2->isVisible());
+    desk.findChild<QAbstractButton *>("RadioGroup2_0")->click(); // by code
+    QCOMPARE(column(*desk.Query3, "cust_no"), (QStringList{"12", "12", "123", "C001"}));
+    QTest::keyClicks(desk.Edit1, "12");
+    QTest::keyClick(desk.Edit1, Qt::Key_Return);
+    QCOMPARE(desk.Edit1->text(), QString("12"));
+    savePicture(desk, "prescription-desk");
+    desk.Button4->click();
+    QVERIFY(!desk.Panel2->isVisible());
+    QCOMPARE(desk.Query1->text("serv_no"), QString("ABCD1000002"));
+}
+
+void PrescriptionTest::patientSearchUsesTheLastOpenedRange()
+{
+    f->folder.exec("insert into service (serv_no, serv_date, cust_no, cust_name) values "
+                   "('ABCD1000001', :d, 'OLD', 'ผู้ป่วย เมื่อวาน')",
+                   {{"d", DateToThaiStr(QDate::currentDate().addDays(-1))}});
+    Tprint_drug desk;
+    desk.Button33->click();
+    desk.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
+    desk.Button1->click();
+    QCOMPARE(column(*desk.Query3, "cust_no"), QStringList{"C001"});
+}
+
+QTEST_MAIN(PrescriptionTest)
+#include "tst_prescription.moc"
