@@ -298,12 +298,6 @@ const QString offsetParam = QStringLiteral("window_skip");
 
 } // namespace
 
-void Query::forgetStatements(const QSqlDatabase &db)
-{
-    if (StatementCache *cache = StatementCache::of(db, false))
-        cache->forgetIdle();
-}
-
 void Query::setWindow(const QString &orderField, int pageRows)
 {
     m_windowField = orderField;
@@ -324,32 +318,33 @@ Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
             for (const auto &c : m_calcs)
                 record.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
             // Rows keep only their values: a whole record per row costs more than the
-            // statement itself on a wide table.
-            while (q.next()) {
-                QVector<QVariant> values;
-                values.reserve(record.count());
-                for (int i = 0; i < columns; ++i)
-                    values.append(q.value(i));
-                if (!m_calcs.isEmpty()) {
-                    const QSqlRecord r = q.record();
-                    for (const auto &c : m_calcs)
-                        values.append(c.second(r));
+            // statement itself on a wide table. On SQLite they are read from the statement
+            // itself, which the driver has already stepped to the first row: the driver would
+            // turn every text into UTF-16 twice on the way.
+            if (sqlite3_stmt *s = m_calcs.isEmpty() ? sqliteStatement(q) : nullptr) {
+                int rc = sqlite3_data_count(s) > 0 ? SQLITE_ROW : SQLITE_DONE;
+                while (rc == SQLITE_ROW) {
+                    QVector<QVariant> values;
+                    values.reserve(columns);
+                    for (int i = 0; i < columns; ++i)
+                        values.append(sqliteValue(s, i));
+                    rows.append(std::move(values));
+                    rc = sqlite3_step(s);
                 }
-                rows.append(std::move(values));
-                // On SQLite the further rows are read from the statement itself: the driver
-                // would turn every text into UTF-16 twice on the way.
-                if (sqlite3_stmt *s = m_calcs.isEmpty() ? sqliteStatement(q) : nullptr) {
-                    int rc;
-                    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-                        QVector<QVariant> more;
-                        more.reserve(columns);
-                        for (int i = 0; i < columns; ++i)
-                            more.append(sqliteValue(s, i));
-                        rows.append(std::move(more));
+                if (rc != SQLITE_DONE)
+                    error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
+            } else {
+                while (q.next()) {
+                    QVector<QVariant> values;
+                    values.reserve(record.count());
+                    for (int i = 0; i < columns; ++i)
+                        values.append(q.value(i));
+                    if (!m_calcs.isEmpty()) {
+                        const QSqlRecord r = q.record();
+                        for (const auto &c : m_calcs)
+                            values.append(c.second(r));
                     }
-                    if (rc != SQLITE_DONE)
-                        error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
-                    break;
+                    rows.append(std::move(values));
                 }
             }
             if (fields)

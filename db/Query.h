@@ -10,7 +10,8 @@
 // finds rows not fetched yet. Every page is its own finished statement.
 //
 // Statements are prepared once per SQL text and connection and reused (see StatementCache in
-// Query.cpp); parameters are bound afresh at every run.
+// Query.cpp); parameters are bound afresh at every run, and every run is finished before it
+// returns. On SQLite the rows are read from the C library under the driver.
 
 #include <QHash>
 #include <QObject>
@@ -108,9 +109,6 @@ public:
                                 const QVariantMap &params = {});
     // Runs one statement with parameters; returns rows affected; throws ui::Failure.
     static int execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params = {});
-
-    // Forgets the statements prepared on this connection (before it closes).
-    static void forgetStatements(const QSqlDatabase &db);
 
 signals:
     void currentChanged();    // the current row moved, or the rows changed
