@@ -2,6 +2,8 @@
 #include "core/cPSer.h"
 #include "printouts/cbarcode_a12_address.h"
 #include "printouts/cbarcode_a12_address3.h"
+#include "stock/billing/cprnBill1.h"
+#include "stock/billing/creceipt.h"
 
 #include <QApplication>
 
@@ -11,7 +13,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Harnvale 5.2"));
     registerAllForms();
     TPservice mainWindow;
-    // Two label sheets live hidden for the whole run; nothing relies on them.
+    // The billing receipt and billing note and two label sheets live hidden for the whole
+    // run; nothing prints from them (each print creates its own form), and their connections
+    // open only on use.
+    Treceipt receipt;
+    TprnBill1 prnBill1;
     Tbarcode_a12_address barcodeA12Address;
     Tbarcode_a12_address3 barcodeA12Address3;
     mainWindow.showMaximized();

@@ -475,3 +475,9 @@ begin
   on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
 end;
 -- ==== end stock balance ====
+
+-- The reports' indexes.
+-- Appointment reports: the range condition on the rebuilt appointment date.
+create index service_app_date on service ((substr(app_date,7,4)||substr(app_date,4,2)||substr(app_date,1,2)));
+-- Visit lines of one patient name and the list of the names on the visits.
+create index service_cust_name on service (cust_name);

@@ -10,7 +10,8 @@
 //
 // The figure is read from the table stock_balance, which triggers keep equal to the sums of
 // the lines in the same transaction as every line written (db/schema.sql); the maintenance
-// tools rebuild it from the lines (db::rebuildStockBalance).
+// tools rebuild it from the lines (db::rebuildStockBalance). The older embedded file keeps no
+// balance: there the figure is summed from its lines.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,4 +1,48 @@
 #include "reports/ReportsForms.h"
 #include "core/FormRegistry.h"
+#include "reports/cCheck_By_Group.h"
+#include "reports/cCheck_By_Sickness.h"
+#include "reports/cHistory_Sv.h"
+#include "reports/cHistory_na.h"
+#include "reports/cHistory_pt.h"
+#include "reports/cMaster2.h"
+#include "reports/cMaster3.h"
+#include "reports/cMaster6.h"
+#include "reports/cfMaster5.h"
+#include "reports/cfMaster7.h"
+#include "reports/chistory_pt_cust.h"
+#include "reports/crep_appointment.h"
+#include "reports/crep_appointment_cust.h"
+#include "reports/crep_group.h"
+#include "reports/crep_process.h"
+#include "reports/crepcust.h"
 
-void registerReportsForms() {}
+namespace
+{
+
+template <class Form> void add(const char *className)
+{
+    forms::registerForm(QLatin1String(className), [](QWidget *parent) { return new Form(parent); });
+}
+
+} // namespace
+
+void registerReportsForms()
+{
+    add<TfMaster3>("TfMaster3");
+    add<TCheck_By_Sickness>("TCheck_By_Sickness");
+    add<TCheck_By_Group>("TCheck_By_Group");
+    add<TfMaster5>("TfMaster5");
+    add<Trep_process>("Trep_process");
+    add<TfMaster2>("TfMaster2");
+    add<TfMaster6>("TfMaster6");
+    add<TfMaster7>("TfMaster7");
+    add<Trep_group>("Trep_group");
+    add<Trep_appointment>("Trep_appointment");
+    add<Trep_appointment_cust>("Trep_appointment_cust");
+    add<THistory_Sv>("THistory_Sv");
+    add<Thistory_na>("Thistory_na");
+    add<Thistory_pt>("Thistory_pt");
+    add<Thistory_pt_cust>("Thistory_pt_cust");
+    add<Trepcust>("Trepcust");
+}

@@ -4,6 +4,7 @@
 // after any run of inserts, edits, deletes and rollbacks, be rebuilt from the lines by the
 // repair step, and be formed when an older database is brought up to date.
 
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -29,6 +30,7 @@ private slots:
     void balanceFollowsEveryMovement();
     void balanceRebuiltFromTheLines();
     void olderDatabaseGetsTheBalance();
+    void olderFileSumsItsLines();
     void plainNumber_data();
     void plainNumber();
 };
@@ -217,6 +219,24 @@ void StockOnHandTest::olderDatabaseGetsTheBalance()
     f.exec("insert into service1 (spr_no, attrib, qty, stk_post) values ('P1', 'L1', 2.5, 1)");
     db::upgradeClinicSchema(f.db());
     QCOMPARE(stockonhand::onHand(f.db(), "P1", QString("L1")), 110.0);
+}
+
+// The older embedded file, which the older sale form writes, keeps its lines without a balance.
+void StockOnHandTest::olderFileSumsItsLines()
+{
+    DataFolderFixture f;
+    const QString name = db::uniqueConnectionName("older_stock");
+    {
+        QSqlDatabase older = db::openSqliteFile(f.dataPath() + "dat_clinic.abs", name);
+        db::Query::execute(older, "insert into order1 (pro_no, attrib, pro_qty, stk_post) values"
+                                  " ('P1', 'L1', 10, 2), ('P1', null, 4, 2), ('P1', 'L1', 9, 0)");
+        db::Query::execute(older, "insert into invoice1 (pro_no, attrib, pro_qty, stk_post)"
+                                  " values ('P1', 'L1', 3, 1)");
+        QCOMPARE(stockonhand::onHand(older, "P1", QString("L1")), 7.0);
+        QCOMPARE(stockonhand::onHand(older, "P1", QString("")), 4.0);
+        QCOMPARE(stockonhand::onHand(older, "P1"), 11.0);
+    }
+    db::removeConnection(name);
 }
 
 void StockOnHandTest::plainNumber_data()

@@ -12,6 +12,7 @@
 #include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchContext.h"
 #include "tools/bench/BenchPostgres.h"
+#include "tools/bench/BenchReports.h"
 #include "tools/bench/BenchStock.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
 {
     if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
         return childExit;
+    bench::reportFigures(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -116,6 +118,8 @@ int main(int argc, char *argv[])
     p.addOption({QStringLiteral("history"),
                  QStringLiteral("years of history, one size or several: 10,40"),
                  QStringLiteral("years"), QStringLiteral("10,40")});
+    p.addOption({QStringLiteral("scale"), QStringLiteral("the reports' database size in percent"),
+                 QStringLiteral("percent"), QStringLiteral("100")});
     p.addOption({QStringLiteral("per-day"), QStringLiteral("visits a day (the daily load)"),
                  QStringLiteral("visits"), QStringLiteral("41")});
     p.process(app);

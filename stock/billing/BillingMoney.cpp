@@ -1,0 +1,23 @@
+#include "stock/billing/BillingMoney.h"
+#include "platform/text/FormatFloat.h"
+
+#include <cmath>
+
+namespace billing
+{
+
+Money Money::ofRow(double amount)
+{
+    double rounded = 0;
+    text::parseFloat(text::formatFloat(QStringLiteral("########0.00"), amount), rounded);
+    Money m;
+    m.m_units = std::llround(rounded * 10000.0);
+    return m;
+}
+
+QString Money::text(const QString &mask) const
+{
+    return text::formatFloat(mask, value());
+}
+
+} // namespace billing

@@ -1,0 +1,397 @@
+#include "stock/older/MobileStore.h"
+#include "db/Dialect.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+#include "platform/ui/Guard.h"
+#include "registers/StockOnHand.h"
+#include "stock/TradeKinds.h"
+
+namespace older
+{
+
+namespace
+{
+
+// Stock figures are sums of floating-point quantities: -0.0000001 left is nothing left.
+constexpr double stockTolerance = 1e-6;
+
+const QStringList &numericHeaderColumns()
+{
+    static const QStringList c{"tax_rate", "total", "tax",       "sum_total", "fg_bill",
+                               "fg_money", "fg_ok", "cust_disc", "earn",      "discount"};
+    return c;
+}
+
+QString params(const QStringList &columns)
+{
+    QStringList p;
+    for (const QString &c : columns)
+        p << QStringLiteral(":p") + c;
+    return p.join(QStringLiteral(", "));
+}
+
+QString assignments(const QStringList &columns)
+{
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << QStringLiteral("%1 = :p%1").arg(c);
+    return sets.join(QStringLiteral(", "));
+}
+
+QVariantMap prefixed(const QVariantMap &values, const QStringList &columns)
+{
+    QVariantMap out;
+    for (const QString &c : columns)
+        out.insert(QStringLiteral("p") + c, values.value(c));
+    return out;
+}
+
+bool isSale(int kind)
+{
+    return kind == 1 || kind == 2;
+}
+
+} // namespace
+
+const QStringList &headerColumns()
+{
+    static const QStringList c{
+        "inv_no",    "of_no",     "ret_no",    "ref_bill",  "p_bill",    "inv_type",   "inv_date",
+        "warn_date", "ret_date",  "cust_no",   "cust_name", "cust_card", "cust_birth", "sale_no",
+        "sale_name", "ref_order", "tax_rate",  "total",     "tax",       "sum_total",  "due_date",
+        "get_bill",  "fg_bill",   "get_money", "fg_money",  "money_ok",  "fg_ok",      "cust_cre",
+        "cust_disc", "earn",      "discount",  "id_code2",  "id_code3",  "id_code4",   "id_code1",
+        "fp",        "fg_end",    "fg_bye",    "inv_time"};
+    return c;
+}
+
+const QStringList &lineColumns()
+{
+    static const QStringList c{
+        "inv_no",     "pro_no", "pro_name",  "attrib",   "attrib2",  "pro_qty",   "pro_unit",
+        "unit_price", "earn",   "warn_date", "discount", "v_status", "price",     "s_price",
+        "fg_bill",    "p_bill", "tax_rate",  "tax",      "total",    "cut_stock", "stk_post"};
+    return c;
+}
+
+int kindOfMobileMode(int mode, const QString &fPer1)
+{
+    if (mode != 1 && mode != 3 && mode != 7)
+        return 0;
+    if (fPer1 == QLatin1String("0"))
+        return mode;
+    if (fPer1 == QLatin1String("1"))
+        return mode + 1;
+    return 0;
+}
+
+QString mobileBillKey(const QString &dueDate, int kind, const QString &partyCode)
+{
+    // The shared key less its leading "0".
+    return trade::billKey(dueDate, kind, partyCode).mid(1);
+}
+
+double mobileLinePosting(int kind, bool counted, double previous)
+{
+    // Quotation lines always carry the quotation value, so no count of stock can take them.
+    if (kind == 7 || kind == 8)
+        return trade::kindInfo(kind).stockPost;
+    if (kind >= 3 && kind <= 6)
+        return counted ? 2.0 : previous;
+    return counted ? 1.0 : 0.0;
+}
+
+MobileStore::MobileStore(QSqlDatabase db, int kind, QString prefix)
+    : m_db(std::move(db)), m_kind(kind), m_prefix(std::move(prefix)),
+      m_head(trade::seriesHead(m_prefix, kind))
+{
+}
+
+const char *MobileStore::headerTable() const
+{
+    return trade::kindInfo(m_kind).headerTable;
+}
+
+const char *MobileStore::lineTable() const
+{
+    return trade::kindInfo(m_kind).lineTable;
+}
+
+const char *MobileStore::partyTable() const
+{
+    return trade::kindInfo(m_kind).partyTable;
+}
+
+QString MobileStore::seriesFilter() const
+{
+    // The older file is an SQLite file: its substring takes (text, start, length).
+    return QStringLiteral("%1(inv_no, 1, 5) = :phead").arg(db::substrFunction(QString()));
+}
+
+QStringList MobileStore::seriesNumbers() const
+{
+    db::Query q(m_db);
+    q.setSql(QStringLiteral("select inv_no from %1 where %2 order by inv_no")
+                 .arg(QLatin1String(headerTable()), seriesFilter()));
+    q.setParam(QStringLiteral("phead"), m_head);
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r)
+        out << q.value(r, 0).toString();
+    return out;
+}
+
+QString MobileStore::highestNumber() const
+{
+    const QSqlRecord r =
+        db::Query::selectOne(m_db,
+                             QStringLiteral("select max(inv_no) from %1 where %2")
+                                 .arg(QLatin1String(headerTable()), seriesFilter()),
+                             {{QStringLiteral("phead"), m_head}});
+    return r.isEmpty() ? QString() : r.value(0).toString();
+}
+
+QVariantMap MobileStore::blankHeader()
+{
+    QVariantMap m;
+    for (const QString &c : headerColumns())
+        m.insert(c, numericHeaderColumns().contains(c) ? QVariant(0.0) : QVariant(QString()));
+    return m;
+}
+
+QVariantMap MobileStore::header(const QString &invNo) const
+{
+    const QSqlRecord r =
+        db::Query::selectOne(m_db,
+                             QStringLiteral("select * from %1 where inv_no = :pinv_no")
+                                 .arg(QLatin1String(headerTable())),
+                             {{QStringLiteral("pinv_no"), invNo}});
+    QVariantMap m;
+    for (int i = 0; i < r.count(); ++i)
+        m.insert(r.fieldName(i).toLower(), r.value(i));
+    return m;
+}
+
+QSqlRecord MobileStore::party(const QString &code) const
+{
+    return db::Query::selectOne(m_db,
+                                QStringLiteral("select * from %1 where cust_no = :pcust_no")
+                                    .arg(QLatin1String(partyTable())),
+                                {{QStringLiteral("pcust_no"), code}});
+}
+
+trade::DocumentTotals MobileStore::retotal(const QString &invNo, double overallDiscount) const
+{
+    db::Query q(m_db);
+    q.setSql(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1"
+                            " where inv_no = :pinv_no order by auto")
+                 .arg(QLatin1String(lineTable())));
+    q.setParam(QStringLiteral("pinv_no"), invNo);
+    q.open();
+    QVector<trade::LineInput> lines;
+    for (int r = 0; r < q.recordCount(); ++r)
+        lines.append({q.value(r, 0).toDouble(), q.value(r, 1).toDouble(), q.value(r, 2).toDouble(),
+                      q.value(r, 3).toDouble()});
+    // VAT is always added on top on this file.
+    return trade::documentTotals(lines, m_kind, QStringLiteral("0"), overallDiscount);
+}
+
+MobileStore::HeaderOutcome
+MobileStore::addHeader(QVariantMap &values, const std::optional<QString> &firstSix, QString *error)
+{
+    try {
+        db::Transaction t(m_db);
+        const trade::NumberChoice number = trade::numberAfter(highestNumber(), m_head, firstSix);
+        if (!number.usable) {
+            t.rollback();
+            return HeaderOutcome::NumberUnusable;
+        }
+        db::Query::execute(m_db,
+                           QStringLiteral("update que set %1 = :pnumber where que_no = :pno")
+                               .arg(QLatin1String(trade::kindInfo(m_kind).counterColumn)),
+                           {{QStringLiteral("pnumber"), number.number},
+                            {QStringLiteral("pno"), QStringLiteral("0")}});
+        QVariantMap row = values;
+        row.insert(QStringLiteral("inv_no"), number.number);
+        db::Query::execute(m_db,
+                           QStringLiteral("insert into %1 (%2) values (%3)")
+                               .arg(QLatin1String(headerTable()),
+                                    headerColumns().join(QStringLiteral(", ")),
+                                    params(headerColumns())),
+                           prefixed(row, headerColumns()));
+        t.commit();
+        values = row;
+        return HeaderOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return HeaderOutcome::Failed;
+    }
+}
+
+MobileStore::HeaderOutcome MobileStore::updateHeader(const QVariantMap &values, QString *error)
+{
+    const bool ok = db::tryTransaction(
+        m_db,
+        [&] {
+            db::Query::execute(m_db,
+                               QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
+                                   .arg(QLatin1String(headerTable()), assignments(headerColumns())),
+                               prefixed(values, headerColumns()));
+        },
+        error);
+    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+}
+
+double MobileStore::available(const QString &productNo) const
+{
+    return stockonhand::onHand(m_db, productNo, std::nullopt, stockonhand::Opening::Included);
+}
+
+double MobileStore::shownAvailable(const QString &productNo, int editedAuto) const
+{
+    if (editedAuto >= 0 && m_kind >= 5)
+        return 0;
+    double shown = available(productNo);
+    if (editedAuto >= 0 && isSale(m_kind))
+        shown += db::Query::selectOne(m_db,
+                                      QStringLiteral("select pro_qty from %1 where auto = :pauto")
+                                          .arg(QLatin1String(lineTable())),
+                                      {{QStringLiteral("pauto"), editedAuto}})
+                     .value(0)
+                     .toDouble();
+    return shown;
+}
+
+bool MobileStore::stockAllows(const LineWrite &line, const QSqlRecord &old) const
+{
+    if (!line.counted || (!trade::isReceipt(m_kind) && !isSale(m_kind)))
+        return true;
+    const QString productNo = line.values.value(QStringLiteral("pro_no")).toString();
+    const double qty = line.values.value(QStringLiteral("pro_qty")).toDouble();
+    // The old line's quantity counts only while it still moves this product's stock.
+    const bool oldCounts = !old.isEmpty() && old.value(0).toString() == productNo &&
+                           old.value(2).toDouble() == (isSale(m_kind) ? 1.0 : 2.0);
+    const double oldQty = oldCounts ? old.value(1).toDouble() : 0;
+    const double avail = available(productNo);
+    if (isSale(m_kind))
+        return avail + oldQty - qty >= -stockTolerance;
+    return avail - oldQty + qty >= -stockTolerance;
+}
+
+LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
+{
+    const QVariantMap &v = line.values;
+    const QString invNo = v.value(QStringLiteral("inv_no")).toString();
+    const bool adding = line.autoKey < 0;
+    try {
+        if (v.value(QStringLiteral("pro_qty")).toDouble() <= 0)
+            ui::fail(QStringLiteral("จำนวนต้องมากกว่า 0 ..."));
+        db::Transaction t(m_db);
+        QSqlRecord old;
+        if (!adding) {
+            old = db::Query::selectOne(
+                m_db,
+                QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto")
+                    .arg(QLatin1String(lineTable())),
+                {{QStringLiteral("pauto"), line.autoKey}});
+            if (old.isEmpty())
+                return LineOutcome::NoLine;
+        }
+        if (!stockAllows(line, old))
+            return LineOutcome::NotEnough;
+        const QString table = QLatin1String(lineTable());
+        if (adding) {
+            db::Query::execute(
+                m_db,
+                QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(table, lineColumns().join(QStringLiteral(", ")), params(lineColumns())),
+                prefixed(v, lineColumns()));
+        } else {
+            QVariantMap p = prefixed(v, lineColumns());
+            p.insert(QStringLiteral("pauto"), line.autoKey);
+            db::Query::execute(m_db,
+                               QStringLiteral("update %1 set %2 where auto = :pauto")
+                                   .arg(table, assignments(lineColumns())),
+                               p);
+        }
+        updateHeaderTotals(invNo, line.overallDiscount);
+        t.commit();
+        return LineOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return LineOutcome::LineFailed;
+    }
+}
+
+LineOutcome MobileStore::deleteLine(int autoKey, const QString &invNo, double overallDiscount,
+                                    QString *error)
+{
+    try {
+        db::Transaction t(m_db);
+        const QSqlRecord old = db::Query::selectOne(
+            m_db,
+            QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto")
+                .arg(QLatin1String(lineTable())),
+            {{QStringLiteral("pauto"), autoKey}});
+        if (old.isEmpty())
+            return LineOutcome::NoLine;
+        // As on the stock-receipt form: a received quantity that is already sold stays.
+        if (trade::isReceipt(m_kind) && old.value(2).toDouble() == 2.0 &&
+            available(old.value(0).toString()) - old.value(1).toDouble() < -stockTolerance)
+            return LineOutcome::NotEnough;
+        db::Query::execute(
+            m_db,
+            QStringLiteral("delete from %1 where auto = :pauto").arg(QLatin1String(lineTable())),
+            {{QStringLiteral("pauto"), autoKey}});
+        updateHeaderTotals(invNo, overallDiscount);
+        t.commit();
+        return LineOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return LineOutcome::LineFailed;
+    }
+}
+
+void MobileStore::updateHeaderTotals(const QString &invNo, double overallDiscount)
+{
+    const trade::DocumentTotals t = retotal(invNo, overallDiscount);
+    db::Query::execute(m_db,
+                       QStringLiteral("update %1 set inv_no = :pinv_no, total = :ptotal,"
+                                      " tax = :ptax, sum_total = :psum_total"
+                                      " where inv_no = :pinv_no")
+                           .arg(QLatin1String(headerTable())),
+                       {{QStringLiteral("ptotal"), t.netSum},
+                        {QStringLiteral("ptax"), t.tax},
+                        {QStringLiteral("psum_total"), t.grandTotal},
+                        {QStringLiteral("pinv_no"), invNo}});
+}
+
+int MobileStore::lineCount(const QString &invNo) const
+{
+    return db::Query::selectOne(m_db,
+                                QStringLiteral("select count(*) from %1 where inv_no = :pinv_no")
+                                    .arg(QLatin1String(lineTable())),
+                                {{QStringLiteral("pinv_no"), invNo}})
+        .value(0)
+        .toInt();
+}
+
+bool MobileStore::deleteDocument(const QString &invNo, QString *error)
+{
+    return db::tryTransaction(
+        m_db,
+        [&] {
+            if (lineCount(invNo) > 0)
+                ui::fail(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
+            db::Query::execute(m_db,
+                               QStringLiteral("delete from %1 where inv_no = :pinv_no")
+                                   .arg(QLatin1String(headerTable())),
+                               {{QStringLiteral("pinv_no"), invNo}});
+        },
+        error);
+}
+
+} // namespace older
