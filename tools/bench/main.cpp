@@ -14,6 +14,7 @@
 #include "tools/bench/BenchPostgres.h"
 #include "tools/bench/BenchReports.h"
 #include "tools/bench/BenchStock.h"
+#include "tools/bench/BenchStockReports.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,6 +87,7 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
         bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
         bench::timeStockReceipts(c.db, created.clinicFile, runs, out);
+        bench::timeStockReports(created.clinicFile, runs, out);
 
         failures = report.failures();
         out << QStringLiteral("%1 years: %2\n")
@@ -103,6 +105,8 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
 int main(int argc, char *argv[])
 {
     if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
+    if (const int childExit = bench::runStockReportsChild(argc, argv); childExit >= 0)
         return childExit;
     bench::reportFigures(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
