@@ -12,8 +12,41 @@ namespace db
 QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
     connect(query, &Query::rowsAboutToChange, this, &QueryModel::beginResetModel);
-    connect(query, &Query::opened, this, &QueryModel::endResetModel);
-    connect(query, &Query::closed, this, &QueryModel::endResetModel);
+    connect(query, &Query::opened, this, &QueryModel::endReset);
+    connect(query, &Query::closed, this, &QueryModel::endReset);
+    connect(query, &Query::rowsAboutToBeAppended, this, [this](int first, int last) {
+        m_changing = true;
+        beginInsertRows(QModelIndex(), first, last);
+    });
+    connect(query, &Query::rowsAppended, this, [this] {
+        endInsertRows();
+        m_changing = false;
+    });
+}
+
+// Whoever hears of new rows may ask for more at once: the list grows only once the change
+// is over.
+void QueryModel::endReset()
+{
+    m_changing = true;
+    endResetModel();
+    m_changing = false;
+}
+
+bool QueryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_query && !m_changing && m_query->canFetchMore();
+}
+
+void QueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    try {
+        m_query->fetchMore();
+    } catch (const std::exception &) {
+        // A page that cannot be read now stays unread; scrolling back asks again.
+    }
 }
 
 void QueryModel::setColumns(const QVector<Column> &columns)

@@ -419,6 +419,8 @@ void RegisterFrame::openMainList()
     Query1->setSql(QStringLiteral(" select * from %1 ").arg(m_options.table));
     Query1->addSql(QStringLiteral(" order by %1 ").arg(m_options.keyColumn));
     Query1->setKeyField(m_options.keyColumn);
+    // Rows are read as they are shown or moved to; locating the key asks the database.
+    Query1->setWindow(m_options.keyColumn);
     Query1->open();
 }
 
@@ -800,6 +802,7 @@ void RegisterFrame::loadSearchList()
 {
     Query_Search->setSql(m_options.search.sql);
     Query_Search->addSql(QStringLiteral(" order by %1 ").arg(searchColumn()));
+    Query_Search->setWindow(searchColumn());
     Query_Search->open();
     m_loadedSearchChoice = searchChoice();
     // Names and card numbers shown whole rather than cut at a default width.

@@ -140,8 +140,10 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
     }
     if (waitingOnly)
         q.addSql(QStringLiteral(" and process = 0 "));
-    q.addSql(QStringLiteral(" order by ") +
-             (waitingOnly ? QStringLiteral("serv_no") : modeColumn()));
+    const QString order = waitingOnly ? QStringLiteral("serv_no") : modeColumn();
+    q.addSql(QStringLiteral(" order by ") + order);
+    // A whole series is long: rows are read as the grid shows them.
+    q.setWindow(order);
     q.open();
 }
 

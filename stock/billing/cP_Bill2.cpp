@@ -7,6 +7,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "stock/billing/cprnBill1.h"
 #include "stock/billing/crBillRE.h"
 #include "stock/billing/creceipt.h"
@@ -33,7 +34,7 @@ const QString busy = QStringLiteral("....กำลังประมวลผล
 
 QDateEdit *picker(const char *name)
 {
-    auto *d = named(new QDateEdit, name);
+    auto *d = named(new ui::ThaiDateEdit, name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;
