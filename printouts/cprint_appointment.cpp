@@ -1,4 +1,5 @@
 #include "printouts/cprint_appointment.h"
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -187,20 +188,15 @@ void Tprint_appointment::FormCreate()
     for (int i = 0; i < rooms.recordCount(); ++i)
         ComboBox1->addItem(rooms.value(i, QStringLiteral("room_no")).toString());
     ComboBox1->setCurrentIndex(0);
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), QStringLiteral("select f_per1, prefix1, prefix2 from servsys"));
-    m_taxMode = r.value(0).toString();
-    m_prefix1 = r.value(1).toString();
-    m_prefix2 = r.value(2).toString();
+    const clinic::Settings settings = clinic::readSettings(m_conn.db());
+    m_taxMode = settings.tax.code;
+    m_prefix1 = settings.prefix[0];
+    m_prefix2 = settings.prefix[1];
 }
 
 QString Tprint_appointment::seriesHead() const
 {
-    if (m_taxMode == QLatin1String("0"))
-        return m_prefix1 + QLatin1Char('1');
-    if (m_taxMode == QLatin1String("1"))
-        return m_prefix2 + QLatin1Char('2');
-    return QString();
+    return clinic::TaxMode::of(m_taxMode).seriesHead(m_prefix1, m_prefix2);
 }
 
 void Tprint_appointment::LoadAppointmentList()

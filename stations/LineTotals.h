@@ -5,6 +5,8 @@
 // (tag 1) takes the visit's one overall discount instead. Nothing is rounded here: amounts
 // are stored unrounded and only the display formats round.
 
+#include "core/ClinicSettings.h"
+
 #include <QString>
 #include <QVector>
 
@@ -12,8 +14,8 @@ namespace stations
 {
 
 // The station windows' tax modes (their Tag).
-constexpr int lumpSumTag = 1;
-constexpr int vatTag = 2;
+inline constexpr int lumpSumTag = clinic::lumpSumTag;
+inline constexpr int vatTag = clinic::vatTag;
 
 struct LineInput {
     double qty = 0;

@@ -8,6 +8,7 @@
 // page TabSheet5 with DBGrid2 and Panel5, the hidden panels Panel7, Panel4 and Panel15) and may
 // override the hooks below (the combined form's save and screening boxes).
 
+#include "core/ClinicSettings.h"
 #include "db/Connection.h"
 #include "stations/StationTraits.h"
 #include "stations/VisitTotals.h"
@@ -219,6 +220,7 @@ protected:
     int m_tag = 0;
     QString m_taxMode;
     double m_vatRate = 0;
+    clinic::Settings m_settings; // the settings row as last read
     QString m_prefix[4];
     QString m_line2;
     QString m_ofNo, m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip;

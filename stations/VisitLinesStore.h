@@ -26,11 +26,8 @@ struct VisitLine {
     bool keepsStock = false;
 };
 
-// The window's tax mode as the re-total needs it.
-struct TaxMode {
-    int tag = lumpSumTag;
-    double vatRate = 0;
-};
+// The window's tax mode as the re-total needs it (tag and rate).
+using TaxMode = clinic::TaxMode;
 
 // The lines of a visit as the money rule reads them, in auto order.
 QVector<LineInput> lineInputs(const QSqlDatabase &db, const QString &servNo);

@@ -1,4 +1,5 @@
 #include "stations/VisitNumbering.h"
+#include "core/ClinicSettings.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -49,18 +50,18 @@ QString noNumberMessage()
 std::optional<Series> seriesFor(const QString &taxMode, const QString &prefix1,
                                 const QString &prefix2)
 {
-    if (taxMode == QLatin1String("0"))
-        return Series{prefix1 + QLatin1Char('1'), QStringLiteral("que_srv_n")};
-    if (taxMode == QLatin1String("1"))
-        return Series{prefix2 + QLatin1Char('2'), QStringLiteral("que_srv_v")};
-    return std::nullopt;
+    const clinic::TaxMode mode = clinic::TaxMode::of(taxMode);
+    const QString head = mode.seriesHead(prefix1, prefix2);
+    if (head.isEmpty())
+        return std::nullopt;
+    return Series{head, mode.isVat() ? QStringLiteral("que_srv_v") : QStringLiteral("que_srv_n")};
 }
 
 std::optional<Series> seriesForTag(int tag, const QString &prefix1, const QString &prefix2)
 {
-    if (tag == 1)
+    if (tag == clinic::lumpSumTag)
         return seriesFor(QStringLiteral("0"), prefix1, prefix2);
-    if (tag == 2)
+    if (tag == clinic::vatTag)
         return seriesFor(QStringLiteral("1"), prefix1, prefix2);
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "stations/cFilter.h"
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "core/Shell.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
-#include "stations/ScreeningPatientModes.h"
 #include "stations/VisitNumbering.h"
 #include "stations/VisitStore.h"
 #include "stations/cfprn_filter3.h"
@@ -39,23 +39,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using screening::nameMode;
-using screening::partOfNameMode;
-using screening::PatientMode;
-using screening::patientModes;
-
 namespace
 {
 
 const QString tempNumber = QStringLiteral("TempX000000");
-
-int checkedIndex(const QList<QRadioButton *> &items)
-{
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i)->isChecked())
-            return i;
-    return -1;
-}
 
 template <typename W> W *named(W *w, const QString &name)
 {
@@ -127,16 +114,14 @@ void TFilter::setUp()
     setBrowseButtons();
 
     QSqlDatabase d = m_conn.db();
-    const QSqlRecord sys = db::Query::selectOne(
-        d, " select Prefix1, Prefix2, Label_Top, Label_Left, f_per1 from servsys ");
-    m_prefix1 = sys.value("Prefix1").toString();
-    m_prefix2 = sys.value("Prefix2").toString();
-    my_label_top = sys.value("Label_Top").toDouble();
-    my_label_left = sys.value("Label_Left").toDouble();
-    m_taxMode = sys.value("f_per1").toString();
-    const bool lumpSum = m_taxMode == QLatin1String("0");
-    m_taxRate = lumpSum ? 0 : 7.0;
-    m_tag = lumpSum ? 1 : 2;
+    const clinic::Settings sys = clinic::readSettings(d);
+    m_prefix1 = sys.prefix[0];
+    m_prefix2 = sys.prefix[1];
+    my_label_top = sys.labelTop;
+    my_label_left = sys.labelLeft;
+    m_taxMode = sys.tax.code;
+    m_taxRate = sys.tax.vatRate;
+    m_tag = sys.tax.tag;
 
     db::Query rooms(d);
     rooms.setSql(" select room_no from room ");
@@ -616,162 +601,6 @@ void TFilter::SpeedButton13Click()
         else if (my_app_filter == QLatin1String("2"))
             Tfprn_filter4s().preview();
     });
-}
-
-// ---------------------------------------------------------------- patient pick page
-
-void TFilter::SpeedButton6Click()
-{
-    ui::guard([this] {
-        PageControl1->setCurrentWidget(find_rent_cust);
-        Panel2->hide();
-        if (m_patientModes.at(nameMode)->isChecked())
-            RadioGroup3Click();
-        else
-            m_patientModes.at(nameMode)->setChecked(true);
-        Edit6->setFocus();
-    });
-}
-
-void TFilter::loadPatientList(const QString &orderColumn)
-{
-    QueryCust->setSql(" select cust_no, cust_name, cust_card from customer order by " +
-                      orderColumn);
-    QueryCust->open();
-}
-
-void TFilter::RadioGroup3Click()
-{
-    ui::guard([this] {
-        const int m = checkedIndex(m_patientModes);
-        if (m < 0)
-            return;
-        const PatientMode &mode = patientModes[m];
-        Label12->setText(QString::fromUtf8(mode.boxCaption));
-        loadPatientList(QString::fromLatin1(mode.orderColumn));
-        Edit6->setText(m == partOfNameMode ? QString() : QueryCust->text("cust_name"));
-        Edit6->setFocus();
-    });
-}
-
-void TFilter::Edit6Exit()
-{
-    ui::guard([this] {
-        const int m = checkedIndex(m_patientModes);
-        if (m < 0 || !QueryCust->isOpen())
-            return;
-        const PatientMode &mode = patientModes[m];
-        if (m == partOfNameMode) {
-            const QSqlRecord r = db::Query::selectOne(
-                m_conn.db(),
-                " select cust_name from customer where cust_name like :pname order by cust_name ",
-                {{"pname", "%" + Edit6->text() + "%"}});
-            const QString name = r.isEmpty() ? QString() : r.value(0).toString();
-            Edit6->setText(name);
-            if (!name.isEmpty())
-                QueryCust->locate("cust_name", name, db::Query::Exact);
-            return;
-        }
-        if (QueryCust->locate(QString::fromLatin1(mode.locateColumn), Edit6->text(),
-                              db::Query::PartialKey))
-            Edit6->setText(QueryCust->text(QString::fromLatin1(mode.shownColumn)));
-    });
-}
-
-void TFilter::DBGrid4CellClick()
-{
-    const int m = checkedIndex(m_patientModes);
-    if (m >= 0)
-        Edit6->setText(QueryCust->text(QString::fromLatin1(patientModes[m].copiedColumn)));
-}
-
-void TFilter::takePatientFromList()
-{
-    const QString custNo = QueryCust->text("cust_no");
-    if (custNo.isEmpty())
-        return;
-    showPatient(custNo);
-    Label20->setText(custNo + ".jpg");
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), " select cust_cre, cust_rem from customer where cust_no =:pcust_no ",
-        {{"pcust_no", custNo}});
-    ComboBox3->setCurrentIndex(ComboBox3->findText(r.value("cust_cre").toString()));
-    DueDateFromTerm();
-    Memo1->setPlainText(r.value("cust_rem").toString());
-    clearScreeningFields();
-}
-
-void TFilter::Button5Click()
-{
-    ui::guard([this] {
-        showMainPage();
-        takePatientFromList();
-        Edit33->setFocus();
-    });
-}
-
-void TFilter::Button4Click()
-{
-    showMainPage();
-    Edit5->clear();
-    Edit3->clear();
-    Edit1->clear();
-}
-
-// ---------------------------------------------------------------- doctor list and room
-
-void TFilter::Button1Click()
-{
-    ui::guard([this] {
-        loadDoctorList();
-        Panel15->show();
-        Panel15->raise();
-        Edit42->setFocus();
-    });
-}
-
-void TFilter::loadDoctorList()
-{
-    const bool byCode = m_doctorModes.at(0)->isChecked();
-    QueryMaker->setSql(QStringLiteral(" select mak_no, mak_name from maker order by ") +
-                       (byCode ? "mak_no" : "mak_name"));
-    QueryMaker->open();
-}
-
-void TFilter::Edit42Change()
-{
-    ui::guard([this] {
-        const bool byCode = m_doctorModes.at(0)->isChecked();
-        QueryMaker->locate(byCode ? "mak_no" : "mak_name", Edit42->text(), db::Query::PartialKey);
-    });
-}
-
-void TFilter::DBGrid10CellClick()
-{
-    const bool byCode = m_doctorModes.at(0)->isChecked();
-    Edit42->setText(QueryMaker->text(byCode ? "mak_no" : "mak_name"));
-}
-
-void TFilter::Button32Click()
-{
-    Panel15->hide();
-    if (QueryMaker->isOpen() && !QueryMaker->isEmpty())
-        ComboBox2->setEditText(QueryMaker->text("mak_name"));
-    ComboBox2->setFocus();
-}
-
-void TFilter::Edit25Change()
-{
-    ui::guard([this] {
-        showDepartment();
-        Edit126->setFocus();
-    });
-}
-
-void TFilter::ComboBox2Change()
-{
-    if (m_setUpDone && m_conn.isOpen())
-        ui::guard([this] { showDepartment(); });
 }
 
 // ---------------------------------------------------------------- due date, Enter, help

@@ -1,4 +1,5 @@
 #include "stations/cLap.h"
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -312,11 +313,7 @@ void TLap::setUp()
 
 void TLap::readSeries()
 {
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), QStringLiteral(" select PREFIX1, PREFIX2, F_PER1 from servsys "));
-    const auto series =
-        visitnum::seriesFor(r.value(2).toString(), r.value(0).toString(), r.value(1).toString());
-    m_seriesHead = series ? series->head : QString();
+    m_seriesHead = clinic::readSettings(m_conn.db()).seriesHead();
 }
 
 void TLap::loadCaptions()

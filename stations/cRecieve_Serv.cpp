@@ -284,12 +284,11 @@ void TRecieve_Serv::SpeedButton26Click()
         Edit18->setText(tempNumber);
         Edit133->setText(QStringLiteral("0"));
         m_heldState = 1;
-        if (m_taxMode == QLatin1String("0")) {
-            Edit134->setText(QStringLiteral("0"));
-            m_vatRate = 0;
-        } else if (m_taxMode == QLatin1String("1")) {
-            Edit134->setText(QStringLiteral("7"));
-            m_vatRate = 7.0;
+        // A mode that names a series shows its rate in the new visit's tax box.
+        const clinic::TaxMode tax = clinic::TaxMode::of(m_taxMode);
+        if (!tax.seriesDigit().isEmpty()) {
+            Edit134->setText(QString::number(int(tax.vatRate)));
+            m_vatRate = tax.vatRate;
         }
         Edit119->setFocus();
         if (auto *picker = findChild<PatientPicker *>())
