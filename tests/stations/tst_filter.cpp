@@ -57,6 +57,7 @@ class FilterTest : public QObject
 private slots:
     void opensFromTheFormTableAndClosesItself();
     void addStoresVisitRecordAndCounters();
+    void vatModeSavesInTheVatSeries();
     void numbersOfAddEditAndQueueReset();
     void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
@@ -168,6 +169,32 @@ void FilterTest::addStoresVisitRecordAndCounters()
              QString("ABCD1000001"));
     QCOMPARE(part<QLabel>(w, "Label50")->text(), QString("1"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("ABCD1000001"));
+}
+
+// Under VAT the visit is numbered in the second series, carries the 7 % rate and moves the
+// VAT counter; the lump-sum series stays untouched, and the desk lists the VAT series.
+void FilterTest::vatModeSavesInTheVatSeries()
+{
+    Desk d;
+    d.f.exec("update servsys set F_PER1 = '1'");
+    d.visit("ABCD1000007", "C0002", 0); // a lump-sum visit of today: not listed under VAT
+    ScriptedUi ui;
+    ui.answerText("000001");
+    TFilter w;
+    w.show();
+    addVisit(w);
+
+    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(d.value("select tax from service where serv_no = 'WXYZ2000001'").toInt(), 7);
+    const QString date = today();
+    QCOMPARE(d.value("select pbill from service where serv_no = 'WXYZ2000001'").toString(),
+             date.mid(8, 2) + date.mid(3, 2) + "2C0001");
+    QCOMPARE(d.value("select que_srv_v from que where que_no = '0'").toString(),
+             QString("WXYZ2000001"));
+    QCOMPARE(d.value("select count(*) from filter where inv_no = 'WXYZ2000001'").toInt(), 1);
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
+    click(w, "nbFirst");
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
 }
 
 void FilterTest::numbersOfAddEditAndQueueReset()
