@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stock/InstockStore.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 
 #include <QButtonGroup>
@@ -28,16 +29,14 @@
 #include <QVBoxLayout>
 
 using chrome::named;
+using tradeform::button;
+using tradeform::caption;
+using tradeform::edit;
+using tradeform::grid;
+using tradeform::radios;
 
 namespace
 {
-
-QLabel *caption(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
@@ -46,49 +45,6 @@ QToolButton *toolButton(const char *name, const QString &text)
     b->setMinimumWidth(78);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
-}
-
-QPushButton *button(const char *name, const QString &text)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const char *name, int maxLength = 0, int width = 0)
-{
-    auto *e = named(new QLineEdit, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-QTableView *grid(const char *name)
-{
-    auto *g = named(new QTableView, name);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
-                  QButtonGroup *&group, QObject *owner)
-{
-    group = new QButtonGroup(owner);
-    auto *box = chrome::radioGroup(name, title, items, group, 0, 1);
-    auto *layout = new QHBoxLayout;
-    // One row: the choices sit beside each other above a search field.
-    const auto children = box->findChildren<QRadioButton *>();
-    delete box->layout();
-    for (QRadioButton *b : children)
-        layout->addWidget(b);
-    box->setLayout(layout);
-    return box;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/older/MobileStore.h"
 
@@ -30,16 +31,14 @@
 #include <QVBoxLayout>
 
 using chrome::named;
+using tradeform::button;
+using tradeform::caption;
+using tradeform::edit;
+using tradeform::grid;
+using tradeform::radios;
 
 namespace
 {
-
-QLabel *caption(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
@@ -51,35 +50,6 @@ QToolButton *toolButton(const char *name, const QString &text)
     return b;
 }
 
-QPushButton *button(const char *name, const QString &text)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const char *name, int maxLength = 0, int width = 0, bool readOnly = false)
-{
-    auto *e = named(new QLineEdit, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QTableView *grid(const char *name)
-{
-    auto *g = named(new QTableView, name);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    return g;
-}
-
 QFrame *shape(const char *name, int w, int h)
 {
     auto *s = named(new QFrame, name);
@@ -87,20 +57,6 @@ QFrame *shape(const char *name, int w, int h)
     s->setFrameShape(QFrame::Box);
     s->setAutoFillBackground(true);
     return s;
-}
-
-QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
-                  QButtonGroup *&group, QObject *owner)
-{
-    group = new QButtonGroup(owner);
-    auto *box = chrome::radioGroup(name, title, items, group, 0, 1);
-    const auto children = box->findChildren<QRadioButton *>();
-    delete box->layout();
-    auto *layout = new QHBoxLayout;
-    for (QRadioButton *b : children)
-        layout->addWidget(b);
-    box->setLayout(layout);
-    return box;
 }
 
 } // namespace
