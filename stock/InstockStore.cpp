@@ -118,39 +118,14 @@ trade::DocumentTotals Store::retotal(const QString &invNo, double overallDiscoun
 Store::HeaderOutcome Store::addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
                                       QString *error)
 {
-    try {
-        db::Transaction t(m_db);
-        const trade::NumberChoice number = trade::takeNextNumber(m_db, m_kind, m_head, firstSix);
-        if (!number.usable) {
-            t.rollback();
-            return HeaderOutcome::NumberUnusable;
-        }
-        QVariantMap row = values;
-        row.insert(QStringLiteral("inv_no"), number.number);
-        trade::insertRow(m_db, headerTable(), headerColumns(), row);
-        t.commit();
-        values = row;
-        return HeaderOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        if (error)
-            *error = f.message();
-        return HeaderOutcome::Failed;
-    }
+    return trade::addNumberedHeader(
+        m_db, headerTable(), headerColumns(), values,
+        [&] { return trade::takeNextNumber(m_db, m_kind, m_head, firstSix); }, error);
 }
 
 Store::HeaderOutcome Store::updateHeader(const QVariantMap &values, QString *error)
 {
-    const bool ok = db::tryTransaction(
-        m_db,
-        [&] {
-            db::Query::execute(
-                m_db,
-                QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
-                    .arg(QLatin1String(headerTable()), trade::sqlAssignments(headerColumns())),
-                trade::prefixedParams(values, headerColumns()));
-        },
-        error);
-    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+    return trade::updateHeaderRow(m_db, headerTable(), headerColumns(), values, error);
 }
 
 bool Store::lotReceived(const QString &invNo, const QString &productNo, const QString &lot,
@@ -239,12 +214,7 @@ LineOutcome Store::saveLine(const LineWrite &line, QString *error)
         } else {
             QStringList columns = lineColumns();
             columns.removeAll(QStringLiteral("inv_no"));
-            QVariantMap p = trade::prefixedParams(v, columns);
-            p.insert(QStringLiteral("pauto"), line.autoKey);
-            db::Query::execute(m_db,
-                               QStringLiteral("update %1 set %2 where auto = :pauto")
-                                   .arg(QLatin1String(lineTable()), trade::sqlAssignments(columns)),
-                               p);
+            trade::updateLineRow(m_db, lineTable(), columns, v, line.autoKey);
         }
         if (line.setLotDefault)
             db::Query::execute(

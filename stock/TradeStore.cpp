@@ -1,5 +1,6 @@
 #include "stock/TradeStore.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 
 #include <QVector>
@@ -109,6 +110,56 @@ void insertRow(QSqlDatabase db, const char *table, const QStringList &columns,
         QStringLiteral("insert into %1 (%2) values (%3)")
             .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), sqlParams(columns)),
         prefixedParams(values, columns));
+}
+
+HeaderOutcome addNumberedHeader(QSqlDatabase db, const char *headerTable,
+                                const QStringList &columns, QVariantMap &values,
+                                const std::function<NumberChoice()> &takeNumber, QString *error)
+{
+    try {
+        db::Transaction t(db);
+        const NumberChoice number = takeNumber();
+        if (!number.usable) {
+            t.rollback();
+            return HeaderOutcome::NumberUnusable;
+        }
+        QVariantMap row = values;
+        row.insert(QStringLiteral("inv_no"), number.number);
+        insertRow(db, headerTable, columns, row);
+        t.commit();
+        values = row;
+        return HeaderOutcome::Saved;
+    } catch (const ui::Failure &f) {
+        if (error)
+            *error = f.message();
+        return HeaderOutcome::Failed;
+    }
+}
+
+HeaderOutcome updateHeaderRow(QSqlDatabase db, const char *headerTable, const QStringList &columns,
+                              const QVariantMap &values, QString *error)
+{
+    const bool ok = db::tryTransaction(
+        db,
+        [&] {
+            db::Query::execute(db,
+                               QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
+                                   .arg(QLatin1String(headerTable), sqlAssignments(columns)),
+                               prefixedParams(values, columns));
+        },
+        error);
+    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+}
+
+void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &columns,
+                   const QVariantMap &values, int autoKey)
+{
+    QVariantMap p = prefixedParams(values, columns);
+    p.insert(QStringLiteral("pauto"), autoKey);
+    db::Query::execute(db,
+                       QStringLiteral("update %1 set %2 where auto = :pauto")
+                           .arg(QLatin1String(lineTable), sqlAssignments(columns)),
+                       p);
 }
 
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey)

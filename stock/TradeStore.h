@@ -4,6 +4,7 @@
 // the re-total from the lines, and the row-level inserts and deletes. Each store keeps its own
 // column lists, transactions and rules; these helpers only spell the common SQL once.
 
+#include "stock/TradeNumbers.h"
 #include "stock/TradeTotals.h"
 
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace trade
 {
@@ -42,6 +44,20 @@ int lineCount(QSqlDatabase db, const char *lineTable, const QString &invNo);
 // Inserts one row of the columns' values.
 void insertRow(QSqlDatabase db, const char *table, const QStringList &columns,
                const QVariantMap &values);
+// What a header save may answer.
+enum class HeaderOutcome { Saved, NumberUnusable, Failed };
+// In one transaction: takes the number (takeNumber runs inside it and may write the counter),
+// inserts the header with it and, once committed, writes the number into values. A failure
+// leaves nothing written and gives its text.
+HeaderOutcome addNumberedHeader(QSqlDatabase db, const char *headerTable,
+                                const QStringList &columns, QVariantMap &values,
+                                const std::function<NumberChoice()> &takeNumber, QString *error);
+// Rewrites the header row of values' inv_no in one transaction.
+HeaderOutcome updateHeaderRow(QSqlDatabase db, const char *headerTable, const QStringList &columns,
+                              const QVariantMap &values, QString *error);
+// Rewrites the columns of the line by its key.
+void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &columns,
+                   const QVariantMap &values, int autoKey);
 // Deletes the line by its key.
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey);
 // Deletes the header; fails (nothing deleted) while the document still has lines. Meant to

@@ -143,44 +143,26 @@ trade::DocumentTotals MobileStore::retotal(const QString &invNo, double overallD
 MobileStore::HeaderOutcome
 MobileStore::addHeader(QVariantMap &values, const std::optional<QString> &firstSix, QString *error)
 {
-    try {
-        db::Transaction t(m_db);
-        const trade::NumberChoice number = trade::numberAfter(highestNumber(), m_head, firstSix);
-        if (!number.usable) {
-            t.rollback();
-            return HeaderOutcome::NumberUnusable;
-        }
-        db::Query::execute(m_db,
-                           QStringLiteral("update que set %1 = :pnumber where que_no = :pno")
-                               .arg(QLatin1String(trade::kindInfo(m_kind).counterColumn)),
-                           {{QStringLiteral("pnumber"), number.number},
-                            {QStringLiteral("pno"), QStringLiteral("0")}});
-        QVariantMap row = values;
-        row.insert(QStringLiteral("inv_no"), number.number);
-        trade::insertRow(m_db, headerTable(), headerColumns(), row);
-        t.commit();
-        values = row;
-        return HeaderOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        if (error)
-            *error = f.message();
-        return HeaderOutcome::Failed;
-    }
+    return trade::addNumberedHeader(
+        m_db, headerTable(), headerColumns(), values,
+        [&] {
+            const trade::NumberChoice number =
+                trade::numberAfter(highestNumber(), m_head, firstSix);
+            if (number.usable)
+                db::Query::execute(
+                    m_db,
+                    QStringLiteral("update que set %1 = :pnumber where que_no = :pno")
+                        .arg(QLatin1String(trade::kindInfo(m_kind).counterColumn)),
+                    {{QStringLiteral("pnumber"), number.number},
+                     {QStringLiteral("pno"), QStringLiteral("0")}});
+            return number;
+        },
+        error);
 }
 
 MobileStore::HeaderOutcome MobileStore::updateHeader(const QVariantMap &values, QString *error)
 {
-    const bool ok = db::tryTransaction(
-        m_db,
-        [&] {
-            db::Query::execute(
-                m_db,
-                QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
-                    .arg(QLatin1String(headerTable()), trade::sqlAssignments(headerColumns())),
-                trade::prefixedParams(values, headerColumns()));
-        },
-        error);
-    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+    return trade::updateHeaderRow(m_db, headerTable(), headerColumns(), values, error);
 }
 
 double MobileStore::available(const QString &productNo) const
@@ -243,13 +225,7 @@ LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
         if (adding) {
             trade::insertRow(m_db, lineTable(), lineColumns(), v);
         } else {
-            QVariantMap p = trade::prefixedParams(v, lineColumns());
-            p.insert(QStringLiteral("pauto"), line.autoKey);
-            db::Query::execute(
-                m_db,
-                QStringLiteral("update %1 set %2 where auto = :pauto")
-                    .arg(QLatin1String(lineTable()), trade::sqlAssignments(lineColumns())),
-                p);
+            trade::updateLineRow(m_db, lineTable(), lineColumns(), v, line.autoKey);
         }
         updateHeaderTotals(invNo, line.overallDiscount);
         t.commit();
