@@ -1,5 +1,6 @@
 #include "stock/TradeFormParts.h"
 #include "core/FormChrome.h"
+#include "db/Query.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace tradeform
 {
@@ -66,6 +68,18 @@ QGroupBox *radios(const char *name, const QString &title, const QStringList &ite
         layout->addWidget(b);
     box->setLayout(layout);
     return box;
+}
+
+db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
+                           db::Query *query, const QVector<db::Column> &columns, QObject *owner)
+{
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(chrome::row(searchRow));
+    auto *model = new db::QueryModel(query, owner);
+    model->setColumns(columns);
+    model->attachView(grid);
+    v->addWidget(grid, 1);
+    return model;
 }
 
 QString lockMessage()

@@ -4,8 +4,12 @@
 // read-only single-row grids, one-row radio groups, the busy-file message and the column a
 // document search looks in.
 
+#include "db/QueryModel.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -14,6 +18,12 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QTableView;
+class QWidget;
+
+namespace db
+{
+class Query;
+}
 
 namespace tradeform
 {
@@ -29,6 +39,10 @@ QTableView *grid(const char *name);
 // buttons (ids from 0), owned by owner.
 QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
                   QButtonGroup *&group, QObject *owner);
+// Lays out a search page: the search row above the grid, which shows the query through a new
+// model (owned by owner) of the columns. Returns the model.
+db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
+                           db::Query *query, const QVector<db::Column> &columns, QObject *owner);
 
 // Shown when another desk holds the file during a save.
 QString lockMessage();

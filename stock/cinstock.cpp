@@ -433,7 +433,6 @@ QWidget *Tinstock::buildTotals()
 QWidget *Tinstock::buildSeekPage()
 {
     Inv_Seek = named(new QWidget, "Inv_Seek");
-    auto *v = new QVBoxLayout(Inv_Seek);
     RadioGroup3 =
         radios("RadioGroup3", QStringLiteral("ค้นหาโดย"),
                {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")},
@@ -443,51 +442,35 @@ QWidget *Tinstock::buildSeekPage()
     Button25 = button("Button25", QStringLiteral("ดูรายการ"));
     Button24 = button("Button24", QStringLiteral("ดูทั้งหมด"));
     Button6 = button("Button6", QStringLiteral("กลับ"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(RadioGroup3);
-    row->addWidget(Edit15);
-    row->addWidget(Button25);
-    row->addWidget(Button24);
-    row->addWidget(Button6);
-    row->addStretch(1);
-    v->addLayout(row);
     DBGrid4 = grid("DBGrid4");
     QuerySeek = new db::Query(&m_conn, this);
     QuerySeek->setObjectName(QStringLiteral("QuerySeek"));
-    SeekModel = new db::QueryModel(QuerySeek, this);
-    SeekModel->setColumns({{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
-                           {"inv_date", QStringLiteral("วันที่"), {}, 110},
-                           {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}});
-    SeekModel->attachView(DBGrid4);
-    v->addWidget(DBGrid4, 1);
+    SeekModel = tradeform::searchPage(Inv_Seek, {RadioGroup3, Edit15, Button25, Button24, Button6},
+                                      DBGrid4, QuerySeek,
+                                      {{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
+                                       {"inv_date", QStringLiteral("วันที่"), {}, 110},
+                                       {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
+                                      this);
     return Inv_Seek;
 }
 
 QWidget *Tinstock::buildPartyPage()
 {
     PartyPage = named(new QWidget, "PartyPage");
-    auto *v = new QVBoxLayout(PartyPage);
     RadioGroup2 =
         radios("RadioGroup2", QStringLiteral("ค้นหาโดย"),
                {QStringLiteral("รหัสผู้ขาย"), QStringLiteral("ชื่อผู้ขาย")}, RadioGroup2Buttons, this);
     Edit26 = edit("Edit26", 100, 260);
     Button7 = button("Button7", QStringLiteral("ใช้ข้อมูลนี้"));
     Button3 = button("Button3", QStringLiteral("ยกเลิก"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(RadioGroup2);
-    row->addWidget(Edit26);
-    row->addWidget(Button7);
-    row->addWidget(Button3);
-    row->addStretch(1);
-    v->addLayout(row);
     DBGrid1 = grid("DBGrid1");
     QueryParty = new db::Query(&m_conn, this);
     QueryParty->setObjectName(QStringLiteral("QueryParty"));
-    PartyModel = new db::QueryModel(QueryParty, this);
-    PartyModel->setColumns({{"cust_no", QStringLiteral("รหัสผู้ขาย"), {}, 120},
-                            {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}});
-    PartyModel->attachView(DBGrid1);
-    v->addWidget(DBGrid1, 1);
+    PartyModel = tradeform::searchPage(PartyPage, {RadioGroup2, Edit26, Button7, Button3}, DBGrid1,
+                                       QueryParty,
+                                       {{"cust_no", QStringLiteral("รหัสผู้ขาย"), {}, 120},
+                                        {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
+                                       this);
     return PartyPage;
 }
 

@@ -321,42 +321,38 @@ QWidget *Tmobile_service::buildTotals()
 QWidget *Tmobile_service::buildSeekPage()
 {
     Inv_Seek = named(new QWidget, "Inv_Seek");
-    auto *v = new QVBoxLayout(Inv_Seek);
     RadioGroup3 = radios("RadioGroup3", QStringLiteral("ค้นหาโดย"),
                          {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")},
                          RadioGroup3Buttons, this);
     Edit15 = edit("Edit15", 100, 300);
     Button6 = button("Button6", QStringLiteral("กลับรายการหลัก"));
-    v->addLayout(chrome::row({RadioGroup3, Edit15, Button6}));
     DBGrid4 = grid("DBGrid4");
     Query_Search = named(new db::Query(&Database1, this), "Query_Search");
-    SeekModel = new db::QueryModel(Query_Search, this);
-    SeekModel->setColumns({{"inv_no", QStringLiteral("เลขที่"), {}, 130},
-                           {"inv_date", QStringLiteral("วันที่"), {}, 100},
-                           {"cust_name", QStringLiteral("ชื่อ"), {}, 400}});
-    SeekModel->attachView(DBGrid4);
-    v->addWidget(DBGrid4, 1);
+    SeekModel =
+        tradeform::searchPage(Inv_Seek, {RadioGroup3, Edit15, Button6}, DBGrid4, Query_Search,
+                              {{"inv_no", QStringLiteral("เลขที่"), {}, 130},
+                               {"inv_date", QStringLiteral("วันที่"), {}, 100},
+                               {"cust_name", QStringLiteral("ชื่อ"), {}, 400}},
+                              this);
     return Inv_Seek;
 }
 
 QWidget *Tmobile_service::buildPartyPage()
 {
     fine_cust_mobile = named(new QWidget, "fine_cust_mobile");
-    auto *v = new QVBoxLayout(fine_cust_mobile);
     RadioGroup2 = radios("RadioGroup2", QStringLiteral("ค้นหาโดย"),
                          {QStringLiteral("ชื่อ"), QStringLiteral("รหัส")}, RadioGroup2Buttons, this);
     Edit26 = edit("Edit26", 100, 300);
     Button7 = button("Button7", QStringLiteral("ใช้ข้อมูลนี้"));
     Button3 = button("Button3", QStringLiteral("ยกเลิก"));
-    v->addLayout(chrome::row({RadioGroup2, Edit26, Button7, Button3}));
     DBGrid1 = grid("DBGrid1");
     list_cust = named(new db::Query(&Database1, this), "list_cust");
-    PartyModel = new db::QueryModel(list_cust, this);
-    PartyModel->setColumns({{"cust_no", QStringLiteral("รหัส"), {}, 80},
-                            {"cust_name", QStringLiteral("ชื่อ"), {}, 360},
-                            {"cust_add1", QStringLiteral("ที่อยู่"), {}, 360}});
-    PartyModel->attachView(DBGrid1);
-    v->addWidget(DBGrid1, 1);
+    PartyModel = tradeform::searchPage(fine_cust_mobile, {RadioGroup2, Edit26, Button7, Button3},
+                                       DBGrid1, list_cust,
+                                       {{"cust_no", QStringLiteral("รหัส"), {}, 80},
+                                        {"cust_name", QStringLiteral("ชื่อ"), {}, 360},
+                                        {"cust_add1", QStringLiteral("ที่อยู่"), {}, 360}},
+                                       this);
     return fine_cust_mobile;
 }
 
