@@ -88,6 +88,8 @@ void QueryModel::attachView(QTableView *view)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows as high as a line of Thai text needs, so that a grid shows as many as it can.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     for (int c = 0; c < m_columns.size(); ++c)
         if (m_columns.at(c).width > 0)
             view->setColumnWidth(c, m_columns.at(c).width);

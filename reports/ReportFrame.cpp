@@ -260,6 +260,8 @@ void ReportFrame::FormActivate()
 
 void ReportFrame::setEndToMonthEnd()
 {
+    if (!policies.startDateRule)
+        return;
     const QString start = DateToThaiStr(Picker1->date());
     const QString end = MonthEndThaiStr(start.mid(3, 2).toInt(), start.mid(6, 4).toInt());
     Picker2->setDate(pickerDate(end));

@@ -118,8 +118,9 @@ public:
     enum class ButtonRule { Enable, ShowHide };
     enum class Placement { TopLeft, Centred };
     struct Policies {
-        bool setupGuard = true; // runs are skipped until the first activation
-        bool dateRange = true;  // the pickers and the range condition
+        bool setupGuard = true;    // runs are skipped until the first activation
+        bool dateRange = true;     // the pickers and the range condition
+        bool startDateRule = true; // a chosen start date moves the end to its month's end
         ButtonRule buttonRule = ButtonRule::Enable;
         Placement placement = Placement::TopLeft;
         QPoint topLeft{1, 1};                // in the main window's client area

@@ -16,6 +16,16 @@
 #include "reports/crep_group.h"
 #include "reports/crep_process.h"
 #include "reports/crepcust.h"
+#include "reports/stock/cPoint.h"
+#include "reports/stock/cRep_Service.h"
+#include "reports/stock/cbTax.h"
+#include "reports/stock/cexpire_product.h"
+#include "reports/stock/cfind_product_code.h"
+#include "reports/stock/crStock_Card.h"
+#include "reports/stock/crbuy_sale.h"
+#include "reports/stock/crep_drug.h"
+#include "reports/stock/crep_product_cost.h"
+#include "reports/stock/crep_sum_drug.h"
 
 namespace
 {
@@ -45,4 +55,14 @@ void registerReportsForms()
     add<Thistory_pt>("Thistory_pt");
     add<Thistory_pt_cust>("Thistory_pt_cust");
     add<Trepcust>("Trepcust");
+    add<TPoint>("TPoint");
+    add<Tfind_product_code>("Tfind_product_code");
+    add<Texpire_product>("Texpire_product");
+    add<Trep_product_cost>("Trep_product_cost");
+    add<Trep_drug>("Trep_drug");
+    add<Trep_sum_drug>("Trep_sum_drug");
+    add<Trbuy_sale>("Trbuy_sale");
+    add<TrStock_Card>("TrStock_Card");
+    add<Trep_service>("Trep_service");
+    add<TbTax>("TbTax");
 }

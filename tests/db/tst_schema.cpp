@@ -58,21 +58,21 @@ void SchemaTest::singleRowsExist_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("visit counter") << "clinic.db"
+    QTest::newRow("visit counter") << "Harnvale.s3db"
                                    << "select count(*) from que where que_id = 1 and que_no = '0' "
                                       "and of_no = '000' and que_srv_n = ''";
     QTest::newRow("station settings")
-        << "clinic.db"
+        << "Harnvale.s3db"
         << "select count(*) from servsys where f_per1 = '0' and length(prefix1) = 4 "
            "and length(prefix2) = 4 and length(prefix3) = 4 and length(prefix4) = 4";
-    QTest::newRow("clinic header") << "clinic.db"
+    QTest::newRow("clinic header") << "Harnvale.s3db"
                                    << "select count(*) from norvasys where of_no = '000' "
                                       "and auto_cust = '0'";
-    QTest::newRow("screening queue") << "clinic.db"
+    QTest::newRow("screening queue") << "Harnvale.s3db"
                                      << "select count(*) from meter_filter where filter_que = 0";
-    QTest::newRow("price breaks") << "clinic.db"
+    QTest::newRow("price breaks") << "Harnvale.s3db"
                                   << "select count(*) from scale where scale1 = 0";
-    QTest::newRow("first user") << "clinic.db"
+    QTest::newRow("first user") << "Harnvale.s3db"
                                 << "select count(*) from market where ac1 = 1 and passwd <> ''";
     QTest::newRow("older counter") << "dat_clinic.abs"
                                    << "select count(*) from que where que_id = 1 and que_no = '0'";
@@ -90,8 +90,9 @@ void SchemaTest::singleRowsExist()
     DataFolderFixture f;
     const QString name = db::uniqueConnectionName("schema");
     {
-        QSqlDatabase d =
-            file == "clinic.db" ? f.db() : db::openSqliteFile(f.dataPath() + file, name);
+        QSqlDatabase d = file == datafolder::clinicFileName()
+                             ? f.db()
+                             : db::openSqliteFile(f.dataPath() + file, name);
         QCOMPARE(db::Query::selectOne(d, sql).value(0).toInt(), 1);
         QCOMPARE(db::Query::selectOne(d, sql.section(" where ", 0, 0)).value(0).toInt(), 1);
     }

@@ -19,6 +19,7 @@
 #include "tools/bench/BenchPostgres.h"
 #include "tools/bench/BenchReports.h"
 #include "tools/bench/BenchStock.h"
+#include "tools/bench/BenchStockReports.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QCommandLineParser>
@@ -141,6 +142,8 @@ void openAll(db::Query &q, const QString &sql, const QVariantMap &params)
 int main(int argc, char *argv[])
 {
     if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
+        return childExit;
+    if (const int childExit = bench::runStockReportsChild(argc, argv); childExit >= 0)
         return childExit;
     bench::reportFigures(argc, argv);
     QCoreApplication app(argc, argv);
@@ -309,6 +312,7 @@ int main(int argc, char *argv[])
         bench::timeCombinedForm(created.clinicFile, runs, out);
         bench::runOnPostgres(created.clinicFile, runs, out);
         bench::timeStockReceipts(db, created.clinicFile, runs, out);
+        bench::timeStockReports(created.clinicFile, runs, out);
         figures.clear();
         queries.reset();
         db = QSqlDatabase();

@@ -1,0 +1,458 @@
+// The stock-side reports: the reorder run and its work table (per run, also with two
+// processes at once), the product listing's search modes and on-hand figure, the expiry
+// report's lot balances and failure, the cost report's scopes and prices, and their files.
+
+#include "core/Globals.h"
+#include "reports/stock/cPoint.h"
+#include "reports/stock/cexpire_product.h"
+#include "reports/stock/cfind_product_code.h"
+#include "reports/stock/crep_product_cost.h"
+#include "tests/reports/ReportTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace testing;
+
+class StockReportsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reorderShowAndSort_data();
+    void reorderShowAndSort();
+    void reorderCsvHoldsTheProductQuery();
+    void reorderTableIsPerRun();
+    void reorderRunsInTwoProcesses();
+    void listingModes_data();
+    void listingModes();
+    void listingCountsEveryLineAndExports();
+    void expiryLotBalances();
+    void expiryFailureIsShown();
+    void costScopes();
+    void costExportAndLayout();
+};
+
+namespace
+{
+
+void product(ReportFixture &fx, const QString &no, const QString &name, const QVariant &reorder,
+             const QString &group = QStringLiteral("G1"))
+{
+    fx.folder.exec(
+        "insert into product (pro_no, pro_name, pro_rorder, pro_unit, pro_group, cut_stock)"
+        " values (:no, :name, :ro, 'เม็ด', :g, '1')",
+        {{"no", no}, {"name", name}, {"ro", reorder}, {"g", group}});
+}
+
+void receipt(ReportFixture &fx, const QString &doc, const QString &no, double qty, double stkPost,
+             const QString &lot = QString(), const QString &expiry = QString(), double price = 0)
+{
+    fx.folder.exec("insert into order1 (inv_no, of_no, pro_no, pro_name, pro_qty, stk_post, attrib,"
+                   " exp_date, unit_price, pro_unit) select :doc, '000', :no, pro_name, :qty, :stk,"
+                   " :lot, :exp, :price, pro_unit from product where pro_no = :no",
+                   {{"doc", doc},
+                    {"no", no},
+                    {"qty", qty},
+                    {"stk", stkPost},
+                    {"lot", lot},
+                    {"exp", expiry},
+                    {"price", price}});
+}
+
+void sale(ReportFixture &fx, const QString &no, double qty, double stkPost)
+{
+    fx.folder.exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('SALE100000', "
+                   ":no, :qty, :stk)",
+                   {{"no", no}, {"qty", qty}, {"stk", stkPost}});
+}
+
+void dispense(ReportFixture &fx, const QString &no, double qty, const QString &lot = QString(),
+              double stkPost = 1)
+{
+    fx.line("SERV1000001", {{"spr_no", no}, {"qty", qty}, {"attrib", lot}, {"stk_post", stkPost}});
+}
+
+// Products: A below its point, B exactly at it, C without lines, D with a point of 0.
+void reorderProducts(ReportFixture &fx)
+{
+    product(fx, "P003", "ก ยาสาม", 10);
+    product(fx, "P001", "ข ยาหนึ่ง", 10);
+    product(fx, "P002", "ค ยาสอง", 5);
+    product(fx, "P004", "ง ยาสี่", 0);
+    receipt(fx, "RECV300001", "P001", 20, 2);
+    sale(fx, "P001", 4, 1);
+    dispense(fx, "P001", 7); // 20 - 4 - 7 = 9 < 10
+    receipt(fx, "RECV300001", "P002", 5, 2);
+    receipt(fx, "RECV300001", "P002", 100, 0); // not kept in stock: the reorder run ignores it
+    dispense(fx, "P002", 3, QString(), 0);
+}
+
+template <class T> std::unique_ptr<T> open(const QString &className)
+{
+    std::unique_ptr<QWidget> w = openReport(className);
+    auto *f = qobject_cast<T *>(w.release());
+    if (!f)
+        qFatal("not a %s", qPrintable(className));
+    return std::unique_ptr<T>(f);
+}
+
+QStringList rows(db::Query *q, const QStringList &fields)
+{
+    QStringList out;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        QStringList v;
+        for (const QString &f : fields)
+            v << q->value(r, f).toString();
+        out << v.join('|');
+    }
+    return out;
+}
+
+void savePng(QWidget *w, const QString &stem)
+{
+    if (qEnvironmentVariableIsEmpty("CLINIC_REPORT_PNG"))
+        return;
+    w->resize(1366, 768);
+    w->grab().save(qEnvironmentVariable("CLINIC_REPORT_PNG") + "/" + stem + "-window.png");
+}
+
+} // namespace
+
+void StockReportsTest::reorderShowAndSort_data()
+{
+    QTest::addColumn<int>("show");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("all by code") << 0 << 0
+                                 << QStringList{"P001|ข ยาหนึ่ง|10|9", "P002|ค ยาสอง|5|5",
+                                                "P003|ก ยาสาม|10|0", "P004|ง ยาสี่|0|0"};
+    QTest::newRow("all by name") << 0 << 1
+                                 << QStringList{"P003|ก ยาสาม|10|0", "P001|ข ยาหนึ่ง|10|9",
+                                                "P002|ค ยาสอง|5|5", "P004|ง ยาสี่|0|0"};
+    // At the point (P002) or with a point of 0 (P004) is not below it.
+    QTest::newRow("below by code")
+        << 1 << 0 << QStringList{"P001|ข ยาหนึ่ง|10|9", "P003|ก ยาสาม|10|0"};
+}
+
+void StockReportsTest::reorderShowAndSort()
+{
+    QFETCH(int, show);
+    QFETCH(int, sort);
+    QFETCH(QStringList, listed);
+    ReportFixture fx;
+    reorderProducts(fx);
+    auto f = open<TPoint>("TPoint");
+    QVERIFY(!f->SpeedButton1->isEnabled());
+    f->showChoice->button(show)->click();
+    f->sortChoice->button(sort)->click();
+    f->SpeedButton3->click();
+    QCOMPARE(rows(f->qtemp_point, {"pro_no", "pro_name", "pro_reorder", "pro_have"}), listed);
+    QVERIFY(f->SpeedButton1->isEnabled());
+    f->SpeedButton1->click();
+    const report::Document &d = fx.capture.last();
+    QVERIFY(d.texts(0).contains("รายงานสินค้าถึงจุดสั่งซื้อ"));
+    QVERIFY(d.texts(0).contains(listed.first().section('|', 1, 1)));
+    if (show == 1 && sort == 0) {
+        fx.capture.savePngs("Point");
+        savePng(f.get(), "Point");
+    }
+}
+
+void StockReportsTest::reorderCsvHoldsTheProductQuery()
+{
+    ReportFixture fx;
+    reorderProducts(fx);
+    auto f = open<TPoint>("TPoint");
+    f->showChoice->button(1)->click();
+    f->SpeedButton3->click();
+    f->SpeedButton4->click();
+    const QStringList lines = fx.csv("รายงานสินค้าถึงจุดต้องสั่งซื้อ.csv").split("\r\n", Qt::SkipEmptyParts);
+    // The product query's three fields for every product, whatever the show choice.
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QString("'PRO_NO','PRO_NAME','PRO_RORDER'"));
+    QVERIFY2(lines.contains("'P001','ข ยาหนึ่ง','10'"), qPrintable(lines.join('\n')));
+}
+
+void StockReportsTest::reorderTableIsPerRun()
+{
+    ReportFixture fx;
+    reorderProducts(fx);
+    fx.folder.exec("insert into re_order (pro_no, pro_name, pro_reorder, pro_have) values ('X', "
+                   "'other', 1, 0)");
+    auto a = open<TPoint>("TPoint");
+    auto b = open<TPoint>("TPoint");
+    a->SpeedButton3->click();
+    b->SpeedButton3->click();
+    a->SpeedButton3->click();
+    QCOMPARE(a->qtemp_point->recordCount(), 4);
+    QCOMPARE(b->qtemp_point->recordCount(), 4);
+    // The shared table is left alone.
+    QCOMPARE(fx.folder.scalar("select count(*) from re_order").toInt(), 1);
+    // A failed run leaves no partial table: the previous run's rows stay complete.
+    fx.folder.exec("alter table product rename to product_gone");
+    a->SpeedButton3->click();
+    QVERIFY(!fx.ui.texts().isEmpty());
+    fx.folder.exec("alter table product_gone rename to product");
+    QCOMPARE(a->Query1->recordCount(), 0);
+}
+
+static int reorderChild()
+{
+    my_conn_string = qEnvironmentVariable("REORDER_CHILD");
+    my_dataset_no = QStringLiteral("3");
+    const int expected = qEnvironmentVariableIntValue("REORDER_COUNT");
+    TPoint f;
+    f.FormActivate();
+    for (int i = 0; i < 15; ++i) {
+        try {
+            f.run();
+        } catch (const std::exception &e) {
+            QTextStream(stdout) << "failed " << e.what() << "\n";
+            return 2;
+        }
+        QStringList codes;
+        for (int r = 0; r < f.qtemp_point->recordCount(); ++r)
+            codes << f.qtemp_point->value(r, "pro_no").toString();
+        if (codes.size() != expected || codes.removeDuplicates() != 0) {
+            QTextStream(stdout) << "mixed " << codes.size() << "\n";
+            return 1;
+        }
+    }
+    QTextStream(stdout) << "ok\n";
+    return 0;
+}
+
+void StockReportsTest::reorderRunsInTwoProcesses()
+{
+    ReportFixture fx;
+    if (DataFolderFixture::onPostgres())
+        QSKIP("the child processes open the SQLite file");
+    for (int i = 0; i < 300; ++i) {
+        product(fx, QString("Q%1").arg(i, 4, 10, QChar('0')), "ยา", 5);
+        receipt(fx, "RECV300001", QString("Q%1").arg(i, 4, 10, QChar('0')), i % 9, 2);
+    }
+    QList<QProcess *> children;
+    for (int i = 0; i < 2; ++i) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("REORDER_CHILD", fx.folder.connString());
+        env.insert("REORDER_COUNT", "300");
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {});
+        children << p;
+    }
+    for (QProcess *p : children) {
+        QVERIFY(p->waitForFinished(120000));
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QVERIFY2(p->exitCode() == 0, qPrintable(out + p->readAllStandardError()));
+        QVERIFY(out.contains("ok"));
+    }
+    QCOMPARE(fx.folder.scalar("select count(*) from re_order").toInt(), 0);
+}
+
+void StockReportsTest::listingModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("name, empty text lists all")
+        << 0 << "" << 0 << QStringList{"P003", "P001", "P002", "P004"};
+    QTest::newRow("name begins") << 0 << "ข" << 0 << QStringList{"P001"};
+    QTest::newRow("part of name") << 1 << "ยาส" << 1 << QStringList{"P002", "P003", "P004"};
+    QTest::newRow("code begins") << 2 << "P00" << 1 << QStringList{"P001", "P002", "P003", "P004"};
+    QTest::newRow("part of code") << 3 << "03" << 0 << QStringList{"P003"};
+    QTest::newRow("group") << 4 << "G2" << 0 << QStringList{"P004"};
+    QTest::newRow("all ignores the text")
+        << 5 << "zzz" << 1 << QStringList{"P001", "P002", "P003", "P004"};
+}
+
+void StockReportsTest::listingModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(int, sort);
+    QFETCH(QStringList, codes);
+    ReportFixture fx;
+    reorderProducts(fx);
+    fx.folder.exec("update product set pro_group = 'G2' where pro_no = 'P004'");
+    auto f = open<Tfind_product_code>("Tfind_product_code");
+    f->searchMode->button(mode)->click();
+    f->sortChoice->button(sort)->click();
+    f->Edit1->setText(text);
+    f->Button2->click();
+    QCOMPARE(column(f->Query1, "PRO_NO"), codes);
+}
+
+void StockReportsTest::listingCountsEveryLineAndExports()
+{
+    ReportFixture fx;
+    reorderProducts(fx);
+    auto f = open<Tfind_product_code>("Tfind_product_code");
+    QCOMPARE(f->Label1->text(), QString("ชื่อสินค้า ที่ต้องการค้นหา"));
+    f->searchMode->button(2)->click();
+    QCOMPARE(f->Label1->text(), QString("รหัสสินค้า ที่ต้องการค้นหา"));
+    f->Edit1->setText("P00");
+    f->Button2->click();
+    // The stk_post 0 receipt and dispense count here: 5 + 100 - 3.
+    QCOMPARE(rows(f->Query1, {"PRO_NO", "m_pro_total"}),
+             QStringList({"P003|0", "P001|9", "P002|102", "P004|0"}));
+    my_lang = "1";
+    f->Button1->click();
+    const QString csv = fx.csv("Report_Product.csv");
+    const QStringList lines = csv.split("\r\n");
+    QVERIFY(lines.at(0).startsWith("'PRO_NO','PRO_NAME','ATTRIB','PRO_BRAND','PRO_GROUP',"));
+    QVERIFY(lines.at(0).endsWith(",'REM','LOT_DEFAULT','m_pro_total'"));
+    QCOMPARE(lines.at(2),
+             QString("'P001','ข "
+                     "ยาหนึ่ง','','','G1','','','','','','','','','','','','เม็ด','','10','','','','',"
+                     "'','','','','','','','1','','','','','','','','','9'"));
+    f->SpeedButton8->click();
+    const report::Document &d = fx.capture.last();
+    QCOMPARE(d.textOf("total"), QString("111.00"));
+    fx.capture.savePngs("find_product_code");
+    savePng(f.get(), "find_product_code");
+}
+
+void StockReportsTest::expiryLotBalances()
+{
+    ReportFixture fx;
+    fx.folder.loadGlobals();
+    my_lang = "0";
+    product(fx, "E001", "ยาหมดอายุ", 0);
+    product(fx, "E002", "ยาอื่น", 0);
+    receipt(fx, "RECV300001", "E001", 10, 2, "L1", "15/02/2567");
+    receipt(fx, "RECV300002", "E001", 6, 2, "L1", "15/02/2567");
+    receipt(fx, "RECV300002", "E001", 4, 2, "", "20/02/2567");
+    receipt(fx, "RECV300003", "E002", 3, 2, "L9", "01/03/2567"); // outside the range
+    dispense(fx, "E001", 5, "L1");
+    dispense(fx, "E001", 1, QString());
+    auto f = open<Texpire_product>("Texpire_product");
+    QCOMPARE(f->Picker1->date(), QDate::currentDate());
+    f->searchMode->button(2)->click();
+    f->sortChoice->button(2)->click();
+    setRange(f.get(), feb(1), feb(29));
+    f->Button3->click();
+    QVERIFY2(fx.ui.texts().isEmpty(), qPrintable(fx.ui.lastText()));
+    // Each receipt of the lot subtracts everything dispensed from it; the lot-less line
+    // balances against the lot-less visit line.
+    QCOMPARE(rows(f->Query1, {"INV_NO", "pro_no", "ATTRIB", "mtotal", "EXP_DATE"}),
+             QStringList({"RECV300001|E001|L1|5|15/02/2567", "RECV300002|E001|L1|1|15/02/2567",
+                          "RECV300002|E001||3|20/02/2567"}));
+    f->Button1->click();
+    const QStringList lines = fx.csv("รายการยาหมดอายุ.csv").split("\r\n");
+    QCOMPARE(lines.at(0),
+             QString("'pro_no','pro_name','ATTRIB','pro_unit','EXP_DATE','mtotal','INV_NO'"));
+    QCOMPARE(lines.at(1), QString("'E001','ยาหมดอายุ','L1','เม็ด','15/02/2567','5','RECV300001'"));
+    f->SpeedButton8->click();
+    QVERIFY(fx.capture.last().texts(0).contains("ยา - เวชภัณฑ์ที่หมดอายุ"));
+    fx.capture.savePngs("expire_product");
+    savePng(f.get(), "expire_product");
+    // A name search without a wild card matches the whole name only.
+    f->searchMode->button(0)->click();
+    f->Edit1->setText("ยาหมด");
+    f->Button3->click();
+    QCOMPARE(f->Query1->recordCount(), 0);
+    f->Edit1->setText("ยาหมด%");
+    f->Button3->click();
+    QCOMPARE(f->Query1->recordCount(), 3);
+}
+
+void StockReportsTest::expiryFailureIsShown()
+{
+    ReportFixture fx;
+    auto f = open<Texpire_product>("Texpire_product");
+    fx.folder.exec("alter table order1 rename to order1_gone");
+    f->Button3->click();
+    QCOMPARE(fx.ui.count(ui::PromptKind::Message) + fx.ui.count(ui::PromptKind::Error), 1);
+    QVERIFY(!f->SpeedButton8->isEnabled());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void StockReportsTest::costScopes()
+{
+    ReportFixture fx;
+    product(fx, "C001", "ยาต้นทุน", 0);
+    product(fx, "C002", "ยาไม่มีล็อต", 0);
+    product(fx, "C003", "ยาจ่ายอย่างเดียว", 0);
+    receipt(fx, "RECV300001", "C001", 10, 2, "L1", "", 2.5);
+    receipt(fx, "RECV300002", "C001", 5, 2, "L2", "", 3);
+    receipt(fx, "RECV300003", "C002", 4, 2, "", "", 7);
+    dispense(fx, "C001", 6, "L1");
+    dispense(fx, "C003", 2); // dispensed but never received: not a receipt row
+    auto f = open<Trep_product_cost>("Trep_product_cost");
+    QVERIFY(!f->Edit1->isEnabled());
+    f->Button2->click();
+    // One row per product; the quantity covers all its lots.
+    QCOMPARE(rows(f->Query1, {"PRO_NO", "ATTRIB", "m_unit_price", "m_pro_total", "m_cost"}),
+             QStringList({"C001|L2|3|9|27", "C002||7|4|28"}));
+    QCOMPARE(f->Label5->text(), QString("13.00"));
+    QCOMPARE(f->Label2->text(), QString("55.00"));
+    f->scopeChoice->button(1)->click();
+    QVERIFY(f->Edit1->isEnabled());
+    f->Edit1->setText("NONE");
+    f->Button2->click();
+    QCOMPARE(f->Query1->recordCount(), 0);
+    QCOMPARE(f->Label5->text(), QString("0.00"));
+    QVERIFY(!f->SpeedButton1->isEnabled());
+    QVERIFY(!f->Button1->isEnabled());
+    f->scopeChoice->button(2)->click();
+    f->scopeChoice->button(0)->click();
+    f->Button2->click();
+    f->scopeChoice->button(2)->click();
+    f->DBGrid1->clicked(f->DBGrid1->model()->index(1, 0)); // the grid's row into the name
+    QCOMPARE(f->Edit1->text(), QString("ยาไม่มีล็อต"));
+    f->Button2->click();
+    QCOMPARE(column(f->Query1, "PRO_NO"), QStringList({"C002"}));
+    // The cursor comes back after a failed run.
+    fx.folder.exec("alter table order1 rename to order1_gone");
+    f->Button2->click();
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void StockReportsTest::costExportAndLayout()
+{
+    ReportFixture fx;
+    product(fx, "C001", "ยาต้นทุน", 0);
+    receipt(fx, "RECV300001", "C001", 10, 2, "L1", "", 2.5);
+    receipt(fx, "RECV300002", "C001", 5, 2, "", "", 3);
+    dispense(fx, "C001", 6, "L1");
+    auto f = open<Trep_product_cost>("Trep_product_cost");
+    f->Button2->click();
+    // The chosen row has no lot: the grid prices it at a lot-less receipt, the work table at
+    // the last receipt.
+    QCOMPARE(rows(f->Query1, {"PRO_NO", "ATTRIB", "m_unit_price", "m_pro_total"}),
+             QStringList({"C001||3|9"}));
+    f->Button1->click();
+    const QStringList lines = fx.csv("ต้นทุนสินค้าคงเหลือ.csv").split("\r\n");
+    QCOMPARE(
+        lines.at(0),
+        QString("'pro_no','pro_name','attrib','inv_no','pro_unit','unit_price','m_unit_price','s_"
+                "price','pro_sp2','pro_sp3','pro_sp4','pro_sp5','m_pro_total','m_sum_price'"));
+    QCOMPARE(lines.at(1), QString("'C001','ยาต้นทุน','','','เม็ด','3','3','0','','','','','9','27'"));
+    f->SpeedButton1->click();
+    const report::Document &d = fx.capture.last();
+    QCOMPARE(d.textOf("sumCost"), QString("27.00"));
+    fx.capture.savePngs("rep_product_cost");
+    savePng(f.get(), "rep_product_cost");
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("REORDER_CHILD"))
+        return reorderChild();
+    StockReportsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_stockreports.moc"
