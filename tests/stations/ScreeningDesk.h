@@ -4,7 +4,7 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "stations/cFilter.h"
+#include "stations/screening/cFilter.h"
 #include "tests/fixtures/DataFolderFixture.h"
 
 #include <QComboBox>

@@ -6,9 +6,9 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "stations/AppointmentPage.h"
-#include "stations/cPaid.h"
-#include "stations/cRecieve_Rent.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/frame/AppointmentPage.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
