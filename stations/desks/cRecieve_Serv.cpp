@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/frame/StationLog.h"
 #include "stations/frame/VisitNumbering.h"
 #include "stations/frame/VisitStore.h"
 #include "stations/pickers/cPickPatient.h"
@@ -411,26 +412,24 @@ void TRecieve_Serv::saveNewVisit(const screening::Record &typed)
     QStringList params;
     for (const QString &c : visitColumns)
         params << QStringLiteral(":p") + c;
-    try {
-        // The number, the counter row, the screening row and the visit are one unit: a
-        // refusal of any of them leaves all four as they were.
-        visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &servNo) {
-            screening::Record rec = typed;
-            rec.invNo = servNo;
-            rec.queue = 0;
-            screening::insertRecord(d, rec);
-            db::Query::execute(
-                d,
-                QStringLiteral(" insert into service (serv_no, process, end_service, ") +
-                    visitColumns.join(QStringLiteral(", ")) +
-                    QStringLiteral(") values (:pserv_no, :pprocess, :pend_service, ") +
-                    params.join(QStringLiteral(", ")) + QStringLiteral(") "),
-                visitValues(servNo, endService));
-        });
-    } catch (const std::exception &) {
-        ui::message(saveFailed);
+    if (!ui::attempt(lcStations(), saveFailed, [&] {
+            // The number, the counter row, the screening row and the visit are one unit: a
+            // refusal of any of them leaves all four as they were.
+            visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &servNo) {
+                screening::Record rec = typed;
+                rec.invNo = servNo;
+                rec.queue = 0;
+                screening::insertRecord(d, rec);
+                db::Query::execute(
+                    d,
+                    QStringLiteral(" insert into service (serv_no, process, end_service, ") +
+                        visitColumns.join(QStringLiteral(", ")) +
+                        QStringLiteral(") values (:pserv_no, :pprocess, :pend_service, ") +
+                        params.join(QStringLiteral(", ")) + QStringLiteral(") "),
+                    visitValues(servNo, endService));
+            });
+        }))
         return; // still "add", with everything typed
-    }
     showTail(); // the new visit is the last of the series
     afterSave(-1);
 }
@@ -445,59 +444,55 @@ void TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
         sets << c + QStringLiteral("=:p") + c;
     QSqlDatabase d = m_conn.db();
     int written = 0;
-    try {
-        db::inTransaction(d, [&] {
-            // The queue number, etc4 and the lab values of the row stay as stored; a visit
-            // without a screening row is left without one.
-            QVariantMap rec =
-                screening::nonNullTexts({{QStringLiteral("pinv_no"), servNo},
-                                         {QStringLiteral("pinv_date"), typed.invDate},
-                                         {QStringLiteral("pcust_no"), typed.custNo},
-                                         {QStringLiteral("pweight"), typed.values.weight},
-                                         {QStringLiteral("pheight"), typed.values.height},
-                                         {QStringLiteral("psys"), typed.values.sys},
-                                         {QStringLiteral("pdia"), typed.values.dia},
-                                         {QStringLiteral("ppulse"), typed.values.pulse},
-                                         {QStringLiteral("petc1"), typed.values.etc1},
-                                         {QStringLiteral("petc2"), typed.values.etc2},
-                                         {QStringLiteral("petc3"), typed.values.etc3},
-                                         {QStringLiteral("premark"), typed.values.remark}});
-            db::Query::execute(d,
-                               QStringLiteral(" update filter set inv_date =:pinv_date, "
-                                              "cust_no =:pcust_no, weight =:pweight, "
-                                              "height =:pheight, sys =:psys, dia =:pdia, "
-                                              "pulse =:ppulse, etc1 =:petc1, etc2 =:petc2, "
-                                              "etc3 =:petc3, remark =:premark "
-                                              " where inv_no =:pinv_no "),
-                               rec);
-            // The state and the end time are left as they stand, as at the examination
-            // station: a step ended or a payment made meanwhile elsewhere is not undone.
-            written = db::Query::execute(d,
-                                         QStringLiteral(" update service set ") +
-                                             sets.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" where serv_no =:pserv_no "),
-                                         visitValues(servNo, m_heldEndService));
-            if (written == 0)
-                ui::fail(saveFailed); // the visit is gone: nothing is saved
-        });
-    } catch (const std::exception &) {
-        ui::message(saveFailed);
+    if (!ui::attempt(lcStations(), saveFailed, [&] {
+            db::inTransaction(d, [&] {
+                // The queue number, etc4 and the lab values of the row stay as stored; a visit
+                // without a screening row is left without one.
+                QVariantMap rec =
+                    screening::nonNullTexts({{QStringLiteral("pinv_no"), servNo},
+                                             {QStringLiteral("pinv_date"), typed.invDate},
+                                             {QStringLiteral("pcust_no"), typed.custNo},
+                                             {QStringLiteral("pweight"), typed.values.weight},
+                                             {QStringLiteral("pheight"), typed.values.height},
+                                             {QStringLiteral("psys"), typed.values.sys},
+                                             {QStringLiteral("pdia"), typed.values.dia},
+                                             {QStringLiteral("ppulse"), typed.values.pulse},
+                                             {QStringLiteral("petc1"), typed.values.etc1},
+                                             {QStringLiteral("petc2"), typed.values.etc2},
+                                             {QStringLiteral("petc3"), typed.values.etc3},
+                                             {QStringLiteral("premark"), typed.values.remark}});
+                db::Query::execute(d,
+                                   QStringLiteral(" update filter set inv_date =:pinv_date, "
+                                                  "cust_no =:pcust_no, weight =:pweight, "
+                                                  "height =:pheight, sys =:psys, dia =:pdia, "
+                                                  "pulse =:ppulse, etc1 =:petc1, etc2 =:petc2, "
+                                                  "etc3 =:petc3, remark =:premark "
+                                                  " where inv_no =:pinv_no "),
+                                   rec);
+                // The state and the end time are left as they stand, as at the examination
+                // station: a step ended or a payment made meanwhile elsewhere is not undone.
+                written = db::Query::execute(d,
+                                             QStringLiteral(" update service set ") +
+                                                 sets.join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" where serv_no =:pserv_no "),
+                                             visitValues(servNo, m_heldEndService));
+                if (written == 0)
+                    ui::fail(saveFailed); // the visit is gone: nothing is saved
+            });
+        }))
         return;
-    }
     afterSave(qMax(0, m_bookmark));
 }
 
 void TRecieve_Serv::afterSave(int row)
 {
-    try {
+    ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         setScreeningReadOnly(true);
         m_mode = EditMode::Normal;
         reloadAndShow(row); // -1: the last visit, the new one
         browseState();
-    } catch (const std::exception &) {
-        ui::message(saveFailed);
-    }
+    });
 }
 
 bool TRecieve_Serv::eventFilter(QObject *watched, QEvent *event)

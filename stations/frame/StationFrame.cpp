@@ -18,6 +18,7 @@
 #include "stations/frame/AppointmentPage.h"
 #include "stations/frame/LabelPanel.h"
 #include "stations/frame/ReceiptChoice.h"
+#include "stations/frame/StationLog.h"
 #include "stations/frame/StationSidePages.h"
 #include "stations/frame/VisitLines.h"
 #include "stations/frame/VisitNumbering.h"
@@ -516,27 +517,25 @@ void StationFrame::SaveVisit()
     // The state is left as it stands: an end of step or a payment made meanwhile by another
     // station must not be undone by this save.
     int written = 0;
-    try {
+    const bool ran = ui::attempt(lcStations(), saveFailed, [&] {
         db::inTransaction(m_conn.db(), [&] {
             ComputeVisitTotals();
             written = visitstore::updateStationHeader(m_conn.db(), headerValues());
         });
-    } catch (const std::exception &) {
-        written = 0;
-    }
-    if (written == 0) { // failed, or the visit is gone: nothing was saved
+    });
+    if (!ran)
+        return;
+    if (written == 0) { // the visit is gone: nothing was saved
         ui::message(saveFailed);
         return;
     }
     ShowVisitTotals();
-    try {
+    ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         m_mode = EditMode::Normal;
         reloadAndShow(qMax(0, m_bookmark));
         browseState();
-    } catch (const std::exception &) {
-        ui::message(saveFailed);
-    }
+    });
 }
 
 void StationFrame::LookupDoctor(const QString &name)
@@ -618,14 +617,11 @@ void StationFrame::SpeedButton28Click()
             return;
         }
         m_mode = EditMode::Delete;
-        try {
-            deleteVisit(servNo);
-        } catch (const std::exception &) {
-            m_mode = EditMode::Normal;
-            ui::message(m_traits.deleteFailure);
-            return;
-        }
+        const bool deleted =
+            ui::attempt(lcStations(), m_traits.deleteFailure, [&] { deleteVisit(servNo); });
         m_mode = EditMode::Normal;
+        if (!deleted)
+            return;
         ui::message(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));
         reloadAndShow(-1); // the selection step sets edit and delete by the level rules
     });
@@ -638,7 +634,7 @@ void StationFrame::Button34Click()
             ui::message(QStringLiteral("ไม่มีรายการ รักษา ..."));
             return;
         }
-        try {
+        ui::attempt(lcStations(), QStringLiteral("ไม่สามารถดำเนินการได้ "), [&] {
             // Only a visit still in this station's state moves on.
             const int moved = visitstore::endStep(
                 m_conn.db(), Table1->text(QStringLiteral("serv_no")), m_traits.endStepFrom,
@@ -649,9 +645,7 @@ void StationFrame::Button34Click()
             LoadVisitQueue();
             Table1->first();
             PageControl2->setCurrentWidget(TabSheet5);
-        } catch (const std::exception &) {
-            ui::message(QStringLiteral("ไม่สามารถดำเนินการได้ "));
-        }
+        });
     });
 }
 

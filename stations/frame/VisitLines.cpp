@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stations/frame/StationFrame.h"
+#include "stations/frame/StationLog.h"
 #include "stations/frame/StockTest.h"
 #include "stations/frame/VisitLinesStore.h"
 #include "stations/frame/VisitTotals.h"
@@ -396,14 +397,13 @@ void VisitLines::SaveVisitLine()
     line.lot = m_lot;
     line.keepsStock = keepsStock(m_stockFlag);
     LineSaveResult result;
-    try {
+    const bool ran = ui::attempt(lcStations(), lockedMessage, [&] {
         result = saveVisitLine(m_frame->connection().db(), line,
                                m_lineMode == EditMode::Edit ? m_lineKey : 0,
                                {m_frame->tag(), m_frame->vatRate()});
-    } catch (const std::exception &) {
-        ui::message(lockedMessage);
+    });
+    if (!ran)
         return;
-    }
     if (!result.saved) {
         Label57->setText(general(result.available));
         ui::message(QStringLiteral("จำนวนไม่พอ..."));

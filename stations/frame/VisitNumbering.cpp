@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stations/frame/StationLog.h"
 
 #include <QSqlRecord>
 
@@ -111,12 +112,9 @@ NumberPlan prepareNextNumber(QSqlDatabase db, const QString &taxMode, const QStr
     }
     plan.series = *series;
     QString last;
-    try {
-        last = lastNumber(db, series->head, datasetNo);
-    } catch (const std::exception &) {
-        ui::message(noNumberMessage());
+    if (!ui::attempt(lcStations(), noNumberMessage(),
+                     [&] { last = lastNumber(db, series->head, datasetNo); }))
         return plan;
-    }
     if (last.isEmpty()) {
         const QString typed =
             ui::inputBox(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"),

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "stations/frame/StationLog.h"
 #include "stations/frame/VisitNumbering.h"
 #include "stations/lab/LabTests.h"
 #include "stations/lab/cfprn_lap1.h"
@@ -575,12 +576,8 @@ void TLap::Button11Click()
     ui::guard([this] {
         if (m_mode != EditMode::Add && m_mode != EditMode::Edit)
             return;
-        try {
-            saveLabRow();
-        } catch (const std::exception &) {
-            ui::message(saveFailed);
+        if (!ui::attempt(lcStations(), saveFailed, [&] { saveLabRow(); }))
             return; // entry goes on with everything typed
-        }
         readLabRows(m_loadedNo);
         Panel1->hide();
         setResultsReadOnly(true);

@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
+#include "stations/frame/StationLog.h"
 #include "stations/frame/VisitNumbering.h"
 #include "stations/frame/VisitStore.h"
 #include "stations/screening/cfprn_filter3.h"
@@ -450,22 +451,20 @@ bool TFilter::saveNewVisit(const screening::Record &typed)
         return false;
     int queue = 0;
     QString servNo;
-    try {
-        // The visit number and the queue number are drawn under the save's write lock, so two
-        // desks saving at the same moment never get the same numbers.
-        servNo = visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &no) {
-            queue = screening::nextQueueNumber(d);
-            screening::writeQueueCounter(d, queue);
-            visitstore::insertScreeningVisit(d, visitParams(no));
-            screening::Record rec = typed;
-            rec.invNo = no;
-            rec.queue = queue;
-            screening::insertRecord(d, rec);
-        });
-    } catch (const std::exception &) {
-        ui::message(QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."));
+    if (!ui::attempt(lcStations(), QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."), [&] {
+            // The visit number and the queue number are drawn under the save's write lock, so two
+            // desks saving at the same moment never get the same numbers.
+            servNo = visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &no) {
+                queue = screening::nextQueueNumber(d);
+                screening::writeQueueCounter(d, queue);
+                visitstore::insertScreeningVisit(d, visitParams(no));
+                screening::Record rec = typed;
+                rec.invNo = no;
+                rec.queue = queue;
+                screening::insertRecord(d, rec);
+            });
+        }))
         return false;
-    }
     m_numberTaken = servNo;
     Edit18->setText(servNo);
     Label50->setText(QString::number(queue));
@@ -478,17 +477,17 @@ bool TFilter::saveEditedVisit(const screening::Record &typed)
 {
     QSqlDatabase d = m_conn.db();
     const QString servNo = m_rememberedNo;
-    const bool saved = db::tryTransaction(d, [&] {
-        visitstore::updateScreeningVisit(d, visitParams(servNo));
-        screening::Record rec = typed;
-        rec.invNo = servNo;
-        rec.queue = m_shownQueue;
-        screening::updateRecords(d, rec);
+    const bool saved = ui::attempt(lcStations(), QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."), [&] {
+        db::inTransaction(d, [&] {
+            visitstore::updateScreeningVisit(d, visitParams(servNo));
+            screening::Record rec = typed;
+            rec.invNo = servNo;
+            rec.queue = m_shownQueue;
+            screening::updateRecords(d, rec);
+        });
     });
-    if (!saved) {
-        ui::message(QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."));
+    if (!saved)
         return false;
-    }
     LoadVisitQueue(); // the mode is still edit: the list's move loads nothing
     if (m_rememberedRow >= 0 && m_rememberedRow < Table1->recordCount())
         Table1->setRow(m_rememberedRow);
@@ -555,13 +554,21 @@ void TFilter::DeleteScreeningVisit()
         // A line saved by another station while the question was open would be left without
         // its visit, so the test is repeated under the write lock.
         bool linesAppeared = false;
-        const bool deleted = series && db::tryTransaction(d, [&] {
-                                 linesAppeared = hasLines();
-                                 if (linesAppeared)
-                                     ui::fail(hasLinesRefusal);
-                                 visitstore::deleteVisitRows(d, servNo);
-                                 visitnum::recomputeCounter(d, *series, my_dataset_no);
-                             });
+        bool deleted = false;
+        if (series) {
+            try {
+                db::inTransaction(d, [&] {
+                    linesAppeared = hasLines();
+                    if (linesAppeared)
+                        ui::fail(hasLinesRefusal);
+                    visitstore::deleteVisitRows(d, servNo);
+                    visitnum::recomputeCounter(d, *series, my_dataset_no);
+                });
+                deleted = true;
+            } catch (const platform::Failure &e) {
+                qCWarning(lcStations).noquote() << e.message();
+            }
+        }
         m_mode = EditMode::Normal;
         if (linesAppeared) {
             ui::message(hasLinesRefusal);

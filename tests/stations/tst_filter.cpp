@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -509,6 +510,9 @@ void FilterTest::lockedDatabaseReportsFailure()
     // Another desk's open write transaction.
     auto other = std::make_unique<db::Connection>(d.f.connString(), "other_desk");
     auto otherLock = std::make_unique<db::Transaction>(other->db());
+    // The desk's own words on screen, the database's in the log.
+    const QRegularExpression lockError("locked", QRegularExpression::CaseInsensitiveOption);
+    QTest::ignoreMessage(QtWarningMsg, lockError);
     click(w, "Button29");
     QCOMPARE(ui.texts(), QStringList{cannotSave});
     QCOMPARE(w.mode(), QString("add"));
@@ -516,6 +520,7 @@ void FilterTest::lockedDatabaseReportsFailure()
 
     click(w, "SpeedButton30");
     ui.clear();
+    QTest::ignoreMessage(QtWarningMsg, lockError);
     click(w, "SpeedButton28");
     QCOMPARE(ui.texts(),
              (QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
