@@ -128,59 +128,114 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
-    // Controls named as in the window design.
-    QWidget *Panel2 = nullptr; // toolbar
-    QToolButton *SpeedButton26 = nullptr, *SpeedButton27 = nullptr, *SpeedButton28 = nullptr,
-                *SpeedButton30 = nullptr, *SpeedButton9 = nullptr, *SpeedButton4 = nullptr,
-                *SpeedButton1 = nullptr, *SpeedButton7 = nullptr, *SpeedButton13 = nullptr,
-                *SpeedButton14 = nullptr, *SpeedButton15 = nullptr, *SpeedButton8 = nullptr,
-                *SpeedButton2 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;
-    QPushButton *Button29 = nullptr;
-    QWidget *DBNavigator1 = nullptr;
-    QToolButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr;
+    // Controls named as in the window design; the counter renames some captions.
+    QWidget *Panel2 = nullptr;            // the toolbar
+    QToolButton *SpeedButton26 = nullptr; // add (shown by the forms that add visits)
+    QToolButton *SpeedButton27 = nullptr; // edit the header
+    QToolButton *SpeedButton28 = nullptr; // delete the visit
+    QToolButton *SpeedButton30 = nullptr; // cancel the edit
+    QPushButton *Button29 = nullptr;      // save the header
+    QToolButton *SpeedButton9 = nullptr;  // receipt
+    QToolButton *SpeedButton4 = nullptr;  // appointment
+    QToolButton *SpeedButton1 = nullptr;  // visit search (counter: search and emergency print)
+    QToolButton *SpeedButton7 = nullptr;  // lab results (counter: reports)
+    QToolButton *SpeedButton13 = nullptr; // certificate
+    QToolButton *SpeedButton14 = nullptr; // treatment pictures (counter: refresh)
+    QToolButton *SpeedButton15 = nullptr; // refresh the list
+    QToolButton *SpeedButton8 = nullptr;  // counter: appointment slip
+    QToolButton *SpeedButton5 = nullptr;  // counter: bill search
+    QToolButton *SpeedButton2 = nullptr;  // close the window
+    QToolButton *SpeedButton6 = nullptr;  // patient picker, beside the patient code
+    QWidget *DBNavigator1 = nullptr;      // the list's navigator
+    QToolButton *navFirst = nullptr;      // first visit
+    QToolButton *navPrior = nullptr;      // previous visit
+    QToolButton *navNext = nullptr;       // next visit
+    QToolButton *navLast = nullptr;       // last visit
 
-    QStackedWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr, *rem1 = nullptr, *rem2 = nullptr;
-    QWidget *Panel3 = nullptr; // header strip: queue filter
-    QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
-    QComboBox *ComboBox1 = nullptr; // room filter
-    QPushButton *Button33 = nullptr;
+    QStackedWidget *PageControl1 = nullptr; // the visit page and the two editor pages
+    QWidget *TabSheet1 = nullptr;           // the visit page
+    QWidget *rem1 = nullptr;                // editor page of the diagnosis
+    QWidget *rem2 = nullptr;                // editor page of the treatment record
+    QWidget *Panel3 = nullptr;              // header strip: the queue filter
+    QDateEdit *DateTimePicker1 = nullptr;   // queue from date
+    QDateEdit *DateTimePicker2 = nullptr;   // queue to date
+    QComboBox *ComboBox1 = nullptr;         // room filter ("ทั้งหมด" first)
+    QPushButton *Button33 = nullptr;        // load the queue
 
-    QLineEdit *Edit18 = nullptr, *MaskEdit2 = nullptr, *MaskEdit5 = nullptr;
-    QComboBox *ComboBox3 = nullptr; // credit term
-    QLabel *Label4 = nullptr, *Label14 = nullptr, *LabelCredit = nullptr;
-    QLineEdit *Edit119 = nullptr, *Edit120 = nullptr, *Edit132 = nullptr, *Edit5 = nullptr,
-              *Edit3 = nullptr, *Edit1 = nullptr, *Edit129 = nullptr, *Edit128 = nullptr,
-              *Edit121 = nullptr, *Edit122 = nullptr, *Edit123 = nullptr, *Edit124 = nullptr;
-    QComboBox *ComboBox2 = nullptr;                      // doctor, typed
-    QPushButton *Button1 = nullptr, *Button25 = nullptr; // doctor and disease pickers
-    QLineEdit *Edit33 = nullptr, *Edit126 = nullptr, *Edit30 = nullptr, *Edit32 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr, *Memo5 = nullptr, *Memo6 = nullptr,
-                   *Memo8 = nullptr;
-    QLineEdit *Edit26 = nullptr, *Edit27 = nullptr;
-    QPushButton *Button18 = nullptr, *Button19 = nullptr, *Button20 = nullptr, *Button21 = nullptr;
-    QLineEdit *Edit133 = nullptr, *Edit134 = nullptr;
-    QLabel *LabelDiscount = nullptr, *LabelTax = nullptr;
-    QLabel *Label20 = nullptr, *Label25 = nullptr, *Label28 = nullptr;
-    QPushButton *Button34 = nullptr, *Button7 = nullptr, *Button30 = nullptr;
-    QLabel *Image1 = nullptr, *PhotoName = nullptr, *ClinicPicture = nullptr;
-    QToolButton *Image2 = nullptr;
-    QGroupBox *RadioGroup10 = nullptr, *RadioGroup1 = nullptr;
-    QButtonGroup *stateChoice = nullptr, *businessChoice = nullptr;
+    QLineEdit *Edit18 = nullptr;            // visit number
+    QLineEdit *MaskEdit2 = nullptr;         // visit date
+    QLineEdit *MaskEdit5 = nullptr;         // due date
+    QComboBox *ComboBox3 = nullptr;         // credit term
+    QLabel *Label4 = nullptr;               // caption of the visit date
+    QLabel *Label14 = nullptr;              // caption of the citizen number
+    QLabel *LabelCredit = nullptr;          // caption of the credit term
+    QLineEdit *Edit119 = nullptr;           // patient code
+    QLineEdit *Edit120 = nullptr;           // patient name
+    QLineEdit *Edit132 = nullptr;           // citizen number
+    QLineEdit *Edit5 = nullptr;             // birth date
+    QLineEdit *Edit3 = nullptr;             // age at the visit
+    QLineEdit *Edit1 = nullptr;             // sex
+    QLineEdit *Edit129 = nullptr;           // blood group
+    QLineEdit *Edit128 = nullptr;           // drug allergies
+    QLineEdit *Edit121 = nullptr;           // address line 1
+    QLineEdit *Edit122 = nullptr;           // address line 2
+    QLineEdit *Edit123 = nullptr;           // province
+    QLineEdit *Edit124 = nullptr;           // telephone
+    QComboBox *ComboBox2 = nullptr;         // doctor, typed
+    QPushButton *Button1 = nullptr;         // doctor picker
+    QPushButton *Button25 = nullptr;        // disease picker
+    QLineEdit *Edit33 = nullptr;            // examination room
+    QLineEdit *Edit126 = nullptr;           // complaint as told
+    QLineEdit *Edit30 = nullptr;            // disease
+    QLineEdit *Edit32 = nullptr;            // disease group
+    QPlainTextEdit *Memo1 = nullptr;        // diagnosis and orders
+    QPlainTextEdit *Memo2 = nullptr;        // treatment record
+    QPlainTextEdit *Memo5 = nullptr;        // the treatment record's large editor
+    QPlainTextEdit *Memo6 = nullptr;        // the diagnosis's large editor
+    QPlainTextEdit *Memo8 = nullptr;        // remark of the latest screening
+    QLineEdit *Edit26 = nullptr;            // patient name on the treatment editor
+    QLineEdit *Edit27 = nullptr;            // patient name on the diagnosis editor
+    QPushButton *Button18 = nullptr;        // open the diagnosis editor
+    QPushButton *Button19 = nullptr;        // open the treatment editor
+    QPushButton *Button20 = nullptr;        // back from the diagnosis editor
+    QPushButton *Button21 = nullptr;        // back from the treatment editor
+    QLineEdit *Edit133 = nullptr;           // overall discount, baht (lump-sum mode)
+    QLineEdit *Edit134 = nullptr;           // VAT rate of the visit
+    QLabel *LabelDiscount = nullptr;        // caption of the discount
+    QLabel *LabelTax = nullptr;             // caption of the VAT
+    QLabel *Label20 = nullptr;              // sum of the lines
+    QLabel *Label25 = nullptr;              // VAT amount
+    QLabel *Label28 = nullptr;              // total
+    QPushButton *Button34 = nullptr;        // end of the station's step
+    QPushButton *Button7 = nullptr;         // drug labels
+    QPushButton *Button30 = nullptr;        // back from the label panel
+    QLabel *Image1 = nullptr;               // patient photo
+    QLabel *PhotoName = nullptr;            // photo file name, or the missing-photo notice
+    QLabel *ClinicPicture = nullptr;        // the station's picture
+    QToolButton *Image2 = nullptr;          // help video
+    QGroupBox *RadioGroup10 = nullptr;      // visit state (shown at the counter)
+    QGroupBox *RadioGroup1 = nullptr;       // goods kind (hidden)
+    QButtonGroup *stateChoice = nullptr;    // the state's buttons, by process number
+    QButtonGroup *businessChoice = nullptr; // the goods kind's buttons
 
-    QTabWidget *PageControl2 = nullptr;
-    QWidget *TabSheetScreening = nullptr, *TabSheet5 = nullptr;
-    QTableView *DBGrid2 = nullptr;       // lines
-    QTableView *ScreeningGrid = nullptr; // the patient's screening rows
-    QWidget *Panel5 = nullptr;           // line commands
-    QToolButton *SpeedButton3 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr;
-    QWidget *Panel7 = nullptr, *Panel4 = nullptr, *Panel15 = nullptr;
+    QTabWidget *PageControl2 = nullptr;   // inner pages: screening rows and lines
+    QWidget *TabSheetScreening = nullptr; // the patient's screening rows
+    QWidget *TabSheet5 = nullptr;         // the visit's lines
+    QTableView *DBGrid2 = nullptr;        // lines
+    QTableView *ScreeningGrid = nullptr;  // the patient's screening rows
+    QWidget *Panel5 = nullptr;            // line commands
+    QToolButton *SpeedButton3 = nullptr;  // add a line
+    QToolButton *SpeedButton10 = nullptr; // edit a line
+    QToolButton *SpeedButton11 = nullptr; // delete a line
+    QWidget *Panel7 = nullptr;            // line entry panel (VisitLines), hidden
+    QWidget *Panel4 = nullptr;            // drug-label panel (LabelPanel), hidden
+    QWidget *Panel15 = nullptr;           // reserved panel of the visit page, hidden
 
-    db::Query *Table1 = nullptr;     // the visit list
-    db::Query *q_service1 = nullptr; // the lines of the visit
-    db::Query *QueryCustomer = nullptr;
-    db::Query *QueryFilter = nullptr;
-    db::Query *TableMaker = nullptr;
+    db::Query *Table1 = nullptr;        // the visit list
+    db::Query *q_service1 = nullptr;    // the lines of the visit
+    db::Query *QueryCustomer = nullptr; // the loaded visit's patient
+    db::Query *QueryFilter = nullptr;   // the patient's screening rows
+    db::Query *TableMaker = nullptr;    // the doctors
 
 protected:
     // The controls, built in StationFrameWidgets.cpp.
@@ -214,31 +269,34 @@ protected:
                     const QPlainTextEdit *source);
     void closeEditor(const QPlainTextEdit *editor, QPlainTextEdit *target);
 
-    const StationTraits &m_traits;
-    db::Connection m_conn;
-    bool m_setUp = false;
+    const StationTraits &m_traits;      // what differs between the stations
+    db::Connection m_conn;              // the window's own connection
+    bool m_setUp = false;               // the first activation has run
     EditMode m_mode = EditMode::Normal; // the entry state
     QString m_queueRoom;                // the room of the last queue load
-    int m_tag = 0;
-    QString m_taxMode;
-    double m_vatRate = 0;
-    clinic::Settings m_settings; // the settings row as last read
-    QString m_prefix[4];
-    QString m_line2;
-    QString m_ofNo, m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip;
-    QStringList m_labCaptions;
-    db::QueryModel *m_lineModel = nullptr;
-    db::QueryModel *m_screeningModel = nullptr;
+    int m_tag = 0;                      // 1 lump sum, 2 VAT (clinic::TaxMode)
+    QString m_taxMode;                  // F_PER1 as read
+    double m_vatRate = 0;               // percent under VAT
+    clinic::Settings m_settings;        // the settings row as last read
+    QString m_prefix[4]; // PREFIX1 to PREFIX4 as last read
+    QString m_line2;                                                 // receipt heading line
+    QString m_ofNo, m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip; // the clinic header
+    QStringList m_labCaptions;                                       // lab test names, in order
+    db::QueryModel *m_lineModel = nullptr;                           // DBGrid2's model
+    db::QueryModel *m_screeningModel = nullptr;                      // ScreeningGrid's model
 
     // Held values of the loaded visit and the save.
-    QString m_heldServNo, m_heldDate, m_heldDue, m_heldCredit;
-    int m_heldState = 0;
-    QString m_heldAgeYears;
-    int m_heldSettled = 0;
-    QString m_doctorCode;
-    double m_doctorShare = 0;
-    int m_bookmark = -1;
-    VisitTotals m_totals;
+    QString m_heldServNo;                      // number of the visit under edit
+    QString m_heldDate;                        // its visit date
+    QString m_heldDue;                         // its due date
+    QString m_heldCredit;                      // its credit term
+    int m_heldState = 0;                       // its process state
+    QString m_heldAgeYears;                    // the patient's age today, in years
+    int m_heldSettled = 0;                     // fg_ok: 1 for cash
+    QString m_doctorCode;                      // mak_no of the typed doctor
+    double m_doctorShare = 0;                  // the doctor's share percent
+    int m_bookmark = -1;                       // list row of the visit under edit
+    VisitTotals m_totals;                      // the loaded visit's figures
     class VisitLines *m_lines = nullptr;       // the line panel and its commands
     class LabelPanel *m_labels = nullptr;      // the drug-label panel
     class StationReceipt *m_receipt = nullptr; // the receipt button and the drawer

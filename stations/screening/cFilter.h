@@ -106,77 +106,104 @@ private:
     QVariantMap visitParams(const QString &servNo);
     void moveFocusOnEnter(QWidget *from);
 
-    db::Connection m_conn;
+    db::Connection m_conn;              // the desk's own connection
     EditMode m_mode = EditMode::Normal; // the entry state
-    bool m_setUpDone = false;
-    int m_tag = 1;
-    double m_taxRate = 0;
-    QString m_taxMode;
-    QString m_prefix1, m_prefix2;
-    QString m_clinicNo;
-    int m_rememberedRow = -1;
-    QString m_rememberedNo, m_rememberedDate;
-    QString m_numberTaken;
-    int m_shownQueue = 0; // of the displayed visit, kept by an edit
-    QStringList m_rooms;
+    bool m_setUpDone = false;           // the first show has set the desk up
+    int m_tag = 1;                      // 1 lump sum, 2 VAT (clinic::TaxMode)
+    double m_taxRate = 0;               // VAT percent written with a new visit
+    QString m_taxMode;                  // F_PER1 as read
+    QString m_prefix1, m_prefix2;       // the lump-sum and VAT series prefixes
+    QString m_clinicNo;                 // the clinic's of_no
+    int m_rememberedRow = -1;           // list row of the visit under edit
+    QString m_rememberedNo;             // number of the visit under edit
+    QString m_rememberedDate;           // its date when the edit began
+    QString m_numberTaken;              // the last number saved here, found again by a cancel
+    int m_shownQueue = 0;               // queue number of the displayed visit, kept by an edit
+    QStringList m_rooms;                // the examination rooms, as the room box lists them
 
-    db::Query *Table1 = nullptr;
-    db::Query *QueryCust = nullptr;
-    db::Query *QueryMaker = nullptr;
-    db::QueryModel *m_custModel = nullptr;
-    db::QueryModel *m_makerModel = nullptr;
+    db::Query *Table1 = nullptr;            // the visits of the date range and series
+    db::Query *QueryCust = nullptr;         // the patient list of the pick page
+    db::Query *QueryMaker = nullptr;        // the doctor list
+    db::QueryModel *m_custModel = nullptr;  // DBGrid4's model
+    db::QueryModel *m_makerModel = nullptr; // DBGrid10's model
 
-    QStackedWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr;
-    QWidget *find_rent_cust = nullptr;
-    QWidget *Panel2 = nullptr;
+    QStackedWidget *PageControl1 = nullptr; // the main page and the patient pick page
+    QWidget *TabSheet1 = nullptr;           // the main page
+    QWidget *find_rent_cust = nullptr;      // the patient pick page
+    QWidget *Panel2 = nullptr;              // the toolbar
 
-    // toolbar
-    QToolButton *SpeedButton26 = nullptr, *SpeedButton27 = nullptr, *SpeedButton28 = nullptr;
-    QToolButton *SpeedButton30 = nullptr, *SpeedButton13 = nullptr, *SpeedButton2 = nullptr;
-    QPushButton *Button29 = nullptr;
-    QWidget *DBNavigator1 = nullptr;
-    QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr;
+    QToolButton *SpeedButton26 = nullptr; // add
+    QToolButton *SpeedButton27 = nullptr; // edit
+    QToolButton *SpeedButton28 = nullptr; // delete
+    QToolButton *SpeedButton30 = nullptr; // cancel
+    QToolButton *SpeedButton13 = nullptr; // print the queue or screening slip
+    QToolButton *SpeedButton2 = nullptr;  // close
+    QPushButton *Button29 = nullptr;      // save
+    QWidget *DBNavigator1 = nullptr;      // the list's navigator
+    QToolButton *nbFirst = nullptr;       // first visit
+    QToolButton *nbPrior = nullptr;       // previous visit
+    QToolButton *nbNext = nullptr;        // next visit
+    QToolButton *nbLast = nullptr;        // last visit
 
-    // main page
-    QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
-    QPushButton *Button16 = nullptr;
-    QLabel *Label50 = nullptr;
-    QLineEdit *Edit18 = nullptr, *MaskEdit2 = nullptr, *MaskEdit5 = nullptr;
-    QComboBox *ComboBox3 = nullptr, *ComboBox2 = nullptr, *Edit25 = nullptr;
-    QLineEdit *Edit119 = nullptr, *Edit132 = nullptr, *Edit120 = nullptr;
-    QToolButton *SpeedButton6 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit3 = nullptr, *Edit1 = nullptr, *Edit129 = nullptr,
-              *Edit128 = nullptr;
-    QLineEdit *Edit121 = nullptr, *Edit122 = nullptr, *Edit123 = nullptr, *Edit124 = nullptr;
-    QLabel *Image1 = nullptr, *Label20 = nullptr, *Label53 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QLineEdit *Edit126 = nullptr;
-    QGroupBox *RadioGroup10 = nullptr;
-    QList<QRadioButton *> m_stateItems;
-    QLineEdit *Edit33 = nullptr, *Edit37 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr,
-              *Edit36 = nullptr;
-    QLineEdit *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QToolButton *Image3 = nullptr;
-    // hidden laboratory values of the displayed record
-    QLineEdit *Edit38 = nullptr, *Edit39 = nullptr, *Edit40 = nullptr, *Edit41 = nullptr;
+    QDateEdit *DateTimePicker1 = nullptr; // list from date
+    QDateEdit *DateTimePicker2 = nullptr; // list to date
+    QPushButton *Button16 = nullptr;      // open the list ("เปิด")
+    QLabel *Label50 = nullptr;            // queue number
+    QLineEdit *Edit18 = nullptr;          // visit number
+    QLineEdit *MaskEdit2 = nullptr;       // visit date
+    QLineEdit *MaskEdit5 = nullptr;       // due date
+    QComboBox *ComboBox3 = nullptr;       // credit term
+    QComboBox *ComboBox2 = nullptr;       // doctor, typed
+    QComboBox *Edit25 = nullptr;          // examination room
+    QLineEdit *Edit119 = nullptr;         // patient code
+    QLineEdit *Edit132 = nullptr;         // citizen number
+    QLineEdit *Edit120 = nullptr;         // patient name
+    QToolButton *SpeedButton6 = nullptr;  // open the patient pick page
+    QLineEdit *Edit5 = nullptr;           // birth date
+    QLineEdit *Edit3 = nullptr;           // age at the visit
+    QLineEdit *Edit1 = nullptr;           // sex
+    QLineEdit *Edit129 = nullptr;         // blood group
+    QLineEdit *Edit128 = nullptr;         // drug allergies
+    QLineEdit *Edit121 = nullptr;         // address line 1
+    QLineEdit *Edit122 = nullptr;         // address line 2
+    QLineEdit *Edit123 = nullptr;         // province
+    QLineEdit *Edit124 = nullptr;         // telephone
+    QLabel *Image1 = nullptr;             // patient photo
+    QLabel *Label20 = nullptr;            // photo file name, or the missing-photo notice
+    QLabel *Label53 = nullptr;            // department of the room
+    QPushButton *Button1 = nullptr;       // open the doctor list
+    QLineEdit *Edit126 = nullptr;         // complaint as told
+    QGroupBox *RadioGroup10 = nullptr;    // visit state
+    QList<QRadioButton *> m_stateItems;   // its buttons, by process number
+    QLineEdit *Edit33 = nullptr;          // weight
+    QLineEdit *Edit37 = nullptr;          // height
+    QLineEdit *Edit34 = nullptr;          // systolic pressure
+    QLineEdit *Edit35 = nullptr;          // diastolic pressure
+    QLineEdit *Edit36 = nullptr;          // pulse
+    QLineEdit *Edit21 = nullptr;          // extra value 1
+    QLineEdit *Edit22 = nullptr;          // extra value 2
+    QLineEdit *Edit23 = nullptr;          // extra value 3
+    QPlainTextEdit *Memo1 = nullptr;      // screening remark
+    QToolButton *Image3 = nullptr;        // help video
+    QLineEdit *Edit38 = nullptr;          // hidden: glucose of the displayed record
+    QLineEdit *Edit39 = nullptr;          // hidden: triglycerides
+    QLineEdit *Edit40 = nullptr;          // hidden: HDL cholesterol
+    QLineEdit *Edit41 = nullptr;          // hidden: LDL cholesterol
 
-    // doctor list panel
-    QWidget *Panel15 = nullptr;
-    QGroupBox *RadioGroup5 = nullptr;
-    QList<QRadioButton *> m_doctorModes;
-    QLineEdit *Edit42 = nullptr;
-    QTableView *DBGrid10 = nullptr;
-    QPushButton *Button32 = nullptr;
+    QWidget *Panel15 = nullptr;          // the doctor list panel
+    QGroupBox *RadioGroup5 = nullptr;    // doctor search mode
+    QList<QRadioButton *> m_doctorModes; // its buttons
+    QLineEdit *Edit42 = nullptr;         // doctor search text
+    QTableView *DBGrid10 = nullptr;      // the doctor list
+    QPushButton *Button32 = nullptr;     // take the doctor and close the list
 
-    // patient pick page
-    QGroupBox *RadioGroup3 = nullptr;
-    QList<QRadioButton *> m_patientModes;
-    QLabel *Label12 = nullptr;
-    QLineEdit *Edit6 = nullptr;
-    QTableView *DBGrid4 = nullptr;
-    QPushButton *Button5 = nullptr, *Button4 = nullptr;
+    QGroupBox *RadioGroup3 = nullptr;     // patient search mode
+    QList<QRadioButton *> m_patientModes; // its buttons, as screening::patientModes
+    QLabel *Label12 = nullptr;            // caption of the search box
+    QLineEdit *Edit6 = nullptr;           // patient search text
+    QTableView *DBGrid4 = nullptr;        // the patient list
+    QPushButton *Button5 = nullptr;       // take the patient
+    QPushButton *Button4 = nullptr;       // back without a patient
 
     QList<QWidget *> m_enterOrder;   // the entry boxes; the last leads to Save
     QList<QWidget *> m_patientOrder; // the read-only patient boxes, ending on the remark
