@@ -115,8 +115,8 @@ StationFrame::~StationFrame() = default;
 void StationFrame::addPickers()
 {
     new PatientPicker(this);
-    if (m_traits.station == Station::Paid) {
-        new BillLookup(this); // the counter has its own search page and no doctor or disease picker
+    if (m_traits.billSearch) {
+        new BillLookup(this); // its own search page, and no doctor or disease picker
         return;
     }
     new DoctorPicker(this);
@@ -306,7 +306,7 @@ void StationFrame::ClearVisitFields()
     for (QLineEdit *e : {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1, Edit129,
                          Edit128, Edit121, Edit122, Edit123, Edit124, MaskEdit5})
         e->clear();
-    if (m_traits.station != Station::Paid) {
+    if (m_traits.clearsDiagnosis) {
         Edit126->clear();
         Edit30->clear();
         Edit32->clear();
@@ -385,7 +385,7 @@ void StationFrame::SpeedButton27Click()
         m_mode = EditMode::Edit;
         unlockFields();
         editState();
-        if (m_traits.station != Station::Serv) {
+        if (m_traits.editShowsLines) {
             PageControl2->setCurrentWidget(TabSheet5);
             Panel5->hide(); // no line changes while the header is edited
         }
@@ -724,10 +724,16 @@ void StationFrame::Button21Click()
 void StationFrame::PageControl2Change()
 {
     const bool linesShown = PageControl2->currentWidget() == TabSheet5;
-    if (m_traits.station == Station::Serv)
+    switch (m_traits.labelButton) {
+    case LabelButtonRule::LinesPage:
         Button7->setEnabled(linesShown);
-    else if (m_traits.station != Station::Paid)
+        break;
+    case LabelButtonRule::LinesPageWithLines:
         Button7->setEnabled(linesShown && !q_service1->isEmpty());
+        break;
+    case LabelButtonRule::Untouched:
+        break;
+    }
 }
 
 void StationFrame::Image2Click()

@@ -46,9 +46,8 @@ void StationFrame::FormActivate()
 void StationFrame::runFirstActivation()
 {
     const StationTraits &t = m_traits;
-    const bool counter = t.station == Station::Paid;
     PageControl1->setCurrentWidget(TabSheet1);
-    if (!counter) {
+    if (t.screeningPageFirst) {
         PageControl2->setCurrentWidget(TabSheetScreening);
         Button7->setEnabled(false);
         Button34->setEnabled(false);
@@ -64,11 +63,11 @@ void StationFrame::runFirstActivation()
         DateTimePicker2->setDate(QDate::currentDate());
     }
     setWindowTitle(t.windowCaption);
-    chrome::placeFixed(this, QPoint(counter ? 5 : 2, 2));
+    chrome::placeFixed(this, QPoint(t.windowLeft, 2));
     fitIntoClientArea();
     ClearVisitFields();
     lockFields();
-    if (counter)
+    if (!t.lineCommandsShown)
         Panel5->hide();
     if (t.byDateAndRoom)
         LoadLabTestLabels();

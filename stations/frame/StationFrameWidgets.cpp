@@ -323,12 +323,10 @@ void StationFrame::buildSidePanel(QVBoxLayout *right)
     side->addLayout(state);
     side->addStretch();
     stateChoice = new QButtonGroup(this);
-    RadioGroup10 =
-        chrome::radioGroup("RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
-                           {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"),
-                            m_traits.station == Station::Paid ? QStringLiteral("ชำระเงิน")
-                                                              : QStringLiteral("รับยา-จ่ายเงินแล้ว")},
-                           stateChoice);
+    RadioGroup10 = chrome::radioGroup(
+        "RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
+        {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"), m_traits.settledStateCaption},
+        stateChoice);
     state->addWidget(RadioGroup10);
     businessChoice = new QButtonGroup(this);
     RadioGroup1 =
@@ -489,7 +487,6 @@ void StationFrame::connectCommands()
 void StationFrame::applyStationLayout()
 {
     const StationTraits &t = m_traits;
-    const bool counter = t.station == Station::Paid;
     SpeedButton26->setVisible(t.addShown);
     SpeedButton27->setVisible(t.headerCommands);
     SpeedButton28->setVisible(t.headerCommands);
@@ -505,8 +502,8 @@ void StationFrame::applyStationLayout()
     navLast->setVisible(t.navigatorFirstLast);
     Panel3->setVisible(t.byDateAndRoom);
     Button34->setVisible(t.endStepShown);
-    RadioGroup10->setVisible(counter);
-    if (counter) {
+    RadioGroup10->setVisible(t.stateShown);
+    if (t.counterCaptions) {
         SpeedButton1->setText(QStringLiteral("ค้นหา พิมพ์ฉุกเฉิน"));
         SpeedButton7->setText(QStringLiteral("รายงาน"));
         SpeedButton14->setText(QStringLiteral("Refresh"));

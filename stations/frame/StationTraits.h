@@ -22,6 +22,13 @@ enum class ClinicHeaderUse {
     CounterWindow,   // of_no, of_name, of_add1, of_add2 kept in the window
 };
 
+// When the label button (Button7) follows the inner pages.
+enum class LabelButtonRule {
+    LinesPage,          // enabled on the lines page
+    LinesPageWithLines, // enabled on the lines page of a visit that has lines
+    Untouched,          // the page change leaves it as it is
+};
+
 struct StationTraits {
     Station station;
     QString windowCaption;
@@ -59,6 +66,17 @@ struct StationTraits {
     int endStepFrom;
     int endStepTo;
     QString endStepMessage;
+    // The frame's own differences.
+    bool billSearch;      // the bill look-up instead of the doctor, disease and visit pickers
+    bool clearsDiagnosis; // a cleared header empties the complaint and disease boxes
+    bool editShowsLines;  // an edit opens the lines page, its line commands hidden
+    LabelButtonRule labelButton; // Button7 on a page change
+    QString settledStateCaption; // the third item of the state group
+    bool stateShown;             // the state group (RadioGroup10) is shown
+    bool counterCaptions;        // search, report, refresh and slip captions of the counter
+    int windowLeft;              // x of the window in the main window's client area
+    bool screeningPageFirst;     // set-up opens the screening rows, labels and end of step off
+    bool lineCommandsShown;      // the line commands (Panel5) after the set-up
 };
 
 const StationTraits &stationTraits(Station station);
