@@ -15,6 +15,12 @@ inline constexpr int vatTag = 2;
 // "1". "1" is the VAT mode: tag 2, 7 %, series prefix 2 + "2". Any other value reckons the
 // money as VAT but names no visit series.
 struct TaxMode {
+    TaxMode() = default;
+    TaxMode(int tag_, double vatRate_, QString code_ = {})
+        : tag(tag_), vatRate(vatRate_), code(std::move(code_))
+    {
+    }
+
     int tag = lumpSumTag; // 1 lump sum, 2 VAT
     double vatRate = 0;   // percent: 7 under VAT
     QString code;         // F_PER1 as stored

@@ -250,23 +250,12 @@ void StationFrame::LoadVisit()
     const db::Query &c = *QueryCustomer;
     const QString custNo = c.text(QStringLiteral("cust_no"));
     my_picture_cust_no = custNo;
-    Edit119->setText(custNo);
-    Edit120->setText(c.text(QStringLiteral("cust_name")));
-    Edit132->setText(c.text(QStringLiteral("cust_card")));
-    const QString birth = c.text(QStringLiteral("cust_birth"));
-    Edit5->setText(birth);
-    Edit3->setText(VisitAgeText(birth, MaskEdit2->text()));
+    patientBlock().fill(c, MaskEdit2->text());
+    const QString birth = Edit5->text();
     m_heldAgeYears.clear();
     QDate born;
     if (IsThaiDate(birth) && TryThaiStrToDate(birth, born) == ThaiDateParse::Converted)
         m_heldAgeYears = AgeYearsText(born, QDate::currentDate());
-    Edit1->setText(c.text(QStringLiteral("cust_sex")));
-    Edit129->setText(c.text(QStringLiteral("cust_blood")));
-    Edit128->setText(c.text(QStringLiteral("cust_alg")));
-    Edit121->setText(c.text(QStringLiteral("cust_add1")));
-    Edit122->setText(c.text(QStringLiteral("cust_add2")));
-    Edit123->setText(c.text(QStringLiteral("cust_add4")));
-    Edit124->setText(c.text(QStringLiteral("cust_tel")));
 
     Edit33->setText(v.text(QStringLiteral("room_no")));
     Edit126->setText(v.text(QStringLiteral("damage")));
@@ -303,9 +292,9 @@ void StationFrame::loadPhoto(const QString &custNo)
 
 void StationFrame::ClearVisitFields()
 {
-    for (QLineEdit *e : {Edit18, MaskEdit2, Edit119, Edit120, Edit132, Edit5, Edit3, Edit1, Edit129,
-                         Edit128, Edit121, Edit122, Edit123, Edit124, MaskEdit5})
+    for (QLineEdit *e : {Edit18, MaskEdit2, MaskEdit5})
         e->clear();
+    patientBlock().clear();
     if (m_traits.clearsDiagnosis) {
         Edit126->clear();
         Edit30->clear();

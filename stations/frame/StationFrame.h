@@ -11,6 +11,7 @@
 #include "core/ClinicSettings.h"
 #include "core/EditMode.h"
 #include "db/Connection.h"
+#include "stations/frame/PatientBlock.h"
 #include "stations/frame/StationTraits.h"
 #include "stations/frame/VisitTotals.h"
 
@@ -68,6 +69,12 @@ public:
     QStringList labTestCaptions() const { return m_labCaptions; }
     bool isSetUp() const { return m_setUp; }
     db::Connection &connection() { return m_conn; }
+    // The patient's boxes of the header.
+    PatientBlock patientBlock() const
+    {
+        return {Edit119, Edit120, Edit132, Edit5,   Edit3,   Edit1,
+                Edit129, Edit128, Edit121, Edit122, Edit123, Edit124};
+    }
 
     db::Query *visitList() const { return Table1; }
     db::Query *lineList() const { return q_service1; }
@@ -278,8 +285,8 @@ protected:
     QString m_taxMode;                  // F_PER1 as read
     double m_vatRate = 0;               // percent under VAT
     clinic::Settings m_settings;        // the settings row as last read
-    QString m_prefix[4]; // PREFIX1 to PREFIX4 as last read
-    QString m_line2;                                                 // receipt heading line
+    QString m_prefix[4];                // PREFIX1 to PREFIX4 as last read
+    QString m_line2;                    // receipt heading line
     QString m_ofNo, m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip; // the clinic header
     QStringList m_labCaptions;                                       // lab test names, in order
     db::QueryModel *m_lineModel = nullptr;                           // DBGrid2's model

@@ -53,7 +53,6 @@ void StationFrame::runFirstActivation()
         Button34->setEnabled(false);
     }
     m_mode = EditMode::Normal;
-    m_tag = main_doc_kind;
     Panel7->hide();
     Panel4->hide();
     Panel15->hide();

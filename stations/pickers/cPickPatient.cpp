@@ -226,23 +226,13 @@ void PatientPicker::Button5Click()
         QueryPatient->open();
         const db::Query &p = *QueryPatient;
         StationFrame &f = *m_frame;
-        const QPair<QLineEdit *, const char *> boxes[] = {
-            {f.Edit119, "cust_no"},   {f.Edit120, "cust_name"}, {f.Edit132, "cust_card"},
-            {f.Edit5, "cust_birth"},  {f.Edit1, "cust_sex"},    {f.Edit129, "cust_blood"},
-            {f.Edit128, "cust_alg"},  {f.Edit121, "cust_add1"}, {f.Edit122, "cust_add2"},
-            {f.Edit123, "cust_add4"}, {f.Edit124, "cust_tel"},
-        };
-        for (const auto &[box, column] : boxes)
-            box->setText(p.text(QLatin1String(column)));
+        f.patientBlock().fill(p, f.MaskEdit2->text());
         const QString credit = p.text(QStringLiteral("cust_cre"));
         const int i = f.ComboBox3->findText(credit);
         if (i >= 0 || !f.ComboBox3->isEditable())
             f.ComboBox3->setCurrentIndex(i);
         else
             f.ComboBox3->setEditText(credit);
-        const QString birth = f.Edit5->text();
-        const bool noBirth = QString(birth).remove(QLatin1Char('/')).trimmed().isEmpty();
-        f.Edit3->setText(noBirth ? QString() : AgeText(ThaiStrToDate(birth), QDate::currentDate()));
         f.DueDateFromTerm();
         f.ComboBox2->setFocus();
     });

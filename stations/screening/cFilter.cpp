@@ -273,19 +273,7 @@ void TFilter::showPatient(const QString &custNo)
     q.setSql(" select * from customer where cust_no =:pcust_no ");
     q.setParam("pcust_no", custNo);
     q.open();
-    Edit119->setText(q.text("cust_no"));
-    Edit120->setText(q.text("cust_name"));
-    Edit132->setText(q.text("cust_card"));
-    const QString birth = q.text("cust_birth");
-    Edit5->setText(birth);
-    Edit3->setText(VisitAgeText(birth, MaskEdit2->displayText()));
-    Edit1->setText(q.text("cust_sex"));
-    Edit129->setText(q.text("cust_blood"));
-    Edit128->setText(q.text("cust_alg"));
-    Edit121->setText(q.text("cust_add1"));
-    Edit122->setText(q.text("cust_add2"));
-    Edit123->setText(q.text("cust_add4"));
-    Edit124->setText(q.text("cust_tel"));
+    patientBlock().fill(q, MaskEdit2->displayText());
 }
 
 void TFilter::showPhoto(const QString &custNo)
@@ -311,9 +299,7 @@ void TFilter::clearScreeningFields()
 
 void TFilter::clearPatientFields()
 {
-    for (QLineEdit *e : {Edit119, Edit132, Edit120, Edit5, Edit3, Edit1, Edit129, Edit128, Edit121,
-                         Edit122, Edit123, Edit124})
-        e->clear();
+    patientBlock().clear();
 }
 
 void TFilter::Button16Click()

@@ -6,6 +6,7 @@
 
 #include "core/EditMode.h"
 #include "db/Connection.h"
+#include "stations/frame/PatientBlock.h"
 #include "stations/screening/FilterRecord.h"
 
 #include <QWidget>
@@ -90,6 +91,11 @@ private:
     void showMainPage();
     void clearScreeningFields();
     void clearPatientFields();
+    stations::PatientBlock patientBlock() const
+    {
+        return {Edit119, Edit120, Edit132, Edit5,   Edit3,   Edit1,
+                Edit129, Edit128, Edit121, Edit122, Edit123, Edit124};
+    }
     void showPatient(const QString &custNo);
     void showPhoto(const QString &custNo);
     void showDepartment();
