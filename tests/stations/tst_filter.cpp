@@ -11,6 +11,7 @@
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
 
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -59,6 +60,7 @@ private slots:
     void opensFromTheFormTableAndClosesItself();
     void addStoresVisitRecordAndCounters();
     void vatModeSavesInTheVatSeries();
+    void ageIsTakenAtTheVisitDate();
     void numbersOfAddEditAndQueueReset();
     void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
@@ -196,6 +198,21 @@ void FilterTest::vatModeSavesInTheVatSeries()
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
     click(w, "nbFirst");
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
+}
+
+// The age beside a listed visit is the patient's age at its date, as at the stations.
+void FilterTest::ageIsTakenAtTheVisitDate()
+{
+    Desk d;
+    d.f.exec("insert into service (serv_no, serv_date, cust_no, cust_name, room_no, maker_name,"
+             " process) values ('ABCD1000001', '20/01/2553', 'C0001', 'x', 'R1', 'นพ.สมชาย', 0)");
+    ScriptedUi ui;
+    TFilter w;
+    w.show();
+    part<QDateEdit>(w, "DateTimePicker1")->setDate(QDate(2010, 1, 1));
+    click(w, "Button16");
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("ABCD1000001"));
+    QCOMPARE(part<QLineEdit>(w, "Edit3")->text(), QString("10 ป-0 ด")); // born 15/01/2543
 }
 
 void FilterTest::numbersOfAddEditAndQueueReset()
