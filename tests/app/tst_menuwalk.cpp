@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -72,6 +73,19 @@ void writeStandInPictures(const QString &dataPath)
     }
 }
 
+// Forms of other desks that open smaller than their controls; each row passes again (and then
+// fails as an unexpected pass) once its form is mended.
+const char *knownCutForm(const QString &item)
+{
+    static const QHash<QString, const char *> known = {
+        {"mmpicture", "the treatment picture frames run past the bottom of the window"},
+        {"mInstock", "the stock receipt frame is sized while only its loading label shows"},
+        {"N1", "the product listing's controls are wider than its window"},
+        {"N43", "the purchase tax report is a line taller than its window"},
+    };
+    return known.value(item, nullptr);
+}
+
 } // namespace
 
 class MenuWalkTest : public QObject
@@ -102,7 +116,8 @@ void MenuWalkTest::initTestCase()
     m_window = std::make_unique<TPservice>();
     m_window->resize(1366, 768);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow(); // some forms set themselves up on their first activation
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->applyUserLevel(1, "admin");
     QVERIFY(m_window->startupSucceeded());
     if (!pictureFolder().isEmpty())
@@ -210,6 +225,17 @@ void MenuWalkTest::formOpensCleanly()
                                 .arg(frame->width())
                                 .arg(frame->height())));
     }
+
+    // A window smaller than its layout's minimum cuts its own controls off.
+    const QSize least = form->minimumSizeHint();
+    if (const char *reason = knownCutForm(name))
+        QEXPECT_FAIL("", reason, Continue);
+    QVERIFY2(form->width() >= least.width() && form->height() >= least.height(),
+             qPrintable(QString("form %1x%2 smaller than its controls need (%3x%4)")
+                            .arg(form->width())
+                            .arg(form->height())
+                            .arg(least.width())
+                            .arg(least.height())));
 
     const QStringList blank = blankButtons(frame);
     QVERIFY2(blank.isEmpty(), qPrintable("blank buttons: " + blank.join(", ")));
