@@ -2,6 +2,7 @@
 #include "core/BahtText.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
+#include "printouts/LayoutStyle.h"
 
 namespace printouts
 {
@@ -15,19 +16,7 @@ using report::FontSpec;
 namespace
 {
 
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-
-FontSpec captionFont(double size = 14, bool bold = true)
-{
-    return {QStringLiteral("EucrosiaUPC"), size, bold};
-}
-
-FontSpec dataFont(double size)
-{
-    return {QStringLiteral("CordiaUPC"), size};
-}
+using namespace layout;
 
 // Adds the elements of one band and notes their roles.
 class Designer
@@ -42,7 +31,7 @@ public:
                      DocRole role = DocRole::Caption, Qt::Alignment a = left, double size = 14)
     {
         m_roles.insert(name, role);
-        return m_band.addText(name, r, t, captionFont(size), a);
+        return m_band.addText(name, r, t, captionFont(size, true), a);
     }
     // A text the before-print event fills.
     Element &value(const QString &name, const QRectF &r, Qt::Alignment a = left)
@@ -286,7 +275,8 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     words.font.italic = true;
     g.caption(QStringLiteral("QRLabel19"), QRectF(capX, 31.5, capW, 8),
               QStringLiteral("รวมเงินทั้งสิ้น"), DocRole::TotalCaption, left, 16);
-    g.value(QStringLiteral("QRLabel53"), QRectF(valX, 31.5, valW, 8), right).font = captionFont(16);
+    g.value(QStringLiteral("QRLabel53"), QRectF(valX, 31.5, valW, 8), right).font =
+        captionFont(16, true);
 
     // Four signatures: caption under its line.
     const QStringList lines = {QStringLiteral("QRShape5"), QStringLiteral("QRShape11"),
@@ -414,7 +404,8 @@ void halfLetterFooter(report::Report &r, DocRoles &roles)
     g.value(QStringLiteral("QRLabel54"), QRectF(116, 1, 24, 6), right);
     g.caption(QStringLiteral("QRLabel19"), QRectF(146, 1, 24, 6), QStringLiteral("รวมทั้งสิ้น"),
               DocRole::TotalCaption, left, 14);
-    g.value(QStringLiteral("QRLabel53"), QRectF(170, 1, w - 171, 6), right).font = captionFont(14);
+    g.value(QStringLiteral("QRLabel53"), QRectF(170, 1, w - 171, 6), right).font =
+        captionFont(14, true);
     g.line(QStringLiteral("ruleTotalsBottom"), 0, 7.5, w, 7.5, DocRole::Frame);
 
     const double slot = w / 2, lineY = 18;

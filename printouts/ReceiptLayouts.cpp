@@ -1,4 +1,5 @@
 #include "printouts/ReceiptLayouts.h"
+#include "printouts/LayoutStyle.h"
 
 namespace printouts
 {
@@ -12,19 +13,7 @@ using report::FontSpec;
 namespace
 {
 
-constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-
-FontSpec caption(double size = 14, bool bold = false)
-{
-    return {QStringLiteral("EucrosiaUPC"), size, bold};
-}
-
-FontSpec data(double size = 14, bool bold = false)
-{
-    return {QStringLiteral("CordiaUPC"), size, bold};
-}
+using namespace layout;
 
 // Adds elements to one band and notes their roles.
 class Designer
@@ -41,22 +30,22 @@ public:
     Element &caption(const QString &name, const QRectF &r, const QString &t, Qt::Alignment a = left,
                      Role role = Role::Caption, double size = 14)
     {
-        return text(name, r, t, printouts::caption(size), a, role);
+        return text(name, r, t, captionFont(size), a, role);
     }
     Element &value(const QString &name, const QRectF &r, Qt::Alignment a = left,
                    Role role = Role::Data, double size = 14)
     {
-        return text(name, r, QString(), data(size), a, role);
+        return text(name, r, QString(), dataFont(size), a, role);
     }
     Element &memo(const QString &name, const QRectF &r, double size = 14)
     {
         m_roles.insert(name, Role::Data);
-        return m_band.addMemo(name, r, QString(), data(size));
+        return m_band.addMemo(name, r, QString(), dataFont(size));
     }
     Element &field(const QString &name, const QRectF &r, const QString &field,
                    Qt::Alignment a = left, const QString &mask = QString())
     {
-        return m_band.addField(name, r, field, mask, data(), a);
+        return m_band.addField(name, r, field, mask, dataFont(), a);
     }
     void line(const QString &name, double x1, double y1, double x2, double y2,
               Role role = Role::Frame)
@@ -132,17 +121,17 @@ void detailBand(report::Report &r, const Columns &c, double h, bool codeColumn)
 {
     Band &b = r.addBand(BandKind::Detail, h, QStringLiteral("DetailBand1"));
     if (codeColumn)
-        b.addField("lineCode", QRectF(c.first, 0, c.firstW, h), "spr_no", {}, data(), left);
+        b.addField("lineCode", QRectF(c.first, 0, c.firstW, h), "spr_no", {}, dataFont(), left);
     else
-        b.add(ElementKind::LineNumber, "lineNo", QRectF(c.first, 0, c.firstW, h)).font = data();
+        b.add(ElementKind::LineNumber, "lineNo", QRectF(c.first, 0, c.firstW, h)).font = dataFont();
     // A long description prints smaller rather than cut.
-    b.addField("lineName", QRectF(c.name, 0, c.nameW, h), "descrip", {}, data(), left).shrinkToFit =
-        true;
-    b.addField("lineQty", QRectF(c.qty, 0, 13, h), "qty", {}, data(), right);
-    b.addField("lineUnit", QRectF(c.unit, 0, 14, h), "u_name", {}, data(), centre);
-    b.addField("linePrice", QRectF(c.price, 0, 21, h), "p_peru", {}, data(), right);
-    b.addField("lineDisc", QRectF(c.disc, 0, 15, h), "disc", {}, data(), right);
-    b.addField("lineSum", QRectF(c.sum, 0, 25, h), "sum", {}, data(), right);
+    b.addField("lineName", QRectF(c.name, 0, c.nameW, h), "descrip", {}, dataFont(), left)
+        .shrinkToFit = true;
+    b.addField("lineQty", QRectF(c.qty, 0, 13, h), "qty", {}, dataFont(), right);
+    b.addField("lineUnit", QRectF(c.unit, 0, 14, h), "u_name", {}, dataFont(), centre);
+    b.addField("linePrice", QRectF(c.price, 0, 21, h), "p_peru", {}, dataFont(), right);
+    b.addField("lineDisc", QRectF(c.disc, 0, 15, h), "disc", {}, dataFont(), right);
+    b.addField("lineSum", QRectF(c.sum, 0, 25, h), "sum", {}, dataFont(), right);
     if (Element *no = b.element("lineNo"))
         no->alignment = centre;
 }
@@ -254,11 +243,11 @@ void designOut5(report::Report &r, Roles &roles, double W)
     const double split = W * 0.62; // the vertical rule of the header box
     Designer h(r.addBand(BandKind::PageHeader, 81, QStringLiteral("PageHeaderBand1")), roles);
     h.image("logo", QRectF(0, 0, du(60), du(60)));
-    h.text("title", QRectF(0, 0, W, 8), {}, caption(18, true), centre);
-    h.text("clinicName", QRectF(nameX, 8.5, W - nameX, 7.5), {}, caption(18));
-    h.text("clinicAddress", QRectF(nameX, 16, W - nameX, 5), {}, data(12));
-    h.text("clinicContact", QRectF(nameX, 21, W - nameX, 5), {}, data(12));
-    h.text("taxId", QRectF(nameX, 26, W - nameX, 5), {}, data(12));
+    h.text("title", QRectF(0, 0, W, 8), {}, captionFont(18, true), centre);
+    h.text("clinicName", QRectF(nameX, 8.5, W - nameX, 7.5), {}, captionFont(18));
+    h.text("clinicAddress", QRectF(nameX, 16, W - nameX, 5), {}, dataFont(12));
+    h.text("clinicContact", QRectF(nameX, 21, W - nameX, 5), {}, dataFont(12));
+    h.text("taxId", QRectF(nameX, 26, W - nameX, 5), {}, dataFont(12));
     h.value("appointment", QRectF(0, 31, W, 6), right);
     h.frame("headBox", QRectF(0, 38, W, 32));
     h.line("headRule", split, 38, split, 70);
@@ -279,7 +268,8 @@ void designOut5(report::Report &r, Roles &roles, double W)
     const Columns c = columnsFor(W, 29);
     h.frame("colBox", QRectF(0, 72, W, 7.5));
     columnCaptions(h, c, 72.5, 6.5, true,
-                   {"รหัส", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ลด%", "จำนวนเงิน"}, caption());
+                   {"รหัส", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ลด%", "จำนวนเงิน"},
+                   captionFont());
 
     detailBand(r, c, 6, true);
 
@@ -301,20 +291,20 @@ void designOut5(report::Report &r, Roles &roles, double W)
     f.text("words", QRectF(2, 28, capX - 4, 7.5), {}, {"CordiaUPC", 14, false, true}).shrinkToFit =
         true;
     f.caption("capTotal", QRectF(capX, 28, 52, 7.5), "รวมเงินทั้งสิ้น", right, Role::Caption, 16);
-    f.text("total", QRectF(valX, 28, 27, 7.5), {}, data(16, true), right);
+    f.text("total", QRectF(valX, 28, 27, 7.5), {}, dataFont(16, true), right);
     f.caption("payBy", QRectF(2, 37, W - 4, 6), "ชำระเงินโดย", left, Role::PaymentCaption);
     f.text("payCheque", QRectF(2, 43, W - 4, 5),
-           "( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )", caption(12), left,
+           "( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )", captionFont(12), left,
            Role::PaymentCaption);
     f.caption("payCash", QRectF(2, 48, W - 4, 6), "(  ) เงินสด", left, Role::PaymentCaption);
     f.text("payCard", QRectF(2, 54, W - 4, 5.5),
            "(  ) บัตรเครดิต  ..........................................................."
            "....................................................",
-           caption(12), left, Role::PaymentCaption);
+           captionFont(12), left, Role::PaymentCaption);
     f.text("payBank", QRectF(2, 59.5, W - 4, 5.5),
            "(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ "
            "................ ลงวันที่ ................",
-           caption(12), left, Role::PaymentCaption);
+           captionFont(12), left, Role::PaymentCaption);
     f.signatures({"ผู้รับของ", "ผู้ส่งของ", "ผู้รับเงิน", "ผู้มีอำนาจ"}, 73, W);
 }
 
@@ -322,7 +312,7 @@ void designOut2(report::Report &r, Roles &roles, double W)
 {
     const double nameX = du(134), blockX = W - 62, valX = W - 40;
     Designer h(r.addBand(BandKind::PageHeader, 76, QStringLiteral("PageHeaderBand1")), roles);
-    h.text("title", QRectF(0, 0, W, 9), {}, caption(20, true), centre);
+    h.text("title", QRectF(0, 0, W, 9), {}, captionFont(20, true), centre);
     const QStringList caps = {"capNumber", "capDate", "capTerm", "capDueDate"};
     const QStringList texts = {"เลขที่", "วันที่", "เครดิต", "กำหนดชำระ"};
     const QStringList values = {"number", "servDate", "custCre", "dueDate"};
@@ -331,10 +321,10 @@ void designOut2(report::Report &r, Roles &roles, double W)
         h.value(values.at(i), QRectF(valX, 10 + i * 6, 40, 6));
     }
     h.image("logo", QRectF(0, 10, du(60), du(60)));
-    h.text("clinicName", QRectF(nameX, 10, blockX - nameX - 1, 8.5), {}, caption(20, true));
-    h.text("clinicAddress", QRectF(nameX, 18.5, blockX - nameX - 1, 5), {}, data(12));
-    h.text("clinicContact", QRectF(nameX, 23.5, blockX - nameX - 1, 5), {}, data(12));
-    h.text("taxId", QRectF(nameX, 28.5, blockX - nameX - 1, 5), {}, data(12));
+    h.text("clinicName", QRectF(nameX, 10, blockX - nameX - 1, 8.5), {}, captionFont(20, true));
+    h.text("clinicAddress", QRectF(nameX, 18.5, blockX - nameX - 1, 5), {}, dataFont(12));
+    h.text("clinicContact", QRectF(nameX, 23.5, blockX - nameX - 1, 5), {}, dataFont(12));
+    h.text("taxId", QRectF(nameX, 28.5, blockX - nameX - 1, 5), {}, dataFont(12));
     h.caption("capDoctor", QRectF(blockX, 34, 21, 6), "รหัสแพทย์");
     h.value("makerNo", QRectF(valX, 34, 40, 6));
     h.line("headRule", 0, 41, W, 41);
@@ -347,7 +337,7 @@ void designOut2(report::Report &r, Roles &roles, double W)
     const Columns c = columnsFor(W, 9);
     h.frame("colBox", QRectF(0, 67, W, 7.5));
     columnCaptions(h, c, 67.5, 6.5, false,
-                   {"ที่", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ลด %", "รวม"}, caption());
+                   {"ที่", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ลด %", "รวม"}, captionFont());
 
     detailBand(r, c, 6, false);
 
@@ -365,9 +355,9 @@ void designOut2(report::Report &r, Roles &roles, double W)
     f.frame("wordsBox", QRectF(0, 20.5, W, 8));
     f.value("words", QRectF(2, 21, capX - 4, 7)).shrinkToFit = true;
     f.caption("capTotal", QRectF(capX, 21, 52, 7), "ยอดรวม", right);
-    f.text("total", QRectF(amountX, 21, 27, 7), {}, data(14, true), right);
+    f.text("total", QRectF(amountX, 21, 27, 7), {}, dataFont(14, true), right);
     f.signatures({"แพทย์", "ผู้รับเงิน", "ลูกค้า"}, 44, W);
-    FontSpec underlined = caption();
+    FontSpec underlined = captionFont();
     underlined.underline = true;
     f.text("capRemark", QRectF(0, 52, 20, 6), "หมายเหตุ", underlined, left, Role::Caption);
     f.value("appointment", QRectF(21, 52, W - 21, 6));
@@ -377,7 +367,7 @@ void designOut34(report::Report &r, Roles &roles, double W, bool codeColumn)
 {
     const double nameX = du(123), blockX = W - 60, valX = W - 35, row = 5.5;
     Designer h(r.addBand(BandKind::PageHeader, 56.5, QStringLiteral("PageHeaderBand1")), roles);
-    h.text("title", QRectF(0, 0, blockX - 1, 7), {}, caption(18, true));
+    h.text("title", QRectF(0, 0, blockX - 1, 7), {}, captionFont(18, true));
     const QStringList caps = {"capNumber", "capDate", "capTerm", "capDueDate", "capDoctor"};
     const QStringList texts = {"เลขที่", "วันที่", "เครดิต", "วันครบชำระ", "รหัสแพทย์"};
     const QStringList values = {"number", "servDate", "custCre", "dueDate", "makerNo"};
@@ -386,10 +376,10 @@ void designOut34(report::Report &r, Roles &roles, double W, bool codeColumn)
         h.value(values.at(i), QRectF(valX, i * row, 35, row));
     }
     h.image("logo", QRectF(0, 7, du(71), du(71)));
-    h.text("clinicName", QRectF(nameX, 7, blockX - nameX - 1, 6.5), {}, caption(16, true));
-    h.text("clinicAddress", QRectF(nameX, 13.5, blockX - nameX - 1, 4.5), {}, data(12));
-    h.text("clinicContact", QRectF(nameX, 18, blockX - nameX - 1, 4.5), {}, data(12));
-    h.text("taxId", QRectF(nameX, 22.5, blockX - nameX - 1, 4.5), {}, data(12));
+    h.text("clinicName", QRectF(nameX, 7, blockX - nameX - 1, 6.5), {}, captionFont(16, true));
+    h.text("clinicAddress", QRectF(nameX, 13.5, blockX - nameX - 1, 4.5), {}, dataFont(12));
+    h.text("clinicContact", QRectF(nameX, 18, blockX - nameX - 1, 4.5), {}, dataFont(12));
+    h.text("taxId", QRectF(nameX, 22.5, blockX - nameX - 1, 4.5), {}, dataFont(12));
     h.line("headRule", 0, 28.2, W, 28.2);
     h.caption("capReceivedFrom", QRectF(0, 28.5, 34, row), "ได้รับเงินจาก");
     h.value("custName", QRectF(35, 28.5, W - 35, row));
@@ -421,11 +411,11 @@ void designOut34(report::Report &r, Roles &roles, double W, bool codeColumn)
     f.caption("capPercent", QRectF(133, y, 4, row), "%", left, Role::TaxCaption);
     f.value("tax", QRectF(137, y, 18, row), right, Role::TaxValue).shrinkToFit = true;
     f.caption("capTotal", QRectF(157, y, 20, row), "รวมทั้งสิ้น");
-    f.text("total", QRectF(177, y, W - 177, row), {}, data(14, true), right);
+    f.text("total", QRectF(177, y, W - 177, row), {}, dataFont(14, true), right);
     f.line("footRule2", 0, 6.1, W, 6.1);
     f.value("words", QRectF(0, 6.4, W, row)).shrinkToFit = true;
     f.signatures({"ผู้รับเงิน", "ลูกค้า"}, 17.5, W);
-    FontSpec underlined = caption();
+    FontSpec underlined = captionFont();
     underlined.underline = true;
     f.text("capRemark", QRectF(0, 23.7, 20, row), "หมายเหตุ", underlined, left, Role::Caption);
     f.value("appointment", QRectF(21, 23.7, W - 21, row));
@@ -435,10 +425,10 @@ void designSlip(report::Report &r, double W, bool narrow)
 {
     const double big = narrow ? 11 : 13, normal = narrow ? 9 : 11, row = narrow ? 4 : 4.6;
     Roles unused; // the slips print everything
-    const FontSpec cap = caption(normal), val = data(normal);
+    const FontSpec cap = captionFont(normal), val = dataFont(normal);
     Designer t(r.addBand(BandKind::Title, 0, QStringLiteral("TitleBand1")), unused);
     double y = 0;
-    t.text("title", QRectF(0, y, W, row + 1), {}, caption(big, true), centre);
+    t.text("title", QRectF(0, y, W, row + 1), {}, captionFont(big, true), centre);
     y += row + 1;
     const double logo = du(71);
     t.image("logo", QRectF(0, y, logo, logo));
@@ -447,7 +437,7 @@ void designSlip(report::Report &r, double W, bool narrow)
     t.text("capDate", QRectF(logo + 1, y + 2 + row, 10, row), "วันที่", cap);
     t.text("servDate", QRectF(logo + 11, y + 2 + row, W - logo - 11, row), {}, val);
     y += logo + 0.5;
-    t.text("clinicName", QRectF(0, y, W, row + 1), {}, caption(big, true));
+    t.text("clinicName", QRectF(0, y, W, row + 1), {}, captionFont(big, true));
     y += row + 1;
     for (const char *name : {"clinicLine1", "clinicLine2", "clinicLine3", "email", "taxId"}) {
         t.text(name, QRectF(0, y, W, row), {}, val);
