@@ -160,17 +160,40 @@ void pageHeader(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     col(QStringLiteral("QRLabel12"), c.sum, Columns::sumW, QStringLiteral("จำนวนเงิน"));
 }
 
+// The first cell of a line: the product code, or the line's number.
+void firstColumnCell(Designer &g, Band &band, FirstColumn first, const Columns &c, double h,
+                     double dataSize)
+{
+    if (first == FirstColumn::ProductCode)
+        g.field(QStringLiteral("proNo"), QRectF(c.first, 0, c.firstW, h), QStringLiteral("PRO_NO"))
+            .shrinkToFit = true;
+    else
+        band.add(ElementKind::LineNumber, QStringLiteral("lineNo"), QRectF(c.first, 0, c.firstW, h))
+            .font = dataFont(dataSize);
+}
+
+// The quantity, unit, price, discount and amount cells, the same on both paper sizes.
+void amountCells(Designer &g, const Columns &c, double h)
+{
+    g.field(QStringLiteral("proQty"), QRectF(c.qty, 0, Columns::qtyW - 1, h),
+            QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"), right);
+    g.field(QStringLiteral("proUnit"), QRectF(c.unit + 1, 0, Columns::unitW - 1, h),
+            QStringLiteral("PRO_UNIT"))
+        .shrinkToFit = true;
+    g.field(QStringLiteral("unitPrice"), QRectF(c.price, 0, Columns::priceW - 1, h),
+            QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"), right);
+    g.field(QStringLiteral("lineDiscount"), QRectF(c.disc, 0, Columns::discW - 1, h),
+            QStringLiteral("DISCOUNT"), QString(), right);
+    g.field(QStringLiteral("price"), QRectF(c.sum, 0, Columns::sumW - 1, h),
+            QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), right);
+}
+
 void detailBand(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d, const Columns &c)
 {
     const double h = lineHeight(d.dataPointSize);
     Band &band = r.addBand(BandKind::Detail, h, QStringLiteral("QRBand2"));
     Designer g(band, roles, d.dataPointSize);
-    if (d.firstColumn == FirstColumn::ProductCode)
-        g.field(QStringLiteral("proNo"), QRectF(c.first, 0, c.firstW, h), QStringLiteral("PRO_NO"))
-            .shrinkToFit = true;
-    else
-        band.add(ElementKind::LineNumber, QStringLiteral("lineNo"), QRectF(c.first, 0, c.firstW, h))
-            .font = dataFont(d.dataPointSize);
+    firstColumnCell(g, band, d.firstColumn, c, h, d.dataPointSize);
     g.field(QStringLiteral("proName"), QRectF(c.name, 0, c.nameW, h), QStringLiteral("PRO_NAME"))
         .shrinkToFit = true;
     if (d.lot == LotPrint::Column) {
@@ -184,17 +207,7 @@ void detailBand(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
                 QStringLiteral("ATTRIB2"))
             .shrinkToFit = true;
     }
-    g.field(QStringLiteral("proQty"), QRectF(c.qty, 0, Columns::qtyW - 1, h),
-            QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"), right);
-    g.field(QStringLiteral("proUnit"), QRectF(c.unit + 1, 0, Columns::unitW - 1, h),
-            QStringLiteral("PRO_UNIT"))
-        .shrinkToFit = true;
-    g.field(QStringLiteral("unitPrice"), QRectF(c.price, 0, Columns::priceW - 1, h),
-            QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"), right);
-    g.field(QStringLiteral("lineDiscount"), QRectF(c.disc, 0, Columns::discW - 1, h),
-            QStringLiteral("DISCOUNT"), QString(), right);
-    g.field(QStringLiteral("price"), QRectF(c.sum, 0, Columns::sumW - 1, h),
-            QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), right);
+    amountCells(g, c, h);
 
     if (d.lot == LotPrint::LinesBelow) {
         // The lot and the second lot each take a line of their own under the name.
@@ -347,25 +360,10 @@ void halfLetterDetail(report::Report &r, DocRoles &roles, const HalfLetterDocume
     const double h = lineHeight(12);
     Band &band = r.addBand(BandKind::Detail, h, QStringLiteral("QRBand2"));
     Designer g(band, roles, 12);
-    if (d.firstColumn == FirstColumn::ProductCode)
-        g.field(QStringLiteral("proNo"), QRectF(c.first, 0, c.firstW, h), QStringLiteral("PRO_NO"))
-            .shrinkToFit = true;
-    else
-        band.add(ElementKind::LineNumber, QStringLiteral("lineNo"), QRectF(c.first, 0, c.firstW, h))
-            .font = dataFont(12);
+    firstColumnCell(g, band, d.firstColumn, c, h, 12);
     // The name and the lot in one text, set for each line.
     g.value(QStringLiteral("QRLabel17"), QRectF(c.name, 0, c.nameW, h));
-    g.field(QStringLiteral("proQty"), QRectF(c.qty, 0, Columns::qtyW - 1, h),
-            QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"), right);
-    g.field(QStringLiteral("proUnit"), QRectF(c.unit + 1, 0, Columns::unitW - 1, h),
-            QStringLiteral("PRO_UNIT"))
-        .shrinkToFit = true;
-    g.field(QStringLiteral("unitPrice"), QRectF(c.price, 0, Columns::priceW - 1, h),
-            QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"), right);
-    g.field(QStringLiteral("lineDiscount"), QRectF(c.disc, 0, Columns::discW - 1, h),
-            QStringLiteral("DISCOUNT"), QString(), right);
-    g.field(QStringLiteral("price"), QRectF(c.sum, 0, Columns::sumW - 1, h),
-            QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), right);
+    amountCells(g, c, h);
     report::Report *rep = &r;
     band.beforePrint = [rep](Band &b) {
         b.element(QStringLiteral("QRLabel17"))->text =
