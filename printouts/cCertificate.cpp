@@ -85,6 +85,20 @@ report::Element &captionAndValue(report::Band &band, const QString &name, double
     value.shrinkToFit = true;
     return value;
 }
+
+// The closing of both certificates: the opinion under its caption, then the date of issue.
+void opinionAndIssueDate(report::Band &band, double y, const QString &captionName,
+                         const QString &caption, int opinionRows, double gapAfter)
+{
+    band.addText(captionName, QRectF(indent, y, 60, row), caption, textFont());
+    y += row;
+    band.addMemo(QStringLiteral("opinion"),
+                 QRectF(indent, y, pageWidth - indent, opinionRows * row), QString(), textFont());
+    y += opinionRows * row + gapAfter;
+    captionAndValue(band, QStringLiteral("issuedDate"), indent, y,
+                    QStringLiteral("ใบรับรองแพทย์ฉบับนี้ ออกให้ ณ วันที่ "), 72, 40);
+}
+
 } // namespace
 
 TCertificate::TCertificate(QWidget *parent)
@@ -152,14 +166,7 @@ void TCertificate::designGeneral()
     b.addMemo(QStringLiteral("treatment"), QRectF(indent, y, pageWidth - indent, 3 * row),
               QString(), textFont());
     y += 3 * row + 2;
-    b.addText(QStringLiteral("capOpinion"), QRectF(indent, y, 60, row),
-              QStringLiteral("มีความเห็นว่า"), textFont());
-    y += row;
-    b.addMemo(QStringLiteral("opinion"), QRectF(indent, y, pageWidth - indent, 4 * row), QString(),
-              textFont());
-    y += 4 * row + 4;
-    captionAndValue(b, QStringLiteral("issuedDate"), indent, y,
-                    QStringLiteral("ใบรับรองแพทย์ฉบับนี้ ออกให้ ณ วันที่ "), 72, 40);
+    opinionAndIssueDate(b, y, QStringLiteral("capOpinion"), QStringLiteral("มีความเห็นว่า"), 4, 4);
 }
 
 void TCertificate::designFitness()
@@ -201,14 +208,8 @@ void TCertificate::designFitness()
             .shrinkToFit = true;
     }
     y += row + 2;
-    b.addText(QStringLiteral("capSummary"), QRectF(indent, y, 60, row),
-              QStringLiteral("สรุปความเห็นของแพทย์"), textFont());
-    y += row;
-    b.addMemo(QStringLiteral("opinion"), QRectF(indent, y, pageWidth - indent, 3 * row), QString(),
-              textFont());
-    y += 3 * row + 2;
-    captionAndValue(b, QStringLiteral("issuedDate"), indent, y,
-                    QStringLiteral("ใบรับรองแพทย์ฉบับนี้ ออกให้ ณ วันที่ "), 72, 40);
+    opinionAndIssueDate(b, y, QStringLiteral("capSummary"), QStringLiteral("สรุปความเห็นของแพทย์"), 3,
+                        2);
 }
 
 void TCertificate::showEvent(QShowEvent *event)
