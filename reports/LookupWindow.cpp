@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -67,6 +68,21 @@ void LookupWindow::previewRows(db::Query *query,
     ui::preview(d, windowTitle().trimmed());
 }
 
+QList<QWidget *> LookupWindow::navigator(db::Query *query)
+{
+    QList<QWidget *> steps;
+    const QList<std::pair<const char *, void (db::Query::*)()>> moves{{"|<", &db::Query::first},
+                                                                      {"<", &db::Query::prior},
+                                                                      {">", &db::Query::next},
+                                                                      {">|", &db::Query::last}};
+    for (const auto &[step, move] : moves) {
+        auto *button = new QPushButton(QLatin1String(step));
+        connect(button, &QPushButton::clicked, query, move);
+        steps << button;
+    }
+    return steps;
+}
+
 QString visitLineSql()
 {
     return QStringLiteral(" select service1.serv_no as \"SERV_NO\", service1.spr_no as \"SPR_NO\","
@@ -75,6 +91,26 @@ QString visitLineSql()
                           " service.serv_no as \"SERV_NO_1\", service.serv_date as \"SERV_DATE\","
                           " service.cust_name as \"CUST_NAME\" from  service, service1 where"
                           " service1.serv_no = service.serv_no");
+}
+
+QVector<db::Column> visitLineUseColumns()
+{
+    return {gridColumn(QStringLiteral("QTY"), QStringLiteral("จำนวน"), 60, rightAligned),
+            gridColumn(QStringLiteral("U_NAME"), QStringLiteral("หน่วยนับ"), 70),
+            gridColumn(QStringLiteral("P_PERU"), QStringLiteral("ราคา"), 80, rightAligned),
+            gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขใบสำคัญ"), 110),
+            gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่ใช้"), 90)};
+}
+
+QVector<LayoutColumn> visitLinePrintColumns(const LayoutColumn &second)
+{
+    return {{QStringLiteral("รหัสยา-เวชภัณฑ์"), QStringLiteral("spr_no"), 1.3},
+            second,
+            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), 0.9, rightAligned},
+            {QStringLiteral("หน่วยนับ"), QStringLiteral("u_name"), 0.8},
+            {QStringLiteral("ราคา/หน่วย"), QStringLiteral("p_peru"), 0.9, rightAligned},
+            {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("serv_no"), 1.3},
+            {QStringLiteral("วันที่ใช้"), QStringLiteral("serv_date"), 1.1}};
 }
 
 } // namespace reports

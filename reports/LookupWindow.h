@@ -36,6 +36,8 @@ protected:
     QTableView *grid(const char *name, db::Query *query, const QVector<db::Column> &columns);
     // Renders the layout over the query's rows and shows it in the preview.
     void previewRows(db::Query *query, const std::function<void(report::Report &)> &design);
+    // The four record-step buttons (|< < > >|) over the query.
+    QList<QWidget *> navigator(db::Query *query);
 
 private:
     db::Connection m_conn;
@@ -45,5 +47,12 @@ private:
 // " select service1.serv_no, ... from service, service1 where service1.serv_no = service.serv_no"
 // with the fields SERV_NO, SPR_NO, DESCRIP, QTY, U_NAME, P_PERU, SERV_NO_1, SERV_DATE, CUST_NAME.
 QString visitLineSql();
+
+// The visit-line grid's columns after its own leading ones: quantity, unit, price, visit, date.
+QVector<db::Column> visitLineUseColumns();
+
+// The visit-line list's print columns: the code, the given second column, then quantity, unit,
+// price, visit and date.
+QVector<LayoutColumn> visitLinePrintColumns(const LayoutColumn &second);
 
 } // namespace reports

@@ -27,30 +27,17 @@ Thistory_pt::Thistory_pt(QWidget *parent)
     Query1->setObjectName(QStringLiteral("Query1"));
     Edit1 = named(new QLineEdit, "Edit1");
     Edit1->setMaximumWidth(160);
-    DBGrid2 = grid(
-        "DBGrid2", Query1,
-        {gridColumn(QStringLiteral("SPR_NO"), QStringLiteral("รหัสยา - เวชภัณฑ์"), 110),
-         gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า - คนไข้"), 220),
-         gridColumn(QStringLiteral("QTY"), QStringLiteral("จำนวน"), 60, reports::rightAligned),
-         gridColumn(QStringLiteral("U_NAME"), QStringLiteral("หน่วยนับ"), 70),
-         gridColumn(QStringLiteral("P_PERU"), QStringLiteral("ราคา"), 80, reports::rightAligned),
-         gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขใบสำคัญ"), 110),
-         gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่ใช้"), 90)});
+    DBGrid2 =
+        grid("DBGrid2", Query1,
+             QVector<db::Column>{
+                 gridColumn(QStringLiteral("SPR_NO"), QStringLiteral("รหัสยา - เวชภัณฑ์"), 110),
+                 gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า - คนไข้"), 220)} +
+                 reports::visitLineUseColumns());
     DBGrid2->setMinimumSize(800, 380);
     SpeedButton8 = named(new QPushButton(QStringLiteral("พิมพ์")), "SpeedButton8");
     Button1 = named(new QPushButton(QStringLiteral("ดูทั้งหมด")), "Button1");
     SpeedButton2 = named(new QPushButton(QStringLiteral("เลิก")), "SpeedButton2");
-    QList<QWidget *> navigator;
-    for (const char *step : {"|<", "<", ">", ">|"})
-        navigator << new QPushButton(QLatin1String(step));
-    connect(static_cast<QPushButton *>(navigator[0]), &QPushButton::clicked, Query1,
-            &db::Query::first);
-    connect(static_cast<QPushButton *>(navigator[1]), &QPushButton::clicked, Query1,
-            &db::Query::prior);
-    connect(static_cast<QPushButton *>(navigator[2]), &QPushButton::clicked, Query1,
-            &db::Query::next);
-    connect(static_cast<QPushButton *>(navigator[3]), &QPushButton::clicked, Query1,
-            &db::Query::last);
+    const QList<QWidget *> steps = navigator(Query1);
     auto *page1 = new QWidget;
     auto *page1Layout = new QVBoxLayout(page1);
     page1Layout->addLayout(
@@ -58,7 +45,7 @@ Thistory_pt::Thistory_pt(QWidget *parent)
                      new QLabel(QStringLiteral("( กด Enter )"))}));
     page1Layout->addWidget(DBGrid2);
     page1Layout->addLayout(
-        chrome::row(navigator + QList<QWidget *>{SpeedButton8, Button1, SpeedButton2}));
+        chrome::row(steps + QList<QWidget *>{SpeedButton8, Button1, SpeedButton2}));
     SpeedButton4 = named(new QPushButton(QStringLiteral("กลับ")), "SpeedButton4");
     DBGrid1 = grid("DBGrid1", Query1,
                    {gridColumn(QStringLiteral("SPR_NO"), QStringLiteral("รหัส"), 110),
@@ -141,14 +128,8 @@ void Thistory_pt::SpeedButton8Click()
             reports::ListLayout spec;
             spec.title = QStringLiteral("ประวัติการใช้ยา-เวชภัณฑ์  รหัส ") + code;
             spec.subtitle = QStringLiteral("ชื่อ ") + name;
-            spec.columns = {
-                {QStringLiteral("รหัสยา-เวชภัณฑ์"), QStringLiteral("spr_no"), 1.3},
-                {QStringLiteral("ชื่อลูกค้า - คนไข้"), QStringLiteral("cust_name"), 2.4},
-                {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), 0.9, reports::rightAligned},
-                {QStringLiteral("หน่วยนับ"), QStringLiteral("u_name"), 0.8},
-                {QStringLiteral("ราคา/หน่วย"), QStringLiteral("p_peru"), 0.9, reports::rightAligned},
-                {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("serv_no"), 1.3},
-                {QStringLiteral("วันที่ใช้"), QStringLiteral("serv_date"), 1.1}};
+            spec.columns = reports::visitLinePrintColumns(
+                {QStringLiteral("ชื่อลูกค้า - คนไข้"), QStringLiteral("cust_name"), 2.4});
             spec.footerHeight = 4;
             listLayout(r, spec);
         });
