@@ -21,6 +21,31 @@ QVector<Field> appointmentFields()
     return f;
 }
 
+QString appointmentSelect()
+{
+    return QStringLiteral("select ") + selectList(appointmentFields()) +
+           QStringLiteral(" from service where ");
+}
+
+QVector<db::Column> appointmentGridColumns(PersonFirst first)
+{
+    const db::Column doctor = gridColumn(QStringLiteral("MAKER_NAME"), QStringLiteral("แพทย์"), 170);
+    const db::Column patient =
+        gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), 200);
+    QVector<db::Column> columns;
+    if (first == PersonFirst::Doctor)
+        columns << doctor << patient;
+    else
+        columns << patient << doctor;
+    return columns << gridColumn(QStringLiteral("APP_DATE"), QStringLiteral("วันที่นัด"), 90, centred)
+                   << gridColumn(QStringLiteral("APP_TIME"), QStringLiteral("เวลานัด"), 70, centred)
+                   << gridColumn(QStringLiteral("APP_FOR"), QStringLiteral("วัตถุประสงค์"), 220)
+                   << gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขที่ใบสำคัญ"), 110,
+                                 centred)
+                   << gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่รักษา"), 90,
+                                 centred);
+}
+
 QString appointmentCondition(const QString &datasetNo)
 {
     return QStringLiteral(" trim(app_date) <> '' and ") +

@@ -10,6 +10,14 @@ namespace reports
 
 QVector<Field> appointmentFields();
 
+// "select " + the declared fields + " from service where ".
+QString appointmentSelect();
+
+// The grid's columns: the doctor and the patient in the order the report is kept by, then the
+// appointment and its visit.
+enum class PersonFirst { Doctor, Patient };
+QVector<db::Column> appointmentGridColumns(PersonFirst first);
+
 // " app_date is not blank and the rebuilt app_date between :mBegin and :mEnd ".
 QString appointmentCondition(const QString &datasetNo);
 

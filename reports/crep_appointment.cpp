@@ -23,16 +23,7 @@ Trep_appointment::Trep_appointment(QWidget *parent)
     SpeedButton2 = makePreviewButton("SpeedButton2", QStringLiteral("&รายงาน"), 0);
     SpeedButton4 = makeExportButton("SpeedButton4", QStringLiteral("Export CSV"));
     SpeedButton1 = makeCloseButton("SpeedButton1", QStringLiteral("เ&ลิก"));
-    using reports::centred;
-    using reports::gridColumn;
-    setGridColumns(
-        {gridColumn(QStringLiteral("MAKER_NAME"), QStringLiteral("แพทย์"), 170),
-         gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), 200),
-         gridColumn(QStringLiteral("APP_DATE"), QStringLiteral("วันที่นัด"), 90, centred),
-         gridColumn(QStringLiteral("APP_TIME"), QStringLiteral("เวลานัด"), 70, centred),
-         gridColumn(QStringLiteral("APP_FOR"), QStringLiteral("วัตถุประสงค์"), 220),
-         gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขที่ใบสำคัญ"), 110, centred),
-         gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่รักษา"), 90, centred)});
+    setGridColumns(reports::appointmentGridColumns(reports::PersonFirst::Doctor));
 }
 
 void Trep_appointment::firstActivation()
@@ -54,9 +45,7 @@ int Trep_appointment::chosenLayout() const
 
 void Trep_appointment::statement()
 {
-    const QString columns = QStringLiteral("select ") +
-                            reports::selectList(reports::appointmentFields()) +
-                            QStringLiteral(" from service where ");
+    const QString columns = reports::appointmentSelect();
     const QString condition = reports::appointmentCondition(my_dataset_no);
     if (oneDoctor()) {
         Query1->addSql(columns + QStringLiteral(" maker_name = :mmCust_Name and ") + condition +

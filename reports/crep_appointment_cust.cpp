@@ -68,16 +68,7 @@ Trep_appointment_cust::Trep_appointment_cust(QWidget *parent)
     SpeedButton2 = makePreviewButton("SpeedButton2", QStringLiteral("&รายงาน"), 0);
     SpeedButton4 = makeExportButton("SpeedButton4", QStringLiteral("E&xport"));
     SpeedButton1 = makeCloseButton("SpeedButton1", QStringLiteral("เ&ลิก"));
-    using reports::centred;
-    using reports::gridColumn;
-    setGridColumns(
-        {gridColumn(QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า"), 200),
-         gridColumn(QStringLiteral("MAKER_NAME"), QStringLiteral("แพทย์"), 170),
-         gridColumn(QStringLiteral("APP_DATE"), QStringLiteral("วันที่นัด"), 90, centred),
-         gridColumn(QStringLiteral("APP_TIME"), QStringLiteral("เวลานัด"), 70, centred),
-         gridColumn(QStringLiteral("APP_FOR"), QStringLiteral("วัตถุประสงค์"), 220),
-         gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขที่ใบสำคัญ"), 110, centred),
-         gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่รักษา"), 90, centred)});
+    setGridColumns(reports::appointmentGridColumns(reports::PersonFirst::Patient));
 
     connect(personChoice, &QButtonGroup::idClicked, this, &Trep_appointment_cust::RadioGroup1Click);
     connect(searchChoice, &QButtonGroup::idClicked, this, &Trep_appointment_cust::RadioGroup2Click);
@@ -164,9 +155,7 @@ int Trep_appointment_cust::chosenLayout() const
 
 void Trep_appointment_cust::statement()
 {
-    const QString columns = QStringLiteral("select ") +
-                            reports::selectList(reports::appointmentFields()) +
-                            QStringLiteral(" from service where ");
+    const QString columns = reports::appointmentSelect();
     const QString condition = reports::appointmentCondition(my_dataset_no);
     if (personChoice->checkedId() == 1) {
         Query1->addSql(columns + QStringLiteral(" cust_name = :mmCust_Name and ") + condition +
