@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace testing
 {
 
@@ -38,6 +40,9 @@ public:
 
     // Creates the form, previews it and returns what the preview showed.
     report::Document print(printouts::ReceiptKind kind);
+    // Runs the action and returns the one report it previewed; an empty document when it
+    // previewed none or more than one.
+    report::Document printed(const std::function<void()> &action);
 
     DataFolderFixture folder{options()};
     ScriptedUi ui;

@@ -13,6 +13,7 @@
 #include "printouts/cfprn_appoint3.h"
 #include "printouts/cfprn_appoint4s.h"
 #include "printouts/cprint_appointment.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QButtonGroup>
@@ -72,16 +73,6 @@ QStringList visitsListed(const Tprint_appointment &desk)
         out << desk.Query1->value(row, "serv_no").toString();
     return out;
 }
-
-// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
-void savePicture(QWidget &form, const QString &stem)
-{
-    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
-    if (folder.isEmpty())
-        return;
-    form.resize(1366, 768);
-    form.grab().save(folder + "/" + stem + ".png");
-}
 } // namespace
 
 void AppointmentTest::init()
@@ -95,9 +86,7 @@ void AppointmentTest::init()
 
 report::Document AppointmentTest::printSlip(AppointmentSlip slip)
 {
-    const int before = f->capture.count();
-    printouts::printAppointmentSlip(slip);
-    return f->capture.count() == before + 1 ? f->capture.last() : report::Document();
+    return f->printed([slip] { printouts::printAppointmentSlip(slip); });
 }
 
 void AppointmentTest::slipPrintsTheStoredAppointment_data()
@@ -312,7 +301,7 @@ void AppointmentTest::deskEditorSavesTheFourColumns()
     QVERIFY(desk.Panel1->isVisible());
     QCOMPARE(desk.Edit3->text(), QString("ค ผู้ป่วย"));
     QVERIFY(desk.Edit3->isReadOnly());
-    savePicture(desk, "appointment-desk");
+    testing::saveWindowPicture(desk, "appointment-desk");
     const QString before =
         f->folder
             .scalar("select serv_date || process || total || cust_name || maker_name from "
