@@ -60,6 +60,8 @@ std::unique_ptr<QWidget> openReport(const QString &className);
 
 QAbstractButton *button(QWidget *form, const QString &name);
 
+// openReport as the report's own class; a fatal failure for another class.
+template <class T> std::unique_ptr<T> openReportAs(const QString &className);
 // Opens a report by class name, shown, with its date range set (Gregorian dates).
 template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to);
 void setRange(reports::ReportFrame *form, QDate from, QDate to);
@@ -83,15 +85,21 @@ template <class T> T *child(QWidget *form, const QString &name)
     return w;
 }
 
-template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to)
+template <class T> std::unique_ptr<T> openReportAs(const QString &className)
 {
     std::unique_ptr<QWidget> w = openReport(className);
     auto *form = qobject_cast<T *>(w.get());
     if (!form)
         qFatal("%s is not of the expected class", qPrintable(className));
     w.release();
-    setRange(form, from, to);
     return std::unique_ptr<T>(form);
+}
+
+template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to)
+{
+    std::unique_ptr<T> form = openReportAs<T>(className);
+    setRange(form.get(), from, to);
+    return form;
 }
 
 } // namespace testing
