@@ -1,16 +1,22 @@
 #include "app/AllForms.h"
 #include "core/cPSer.h"
+#include "platform/ui/InterfaceFont.h"
 #include "printouts/cbarcode_a12_address.h"
 #include "printouts/cbarcode_a12_address3.h"
 #include "stock/billing/cprnBill1.h"
 #include "stock/billing/creceipt.h"
 
 #include <QApplication>
+#include <sys/stat.h>
 
 int main(int argc, char *argv[])
 {
+    // What the program writes into the data folder (backups, exports, journals) is readable
+    // by the clinic's own account only.
+    umask(077);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Harnvale 5.2"));
+    ui::useInterfaceFont();
     registerAllForms();
     TPservice mainWindow;
     // The billing receipt and billing note and two label sheets live hidden for the whole

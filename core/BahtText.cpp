@@ -77,14 +77,14 @@ Amount splitAmount(const QString &text)
 {
     double value = 0;
     if (!text::parseFloat(text, value))
-        ui::fail(QStringLiteral("'%1' is not a valid amount of money").arg(text));
+        ui::fail(QStringLiteral("'%1' ไม่ใช่จำนวนเงิน").arg(text));
     const double rounded = text::roundTo(value, 2);
     Amount a;
     if (rounded <= 0)
         return a;
     if (rounded >= 1e9)
-        ui::fail(QStringLiteral("The amount %1 is too large to be written in words: the largest "
-                                "is 999,999,999.99")
+        ui::fail(QStringLiteral("จำนวนเงิน %1 มากเกินกว่าจะเขียนเป็นตัวอักษรได้ "
+                                "สูงสุด 999,999,999.99")
                      .arg(text::formatFloat(QStringLiteral("###,###,###,##0.00"), value)));
     const QString digits = text::formatFloat(QStringLiteral("000000000.00"), rounded);
     a.positive = true;

@@ -20,10 +20,10 @@ QString dailyCopyPath(const QString &dataPath, const QDate &day)
 void writeCopy(const QSqlDatabase &db, const QString &target)
 {
     if (!db::isSqlite(db))
-        ui::fail(QStringLiteral("The database of this data set is not a file that can be copied."));
+        ui::fail(QStringLiteral("ฐานข้อมูลของชุดข้อมูลนี้ไม่ใช่แฟ้มที่สำรองด้วยการคัดลอกได้"));
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
-        ui::fail(QStringLiteral("Cannot create folder \"%1\".").arg(info.absolutePath()));
+        ui::fail(QStringLiteral("สร้างโฟลเดอร์ \"%1\" ไม่ได้").arg(info.absolutePath()));
     const QString fresh = target + QStringLiteral(".new");
     QFile::remove(fresh);
     try {
@@ -33,10 +33,12 @@ void writeCopy(const QSqlDatabase &db, const QString &target)
         QFile::remove(fresh);
         throw;
     }
+    // A copy of the clinic's records is as private as the records.
+    QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) !=
         0) {
         QFile::remove(fresh);
-        ui::fail(QStringLiteral("Cannot replace \"%1\".").arg(target));
+        ui::fail(QStringLiteral("เขียนทับแฟ้ม \"%1\" ไม่ได้").arg(target));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/ui/Guard.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace datafolder
@@ -55,7 +57,8 @@ void createDatabase(const QString &path, const QString &script,
 
 QString clinicFileName()
 {
-    return QStringLiteral("clinic.db");
+    // The name the backup question tells the user to restore a copy to.
+    return QStringLiteral("Harnvale.s3db");
 }
 
 Result create(const Options &o)
@@ -120,7 +123,22 @@ Result create(const Options &o)
     if (!newClinic)
         r.password.clear();
     createDatabase(r.dataPath + QStringLiteral("dat_clinic.abs"), db::olderSchemaSql());
+    keepToOwner(r.dataPath);
     return r;
+}
+
+void keepToOwner(const QString &dataPath)
+{
+    const auto folderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto fileMode = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(dataPath, folderMode);
+    QDirIterator it(dataPath, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            QFile::setPermissions(path, it.fileInfo().isDir() ? folderMode : fileMode);
+    }
 }
 
 } // namespace datafolder

@@ -29,4 +29,8 @@ Result create(const Options &options);
 // The file name of the clinic database inside the data folder.
 QString clinicFileName();
 
+// Makes the data folder, its subfolders and files readable by their owner only: they hold
+// patients' records and the users' password hashes.
+void keepToOwner(const QString &dataPath);
+
 } // namespace datafolder

@@ -42,7 +42,7 @@ int intOrFail(const QString &part)
 {
     int n = 0;
     if (!readInt(part, n))
-        ui::fail(QStringLiteral("'%1' is not a valid integer value").arg(part));
+        ui::fail(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็ม").arg(part));
     return n;
 }
 
@@ -64,7 +64,7 @@ bool isThaiLeapYear(int thaiYear)
 void requireMonth(int month)
 {
     if (month < 1 || month > 12)
-        ui::fail(QStringLiteral("Month %1 is not a month from 1 to 12").arg(month));
+        ui::fail(QStringLiteral("เดือน %1 ไม่อยู่ในช่วง 1 ถึง 12").arg(month));
 }
 
 // Month and year that lie months after month/thaiYear (terms of up to 12 months).

@@ -43,11 +43,26 @@ int widthForCaption(QMdiSubWindow *sub)
     return text + around;
 }
 
+// A window of fixed size has nothing to maximise to.
+void withoutMaximise(QMdiSubWindow *sub)
+{
+    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
+    if (sub->windowFlags() == flags)
+        return;
+    const bool shown = sub->isVisible();
+    sub->setWindowFlags(flags);
+    if (shown)
+        sub->show();
+}
+
 QMdiSubWindow *subWindowOf(QWidget *form)
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (!sub)
         return nullptr;
+    withoutMaximise(sub);
     sub->setMinimumSize(0, 0);
     sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sub->adjustSize();

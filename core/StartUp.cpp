@@ -3,6 +3,7 @@
 #include "core/TextFiles.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Schema.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -82,6 +83,8 @@ void loadConfiguration(const QString &workingFolder, db::Connection &mainConnect
     my_app_cash = textfiles::readWhole(my_app_path + QStringLiteral("app_cash.txt"));
     my_app_drug = textfiles::readWhole(my_app_path + QStringLiteral("app_drug.txt"));
     readSettingsRows(mainConnection);
+    // A database of an older version gets the indexes and the stock balance it lacks.
+    db::upgradeClinicSchema(mainConnection.db());
 }
 
 QString embeddedDatabasePassword()

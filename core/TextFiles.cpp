@@ -11,7 +11,7 @@ QString readWhole(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        ui::fail(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
+        ui::fail(QStringLiteral("เปิดแฟ้ม \"%1\" ไม่ได้ %2").arg(path, f.errorString()));
     return QString::fromUtf8(f.readAll());
 }
 
@@ -24,7 +24,7 @@ void writeWhole(const QString &path, const QString &value)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(value.toUtf8()) < 0 || !f.commit())
-        ui::fail(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+        ui::fail(QStringLiteral("สร้างแฟ้ม \"%1\" ไม่ได้ %2").arg(path, f.errorString()));
 }
 
 } // namespace textfiles

@@ -25,10 +25,14 @@ namespace
 {
 QPointer<TPservice> mainWindow;
 
-const QString backupQuestion = QStringLiteral(
-    "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ?  แฟ้มที่สำรองจะเก็บไว้ที่ "
-    "c:\\Harnvale50\\backup\\Harnvalexx.s3db อักษร xx คือวันที่ Backup เมื่อจะนำกลับมา Restore "
-    "จะต้องลบ อักษร xx ออกก่อน จึงจะใช้งานได้ ");
+// The question names this installation's own backup folder.
+QString backupQuestion()
+{
+    return QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ?  แฟ้มที่สำรองจะเก็บไว้ที่ ") +
+           QDir::toNativeSeparators(my_app_path + QStringLiteral("backup/Harnvalexx.s3db")) +
+           QStringLiteral(" อักษร xx คือวันที่ Backup เมื่อจะนำกลับมา Restore "
+                          "จะต้องลบ อักษร xx ออกก่อน จึงจะใช้งานได้ ");
+}
 const QString closeWithoutBackupQuestion =
     QStringLiteral("สำรองข้อมูลไม่สำเร็จ  ต้องการปิดโปรแกรมโดยไม่สำรองข้อมูล หรือไม่ ?");
 const QString cannotReadThaiText =
@@ -172,6 +176,9 @@ void TPservice::applyUserLevel(int level, const QString &userName)
     m_sessionUser = user;
     main_user_level = level;
     rights::apply(m_actions, level);
+    if (level == 0)
+        for (Tpasswd *login : findChildren<Tpasswd *>())
+            login->showLoggedOut();
 }
 
 void TPservice::closeWorkWindows()
@@ -199,7 +206,7 @@ void TPservice::openDataServTools()
 
 bool TPservice::FormClose()
 {
-    if (!ui::yesNo(backupQuestion))
+    if (!ui::yesNo(backupQuestion()))
         return true;
     const bool copied = ui::guard([this] {
         backup::writeCopy(m_conn->db(), backup::dailyCopyPath(my_app_path, QDate::currentDate()));

@@ -6,6 +6,7 @@
 #include "core/Users.h"
 #include "core/cPSer.h"
 #include "db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QButtonGroup>
@@ -182,9 +183,26 @@ void Tpasswd::showLevelText(int level)
     Memo1->setPlainText(users::levelHelpText(level));
 }
 
+void Tpasswd::showLoggedOut()
+{
+    Panel1->setVisible(false);
+    Label1->clear();
+    Label1->setVisible(false);
+    BitBtn2->setVisible(false);
+    BitBtn3->setEnabled(false);
+    if (m_edit != Edit::None)
+        BitBtn7Click();
+    chrome::refit(this);
+}
+
 void Tpasswd::BitBtn1Click()
 {
     ui::guard([this] {
+        // An empty name or password never matches a user, not even one stored empty.
+        if (Edit1->text().trimmed().isEmpty() || Edit2->text().isEmpty()) {
+            Edit1->setFocus();
+            return;
+        }
         // A fresh read, so a password changed at another station counts at once.
         db::Query users(&m_conn);
         users.setSql(QStringLiteral("select * from  market"));
@@ -307,6 +325,13 @@ void Tpasswd::BitBtn6Click()
         return;
     if (DBEdit3->text() != Edit3->text()) {
         DBEdit3->setFocus();
+        return;
+    }
+    // A user without a name or (when new) without a password could never log in safely.
+    const bool noPassword = m_edit == Edit::Insert && DBEdit3->text().isEmpty();
+    if (DBEdit2->text().trimmed().isEmpty() || noPassword) {
+        ui::message(QStringLiteral("ต้องใส่ชื่อผู้ใช้ และรหัสผ่าน ..."));
+        (noPassword && !DBEdit2->text().trimmed().isEmpty() ? DBEdit3 : DBEdit2)->setFocus();
         return;
     }
     ui::guard([this] {

@@ -54,6 +54,10 @@ public:
 
     db::Query *Query1;
 
+    // Logged out from anywhere: the users panel and the greeting go, since they belong to the
+    // user who logged in here.
+    void showLoggedOut();
+
 public slots:
     void FormActivate();
     void BitBtn1Click(); // Login

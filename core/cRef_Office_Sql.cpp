@@ -54,6 +54,10 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget *parent)
         auto *e = new QLineEdit;
         e->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
         e->setMaxLength(lengths[i]);
+        // As wide as the text it holds: a name or an address line shows whole.
+        const int shown = qMin(lengths[i], 60);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(shown, QLatin1Char('n'))) +
+                           12);
         *edits[i] = e;
         form->addRow(QString::fromUtf8(labels[i]), e);
     }
@@ -119,7 +123,7 @@ void TRef_Office_Sql::FormActivate()
         QImageReader reader(logo);
         const QImage image = reader.read();
         if (image.isNull())
-            ui::fail(QStringLiteral("Cannot open file \"%1\". %2").arg(logo, reader.errorString()));
+            ui::fail(QStringLiteral("เปิดแฟ้ม \"%1\" ไม่ได้ %2").arg(logo, reader.errorString()));
         Image1->setPixmap(QPixmap::fromImage(image));
     });
     fillFields();

@@ -5,6 +5,7 @@
 #include "core/TextFiles.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -41,11 +42,7 @@ int asChoice(const QString &stored)
 // A typed offset as a number; anything else is refused before anything is stored.
 double offsetValue(const QLineEdit *edit)
 {
-    bool ok = false;
-    const double v = edit->text().trimmed().toDouble(&ok);
-    if (!ok)
-        ui::fail(QStringLiteral("'%1' is not a valid floating point value").arg(edit->text()));
-    return v;
+    return text::typedNumberOrFail(edit->text());
 }
 
 QString numberText(double v)

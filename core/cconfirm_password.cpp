@@ -2,6 +2,7 @@
 #include "core/Globals.h"
 #include "core/Users.h"
 #include "db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QFormLayout>
@@ -20,6 +21,7 @@ Tconfirm_password::Tconfirm_password(QWidget *parent)
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("รหัสผ่าน"), Edit1);
     connect(Edit1, &QLineEdit::returnPressed, this, &Tconfirm_password::Edit1KeyPress);
+    setMinimumWidth(ui::captionWidth(windowTitle()));
 }
 
 bool Tconfirm_password::confirm(QWidget *parent)

@@ -4,6 +4,8 @@
 #include "core/TextFiles.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Schema.h"
+#include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -36,6 +38,16 @@ QString repairFile(const QString &path, const QString &connName)
     if (problems == QStringList{QStringLiteral("ok")})
         problems.clear();
     return problems.join(QLatin1Char('\n'));
+}
+
+// The clinic database's stock balance formed afresh from the movement lines.
+void rebuildClinicStockBalance()
+{
+    if (my_conn_string.isEmpty())
+        return;
+    db::Connection clinic(my_conn_string, QStringLiteral("stock_repair"));
+    QSqlDatabase d = clinic.db();
+    db::inTransaction(d, [&] { db::rebuildStockBalance(d); });
 }
 
 void compactFile(const QString &path, const QString &connName)
@@ -117,7 +129,10 @@ void Tdata_serv_tools::run(Tool tool)
     bool ok = true;
     if (tool == Tool::Repair) {
         QString problems;
-        ok = ui::guard([&] { problems = repairFile(my_abs_file, m_connName); });
+        ok = ui::guard([&] {
+            problems = repairFile(my_abs_file, m_connName);
+            rebuildClinicStockBalance();
+        });
         closeOlder();
         if (ok && !problems.isEmpty()) {
             ui::error(problems);

@@ -2,11 +2,18 @@
 #include "db/Connection.h"
 #include "platform/ui/Guard.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlResult>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace db
 {
@@ -119,66 +126,346 @@ void Query::addCalculatedField(const QString &name, Calculation calc)
     m_calcs.append({name, std::move(calc)});
 }
 
-void Query::prepare(QSqlQuery &q, const QString &sql, const QVariantMap &params)
+namespace
 {
-    QStringList names;
-    const QString text = positionalSql(sql, &names);
-    q.setForwardOnly(true);
-    if (!q.prepare(text))
-        ui::fail(q.lastError().text());
-    for (const QString &n : names) {
-        const QString key = n.toLower();
-        q.addBindValue(params.contains(key) ? params.value(key) : QVariant());
+
+// The prepared statements of one connection, by SQL text. It lives as a child of the
+// connection's driver, so it goes when the connection goes; a statement the driver finalised
+// when the connection closed is prepared again.
+class StatementCache : public QObject
+{
+public:
+    struct Entry {
+        QSqlQuery query;
+        QStringList names; // parameter names in the order of the '?'
+        bool busy = false; // running now: a nested run of the same text gets its own
+    };
+
+    using QObject::QObject;
+
+    static StatementCache *of(const QSqlDatabase &db, bool create = true)
+    {
+        QSqlDriver *driver = db.driver();
+        if (!driver)
+            return nullptr;
+        auto *cache = driver->findChild<StatementCache *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!cache && create)
+            cache = new StatementCache(driver);
+        return cache;
     }
+
+    std::unordered_map<QString, Entry> entries; // elements stay where they are as it grows
+
+    void forgetIdle()
+    {
+        std::erase_if(entries, [](const auto &e) { return !e.second.busy; });
+    }
+};
+
+// Forms build their SQL from a few texts; a connection that meets very many starts afresh.
+constexpr int maxStatements = 300;
+
+bool statementAlive(const QSqlQuery &q)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
+        return h.isValid();
+    return *static_cast<void *const *>(h.constData()) != nullptr;
+}
+
+// Borrows the prepared statement of sql, binding params by name; give it back with release().
+class Statement
+{
+public:
+    Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+    {
+        StatementCache *cache = StatementCache::of(db);
+        StatementCache::Entry *entry = cache ? &cache->entries[sql] : nullptr;
+        if (entry && entry->busy)
+            entry = nullptr;
+        if (entry && !statementAlive(entry->query))
+            entry->query = QSqlQuery();
+        if (entry && entry->query.lastQuery().isEmpty()) {
+            if (cache->entries.size() > maxStatements) {
+                cache->forgetIdle();
+                entry = &cache->entries[sql];
+            }
+            prepareInto(db, sql, entry);
+        }
+        if (entry) {
+            m_entry = entry;
+            m_entry->busy = true;
+            m_query = &m_entry->query;
+            m_names = &m_entry->names;
+        } else {
+            m_own.reset(new StatementCache::Entry);
+            prepareInto(db, sql, m_own.get());
+            m_query = &m_own->query;
+            m_names = &m_own->names;
+        }
+        for (int i = 0; i < m_names->size(); ++i) {
+            const QString key = m_names->at(i).toLower();
+            m_query->bindValue(i, params.contains(key) ? params.value(key) : QVariant());
+        }
+    }
+    ~Statement()
+    {
+        m_query->finish();
+        if (m_entry)
+            m_entry->busy = false;
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    QSqlQuery &query() { return *m_query; }
+
+private:
+    static void prepareInto(const QSqlDatabase &db, const QString &sql,
+                            StatementCache::Entry *entry)
+    {
+        entry->names.clear();
+        const QString text = positionalSql(sql, &entry->names);
+        entry->query = QSqlQuery(db);
+        entry->query.setForwardOnly(true);
+        if (!entry->query.prepare(text)) {
+            const QString error = entry->query.lastError().text();
+            entry->query = QSqlQuery();
+            ui::fail(error);
+        }
+    }
+
+    StatementCache::Entry *m_entry = nullptr;
+    std::unique_ptr<StatementCache::Entry> m_own;
+    QSqlQuery *m_query = nullptr;
+    QStringList *m_names = nullptr;
+};
+
+// The SQLite statement under a Qt result, when the connection is SQLite's.
+sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(h.constData());
+}
+
+// A column of the statement's current row as the Qt driver gives it.
+QVariant sqliteValue(sqlite3_stmt *s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(s, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, column);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, column)),
+                          sqlite3_column_bytes(s, column));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+                                 sqlite3_column_bytes(s, column));
+    }
+}
+
+// The statement without its final "order by ...", for counting its rows.
+QString withoutOrderBy(const QString &sql)
+{
+    int depth = 0, last = -1;
+    QChar quote;
+    const QString lower = sql.toLower();
+    for (int i = 0; i < lower.size(); ++i) {
+        const QChar c = lower[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && lower.mid(i, 8) == QLatin1String("order by")) {
+            last = i;
+        }
+    }
+    return last < 0 ? sql : sql.left(last);
+}
+
+// Row numbers of a windowed list never come from the text: these are the list's own values.
+const QString limitParam = QStringLiteral("window_rows");
+const QString offsetParam = QStringLiteral("window_skip");
+
+} // namespace
+
+void Query::setWindow(const QString &orderField, int pageRows)
+{
+    m_windowField = orderField;
+    m_pageRows = orderField.isEmpty() ? 0 : qMax(1, pageRows);
+}
+
+Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
+                             QSqlRecord *fields) const
+{
+    Rows rows;
+    QString error;
+    {
+        Statement st(database(), sql, params);
+        QSqlQuery &q = st.query();
+        if (q.exec()) {
+            QSqlRecord record = q.record();
+            const int columns = record.count();
+            for (const auto &c : m_calcs)
+                record.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
+            // Rows keep only their values: a whole record per row costs more than the
+            // statement itself on a wide table. On SQLite they are read from the statement
+            // itself, which the driver has already stepped to the first row: the driver would
+            // turn every text into UTF-16 twice on the way.
+            if (sqlite3_stmt *s = m_calcs.isEmpty() ? sqliteStatement(q) : nullptr) {
+                int rc = sqlite3_data_count(s) > 0 ? SQLITE_ROW : SQLITE_DONE;
+                while (rc == SQLITE_ROW) {
+                    QVector<QVariant> values;
+                    values.reserve(columns);
+                    for (int i = 0; i < columns; ++i)
+                        values.append(sqliteValue(s, i));
+                    rows.append(std::move(values));
+                    rc = sqlite3_step(s);
+                }
+                if (rc != SQLITE_DONE)
+                    error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
+            } else {
+                while (q.next()) {
+                    QVector<QVariant> values;
+                    values.reserve(record.count());
+                    for (int i = 0; i < columns; ++i)
+                        values.append(q.value(i));
+                    if (!m_calcs.isEmpty()) {
+                        const QSqlRecord r = q.record();
+                        for (const auto &c : m_calcs)
+                            values.append(c.second(r));
+                    }
+                    rows.append(std::move(values));
+                }
+            }
+            if (fields)
+                *fields = record;
+        }
+        if (error.isEmpty() && q.lastError().isValid())
+            error = q.lastError().text();
+    }
+    if (!error.isEmpty())
+        ui::fail(error);
+    return rows;
+}
+
+Query::Rows Query::fetchPage(int page) const
+{
+    QVariantMap params = m_params;
+    params.insert(limitParam, m_pageRows);
+    params.insert(offsetParam, qint64(page) * m_pageRows);
+    return fetchRows(QStringLiteral("select * from (%1) as w limit :%2 offset :%3")
+                         .arg(m_sql, limitParam, offsetParam),
+                     params, nullptr);
 }
 
 void Query::open()
 {
-    QVector<QVector<QVariant>> rows;
+    Rows rows;
     QSqlRecord fields;
-    QString error;
     try {
-        QSqlQuery q(database());
-        prepare(q, m_sql, m_params);
-        if (q.exec()) {
-            fields = q.record();
-            const int columns = fields.count();
-            for (const auto &c : m_calcs)
-                fields.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
-            // Rows keep only their values: a whole record per row costs more than the
-            // statement itself on a wide table.
-            while (q.next()) {
-                QVector<QVariant> values;
-                values.reserve(fields.count());
-                for (int i = 0; i < columns; ++i)
-                    values.append(q.value(i));
-                if (!m_calcs.isEmpty()) {
-                    const QSqlRecord r = q.record();
-                    for (const auto &c : m_calcs)
-                        values.append(c.second(r));
-                }
-                rows.append(std::move(values));
-            }
+        if (isWindowed()) {
+            QVariantMap params = m_params;
+            params.insert(limitParam, m_pageRows);
+            params.insert(offsetParam, 0);
+            rows = fetchRows(QStringLiteral("select * from (%1) as w limit :%2 offset :%3")
+                                 .arg(m_sql, limitParam, offsetParam),
+                             params, &fields);
+        } else {
+            rows = fetchRows(m_sql, m_params, &fields);
         }
-        if (q.lastError().isValid())
-            error = q.lastError().text();
-        q.finish();
-    } catch (const ui::Failure &e) {
-        error = e.message();
-    }
-    if (!error.isEmpty()) {
+    } catch (const ui::Failure &) {
         close();
-        ui::fail(error);
+        throw;
     }
     emit rowsAboutToChange();
-    m_rows = std::move(rows);
+    m_pages.clear();
+    if (isWindowed()) {
+        m_known = int(rows.size());
+        m_complete = rows.size() < m_pageRows;
+        m_pages.insert(0, std::move(rows));
+        m_rows.clear();
+    } else {
+        m_rows = std::move(rows);
+    }
     m_fields = fields;
     m_open = true;
-    m_row = m_rows.isEmpty() ? -1 : 0;
+    m_row = isEmpty() ? -1 : 0;
     m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_eof = isEmpty();
     emit opened();
     emit currentChanged();
+}
+
+// A windowed list keeps a bounded number of pages; one read again costs one short statement.
+constexpr int maxPagesKept = 64;
+
+const QVector<QVariant> *Query::rowValues(int row) const
+{
+    if (row < 0 || row >= recordCount())
+        return nullptr;
+    if (!isWindowed())
+        return &m_rows.at(row);
+    const int page = row / m_pageRows;
+    auto it = m_pages.find(page);
+    if (it == m_pages.end()) {
+        Rows rows;
+        try {
+            rows = fetchPage(page);
+        } catch (const ui::Failure &) {
+            return nullptr; // drawn empty; the next look tries again
+        }
+        if (m_pages.size() >= maxPagesKept)
+            m_pages.clear();
+        it = m_pages.insert(page, std::move(rows));
+    }
+    const int at = row % m_pageRows;
+    return at < it->size() ? &it->at(at) : nullptr;
+}
+
+void Query::growTo(int known, bool complete)
+{
+    if (known > m_known) {
+        emit rowsAboutToBeAppended(m_known, known - 1);
+        m_known = known;
+        m_complete = complete;
+        emit rowsAppended();
+    } else {
+        m_complete = m_complete || complete;
+    }
+}
+
+void Query::fetchMore()
+{
+    if (!canFetchMore())
+        return;
+    const int page = m_known / m_pageRows;
+    Rows rows = fetchPage(page);
+    const int count = int(rows.size());
+    m_pages.insert(page, std::move(rows));
+    growTo(page * m_pageRows + count, count < m_pageRows);
+    if (count == 0 && m_known == 0)
+        m_complete = true;
+}
+
+void Query::fetchAll()
+{
+    if (!canFetchMore())
+        return;
+    const QSqlRecord r = selectOne(
+        database(), QStringLiteral("select count(*) from (%1) as w").arg(withoutOrderBy(m_sql)),
+        m_params);
+    growTo(r.value(0).toInt(), true);
+    m_complete = true;
 }
 
 int Query::exec()
@@ -198,34 +485,34 @@ QVariantMap Query::lowerKeys(const QVariantMap &params)
 
 int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    QSqlQuery q(db);
-    prepare(q, sql, lowerKeys(params));
+    Statement st(db, sql, lowerKeys(params));
+    QSqlQuery &q = st.query();
     if (!q.exec())
         ui::fail(q.lastError().text());
-    const int n = q.numRowsAffected();
-    q.finish();
-    return n;
+    return q.numRowsAffected();
 }
 
 QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    QSqlQuery q(db);
-    prepare(q, sql, lowerKeys(params));
+    Statement st(db, sql, lowerKeys(params));
+    QSqlQuery &q = st.query();
     if (!q.exec())
         ui::fail(q.lastError().text());
     QSqlRecord r;
     if (q.next())
         r = q.record();
-    q.finish();
     return r;
 }
 
 void Query::close()
 {
-    if (!m_open && m_rows.isEmpty())
+    if (!m_open && m_rows.isEmpty() && m_pages.isEmpty())
         return;
     emit rowsAboutToChange();
     m_rows.clear();
+    m_pages.clear();
+    m_known = 0;
+    m_complete = true;
     m_open = false;
     m_row = -1;
     m_eof = m_bof = true;
@@ -256,7 +543,7 @@ void Query::emitMove(int newRow)
 
 void Query::setRow(int row)
 {
-    if (m_rows.isEmpty())
+    if (isEmpty())
         return;
     m_bof = m_eof = false;
     emitMove(qBound(0, row, recordCount() - 1));
@@ -264,23 +551,26 @@ void Query::setRow(int row)
 
 void Query::first()
 {
-    m_eof = m_rows.isEmpty();
+    m_eof = isEmpty();
     m_bof = true;
-    if (!m_rows.isEmpty())
+    if (!isEmpty())
         emitMove(0);
 }
 
 void Query::last()
 {
+    fetchAll();
     m_eof = true;
-    m_bof = m_rows.isEmpty();
-    if (!m_rows.isEmpty())
+    m_bof = isEmpty();
+    if (!isEmpty())
         emitMove(recordCount() - 1);
 }
 
 void Query::next()
 {
     m_bof = false;
+    if (m_row + 1 >= recordCount())
+        fetchMore();
     if (m_row + 1 >= recordCount()) {
         m_eof = true;
         return;
@@ -358,27 +648,29 @@ QVariant Query::value(int row, const QString &name) const
     const int i = m_fields.indexOf(name);
     if (i < 0)
         ui::fail(QStringLiteral("Field '%1' not found").arg(name));
-    return m_rows.at(row).value(i);
+    const QVector<QVariant> *values = rowValues(row);
+    return values ? values->value(i) : QVariant();
 }
 
 QVariant Query::value(int row, int column) const
 {
-    if (row < 0 || row >= recordCount())
-        return QVariant();
-    return m_rows.at(row).value(column);
+    const QVector<QVariant> *values = rowValues(row);
+    return values ? values->value(column) : QVariant();
 }
 
-bool Query::locate(const QString &fieldName, const QVariant &value, int options)
+bool Query::locateByScan(int column, const QString &wanted, int options)
 {
-    checkField(fieldName);
-    const int col = fieldIndex(fieldName);
-    if (col < 0)
-        return false;
     const Qt::CaseSensitivity cs =
         (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const QString wanted = value.toString();
-    for (int r = 0; r < recordCount(); ++r) {
-        const QString have = m_rows.at(r).value(col).toString();
+    for (int r = 0;; ++r) {
+        if (r >= recordCount()) {
+            if (!canFetchMore())
+                return false;
+            fetchMore();
+            if (r >= recordCount())
+                return false;
+        }
+        const QString have = value(r, column).toString();
         const bool hit =
             (options & PartialKey) ? have.startsWith(wanted, cs) : have.compare(wanted, cs) == 0;
         if (hit) {
@@ -387,7 +679,102 @@ bool Query::locate(const QString &fieldName, const QVariant &value, int options)
             return true;
         }
     }
-    return false;
+}
+
+// The list is ordered by the field, so the first row that matches holds the smallest matching
+// value, and its place is the number of rows ordered before it. Both come from the index.
+bool Query::locateInWindow(const QString &field, const QString &wanted, int options, bool *found)
+{
+    const bool caseless = options & CaseInsensitive;
+    const bool prefix = options & PartialKey;
+    QString match;
+    if (prefix)
+        match = caseless ? QStringLiteral("lower(substr(%1, 1, :locate_len)) = lower(:locate_text)")
+                         : QStringLiteral("substr(%1, 1, :locate_len) = :locate_text");
+    else
+        match = caseless ? QStringLiteral("lower(%1) = lower(:locate_text)")
+                         : QStringLiteral("%1 = :locate_text");
+    const QString base = withoutOrderBy(m_sql);
+    QVariantMap params = m_params;
+    // Capitals order before small letters: the matches all lie at or after the capitalised text.
+    params.insert(QStringLiteral("locate_from"), caseless ? wanted.toUpper() : wanted);
+    params.insert(QStringLiteral("locate_text"), wanted);
+    params.insert(QStringLiteral("locate_len"), int(wanted.size()));
+    const QSqlRecord hit = selectOne(
+        database(),
+        QStringLiteral("select %1 from (%2) as w where %1 >= :locate_from and %3 order by %1"
+                       " limit 1")
+            .arg(field, base, match.arg(field)),
+        params);
+    *found = !hit.isEmpty();
+    if (!*found)
+        return true;
+    params.insert(QStringLiteral("locate_hit"), hit.value(0));
+    // Two counts rather than one with "or", so each is answered from the field's index; SQLite
+    // orders empty values first, other databases last.
+    const QString before =
+        QStringLiteral("(select count(*) from (%1) as w where %2 < :locate_hit)").arg(base, field);
+    const QString empty =
+        isSqlite(database())
+            ? QStringLiteral(" + (select count(*) from (%1) as w where %2 is null)")
+                  .arg(base, field)
+            : QString();
+    const int place =
+        selectOne(database(), QStringLiteral("select ") + before + empty, params).value(0).toInt();
+    if (place >= m_known) {
+        const int page = place / m_pageRows;
+        Rows rows = pageAround(base, field, params, place);
+        const int count = int(rows.size());
+        m_pages.insert(page, std::move(rows));
+        growTo(page * m_pageRows + count, count < m_pageRows);
+    }
+    if (place >= recordCount()) {
+        *found = false; // the rows changed between the two looks
+        return true;
+    }
+    m_bof = m_eof = false;
+    emitMove(place);
+    return true;
+}
+
+// The page that holds the located row, read from the field's index on either side of the row
+// rather than skipped to: the rows before it on its page, then it and the rows after.
+Query::Rows Query::pageAround(const QString &base, const QString &field, QVariantMap params,
+                              int place) const
+{
+    const int page = place / m_pageRows, before = place - page * m_pageRows;
+    Rows rows;
+    if (before > 0) {
+        params.insert(limitParam, before);
+        rows = fetchRows(QStringLiteral("select * from (%1) as w where %2 < :locate_hit order by"
+                                        " %2 desc limit :%3")
+                             .arg(base, field, limitParam),
+                         params, nullptr);
+        if (rows.size() < before) // empty values lead the page: read it as usual
+            return fetchPage(page);
+        std::reverse(rows.begin(), rows.end());
+    }
+    params.insert(limitParam, m_pageRows - before);
+    rows += fetchRows(QStringLiteral("select * from (%1) as w where %2 >= :locate_hit order by %2"
+                                     " limit :%3")
+                          .arg(base, field, limitParam),
+                      params, nullptr);
+    return rows;
+}
+
+bool Query::locate(const QString &fieldName, const QVariant &value, int options)
+{
+    checkField(fieldName);
+    const int col = fieldIndex(fieldName);
+    if (col < 0)
+        return false;
+    const QString wanted = value.toString();
+    bool found = false;
+    if (isWindowed() && !wanted.isEmpty() &&
+        fieldName.compare(m_windowField, Qt::CaseInsensitive) == 0 &&
+        locateInWindow(m_windowField, wanted, options, &found))
+        return found;
+    return locateByScan(col, wanted, options);
 }
 
 } // namespace db

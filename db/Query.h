@@ -3,7 +3,17 @@
 // splicing text), open/exec, the fetched rows, a current row, fields by name, locate by prefix,
 // and a signal when the current row moves. open() fetches every row and finishes the
 // statement, so no read holds a lock while the form waits for the user.
+//
+// A long pick list can be windowed instead (setWindow): open() then reads the first page, the
+// list grows a page at a time as the grid scrolls (canFetchMore/fetchMore), a row is read when
+// asked for, and locate on the ordering field asks the database where the row stands, so it
+// finds rows not fetched yet. Every page is its own finished statement.
+//
+// Statements are prepared once per SQL text and connection and reused (see StatementCache in
+// Query.cpp); parameters are bound afresh at every run, and every run is finished before it
+// returns. On SQLite the rows are read from the C library under the driver.
 
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -53,9 +63,18 @@ public:
     void refresh(); // opens again, keeping the current row by the value of keyField if set
     void setKeyField(const QString &field) { m_keyField = field; }
 
+    // Windowed reading for a list ordered by orderField (the SQL must end with that "order by"
+    // and nothing after it); pageRows 0 reads every row again at the next open.
+    void setWindow(const QString &orderField, int pageRows = 200);
+    bool isWindowed() const { return m_pageRows > 0; }
+    bool canFetchMore() const { return isWindowed() && m_open && !m_complete; }
+    void fetchMore(); // the next page of a windowed list
+    void fetchAll();  // a windowed list counts its rows and takes them all into its range
+
     bool isOpen() const { return m_open; }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return recordCount() == 0; }
+    // The rows fetched so far (a windowed list: the rows within reach of the grid).
+    int recordCount() const { return isWindowed() ? m_known : int(m_rows.size()); }
     int row() const { return m_row; } // -1 when empty
     void setRow(int row);
     void first();
@@ -96,8 +115,18 @@ signals:
     void rowsAboutToChange(); // just before the rows are replaced: followed by opened or closed
     void opened();
     void closed();
+    void rowsAboutToBeAppended(int first, int last); // a windowed list grows
+    void rowsAppended();
 
 private:
+    using Rows = QVector<QVector<QVariant>>;
+    Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
+    Rows fetchPage(int page) const;
+    Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
+    const QVector<QVariant> *rowValues(int row) const;
+    void growTo(int known, bool complete);
+    bool locateInWindow(const QString &field, const QString &wanted, int options, bool *found);
+    bool locateByScan(int column, const QString &wanted, int options);
     void emitMove(int newRow);
     void checkField(const QString &name) const;
     static QVariantMap lowerKeys(const QVariantMap &params);
@@ -108,7 +137,12 @@ private:
     QString m_sql;
     QVariantMap m_params; // keys lower-case
     QVector<QPair<QString, Calculation>> m_calcs;
-    QVector<QVector<QVariant>> m_rows; // values in the order of m_fields
+    Rows m_rows;                      // values in the order of m_fields (not windowed)
+    QString m_windowField;            // the field a windowed list is ordered by
+    int m_pageRows = 0;               // rows per page; 0 when not windowed
+    int m_known = 0;                  // windowed: rows within reach, 0 .. m_known - 1
+    bool m_complete = true;           // windowed: m_known is every row
+    mutable QHash<int, Rows> m_pages; // windowed: the pages read, by page number
     QSqlRecord m_fields;
     QString m_keyField;
     int m_row = -1;

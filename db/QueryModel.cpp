@@ -12,8 +12,41 @@ namespace db
 QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
     connect(query, &Query::rowsAboutToChange, this, &QueryModel::beginResetModel);
-    connect(query, &Query::opened, this, &QueryModel::endResetModel);
-    connect(query, &Query::closed, this, &QueryModel::endResetModel);
+    connect(query, &Query::opened, this, &QueryModel::endReset);
+    connect(query, &Query::closed, this, &QueryModel::endReset);
+    connect(query, &Query::rowsAboutToBeAppended, this, [this](int first, int last) {
+        m_changing = true;
+        beginInsertRows(QModelIndex(), first, last);
+    });
+    connect(query, &Query::rowsAppended, this, [this] {
+        endInsertRows();
+        m_changing = false;
+    });
+}
+
+// Whoever hears of new rows may ask for more at once: the list grows only once the change
+// is over.
+void QueryModel::endReset()
+{
+    m_changing = true;
+    endResetModel();
+    m_changing = false;
+}
+
+bool QueryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_query && !m_changing && m_query->canFetchMore();
+}
+
+void QueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    try {
+        m_query->fetchMore();
+    } catch (const std::exception &) {
+        // A page that cannot be read now stays unread; scrolling back asks again.
+    }
 }
 
 void QueryModel::setColumns(const QVector<Column> &columns)
@@ -88,6 +121,8 @@ void QueryModel::attachView(QTableView *view)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows as high as a line of Thai text needs, so that a grid shows as many as it can.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     for (int c = 0; c < m_columns.size(); ++c)
         if (m_columns.at(c).width > 0)
             view->setColumnWidth(c, m_columns.at(c).width);

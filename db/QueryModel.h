@@ -38,6 +38,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // A windowed query grows as the grid scrolls to its end.
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
 
     // The text a cell shows (format applied).
     QString displayText(int row, int column) const;
@@ -47,10 +50,12 @@ public:
 
 private:
     QString fieldOf(int column) const;
+    void endReset();
 
     QPointer<Query> m_query;
     QVector<Column> m_columns;
     bool m_syncing = false;
+    bool m_changing = false; // rows are being replaced or appended
 };
 
 } // namespace db

@@ -20,4 +20,14 @@ QStringList scriptStatements(const QString &script);
 // PostgreSQL server the script is translated first (db/PostgresSchema.h).
 void runScript(QSqlDatabase db, const QString &script);
 
+// Brings a clinic database made by an older version up to date: adds the speed indexes, the
+// stock balance table and its triggers when any is missing, forming the balance afresh from
+// the movement lines when any of its part was missing. Does nothing when all are there (one
+// look at the catalogue) and nothing on a database other than SQLite. Throws ui::Failure.
+void upgradeClinicSchema(QSqlDatabase db);
+
+// Forms the stock balance afresh from the movement lines (the repair tool's step); throws
+// ui::Failure. Runs inside the caller's transaction when one is open.
+void rebuildStockBalance(QSqlDatabase db);
+
 } // namespace db

@@ -375,6 +375,107 @@ create table re_order (
   pro_no varchar(15), pro_name varchar(50), pro_reorder double precision, pro_have double precision
 );
 
+-- ==== begin speed indexes ====
+-- Kept apart so that an existing database gets them at start-up (each is "if not exists").
+-- The series head comes first, then the rebuilt date or the column the list is ordered by, so
+-- the screening list, the visit search and the station queues read only their range.
+create index if not exists service_series_date on service ((substr(serv_no,1,5)), (substr(serv_date,7,4)||substr(serv_date,4,2)||substr(serv_date,1,2)));
+-- The visit number closes the name and ID indexes so that a locate's count reads the index alone.
+create index if not exists service_series_name on service ((substr(serv_no,1,5)), cust_name, serv_no);
+create index if not exists service_series_card on service ((substr(serv_no,1,5)), cust_card, serv_no);
+-- The pick pages and register searches are ordered and located by these columns.
+create index if not exists customer_name on customer (cust_name);
+create index if not exists customer_card on customer (cust_card);
+create index if not exists customer_tel on customer (cust_tel);
+create index if not exists supply_name on supply (cust_name);
+create index if not exists sale_name on sale (sale_name);
+create index if not exists maker_name on maker (mak_name);
+create index if not exists product_name on product (pro_name);
+create index if not exists sickness_name on sickness (sickness);
+-- ==== end speed indexes ====
+
+-- ==== begin stock balance ====
+-- Stock on hand per product and lot, kept by the triggers below in the same transaction as
+-- every movement line that counts: received (order1, stk_post 2) minus sold (invoice1,
+-- stk_post 1) minus dispensed (service1, stk_post 1). A line without a lot belongs to the
+-- empty lot ''. The balance always equals the sums of the lines; the maintenance tools can
+-- rebuild it from them. The triggers use only "insert ... on conflict do update" and plain
+-- updates, which mean the same on PostgreSQL once wrapped in a trigger function there.
+create table if not exists stock_balance (
+  pro_no varchar(15) not null, attrib varchar(40) not null, qty double precision not null,
+  primary key (pro_no, attrib)
+);
+
+create trigger if not exists order1_balance_insert after insert on order1
+when new.stk_post = 2 and new.pro_no is not null
+begin
+  insert into stock_balance (pro_no, attrib, qty)
+  values (new.pro_no, coalesce(new.attrib, ''), coalesce(new.pro_qty, 0))
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+create trigger if not exists order1_balance_delete after delete on order1
+when old.stk_post = 2 and old.pro_no is not null
+begin
+  update stock_balance set qty = qty - coalesce(old.pro_qty, 0)
+  where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+end;
+create trigger if not exists order1_balance_update after update of pro_no, attrib, pro_qty, stk_post on order1
+begin
+  update stock_balance set qty = qty - coalesce(old.pro_qty, 0)
+  where old.stk_post = 2 and pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty)
+  select new.pro_no, coalesce(new.attrib, ''), coalesce(new.pro_qty, 0)
+  where new.stk_post = 2 and new.pro_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+
+create trigger if not exists invoice1_balance_insert after insert on invoice1
+when new.stk_post = 1 and new.pro_no is not null
+begin
+  insert into stock_balance (pro_no, attrib, qty)
+  values (new.pro_no, coalesce(new.attrib, ''), -coalesce(new.pro_qty, 0))
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+create trigger if not exists invoice1_balance_delete after delete on invoice1
+when old.stk_post = 1 and old.pro_no is not null
+begin
+  update stock_balance set qty = qty + coalesce(old.pro_qty, 0)
+  where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+end;
+create trigger if not exists invoice1_balance_update after update of pro_no, attrib, pro_qty, stk_post on invoice1
+begin
+  update stock_balance set qty = qty + coalesce(old.pro_qty, 0)
+  where old.stk_post = 1 and pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty)
+  select new.pro_no, coalesce(new.attrib, ''), -coalesce(new.pro_qty, 0)
+  where new.stk_post = 1 and new.pro_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+
+create trigger if not exists service1_balance_insert after insert on service1
+when new.stk_post = 1 and new.spr_no is not null
+begin
+  insert into stock_balance (pro_no, attrib, qty)
+  values (new.spr_no, coalesce(new.attrib, ''), -coalesce(new.qty, 0))
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+create trigger if not exists service1_balance_delete after delete on service1
+when old.stk_post = 1 and old.spr_no is not null
+begin
+  update stock_balance set qty = qty + coalesce(old.qty, 0)
+  where pro_no = old.spr_no and attrib = coalesce(old.attrib, '');
+end;
+create trigger if not exists service1_balance_update after update of spr_no, attrib, qty, stk_post on service1
+begin
+  update stock_balance set qty = qty + coalesce(old.qty, 0)
+  where old.stk_post = 1 and pro_no = old.spr_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty)
+  select new.spr_no, coalesce(new.attrib, ''), -coalesce(new.qty, 0)
+  where new.stk_post = 1 and new.spr_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+end;
+-- ==== end stock balance ====
+
 -- The reports' indexes.
 -- Appointment reports: the range condition on the rebuilt appointment date.
 create index service_app_date on service ((substr(app_date,7,4)||substr(app_date,4,2)||substr(app_date,1,2)));

@@ -117,11 +117,10 @@ void LabelSheet::fillPosition(report::Band &band, int position)
     auto set = [&](const char *name, const QString &text) {
         band.element(QLatin1String(name))->text = text;
     };
-    // The logo stands in the working folder, beside app_path.txt.
-    const QString logoPath = QDir::current().filePath(QStringLiteral("logo.bmp"));
-    report::Element &logo = *band.element(QStringLiteral("logo"));
-    if (!logo.loadImage(logoPath))
-        ui::fail(QStringLiteral("Cannot open file \"%1\"").arg(logoPath));
+    // The logo stands in the working folder, beside app_path.txt; a label without it still
+    // prints, so a missing picture never stops the drug room.
+    band.element(QStringLiteral("logo"))
+        ->loadImage(QDir::current().filePath(QStringLiteral("logo.bmp")));
     set("clinic", my_of_name);
     if (m_layout == LabelLayout::Address)
         set("address", my_label_address);

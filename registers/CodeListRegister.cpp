@@ -1,5 +1,6 @@
 #include "registers/CodeListRegister.h"
 
+#include "db/ColumnWidth.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -42,6 +43,8 @@ CodeListRegister::CodeListRegister(const CodeListConfig &config, QWidget *parent
     for (int i = 0; i < config.entries.size() && i < 3; ++i) {
         const CodeListEntry &e = config.entries.at(i);
         *fields[i] = addLine(form, QStringLiteral("Edit%1").arg(i + 1), e.caption, e.limit);
+        if (e.limit <= 0)
+            db::fitToColumn(*fields[i], config.table, e.column);
     }
     if (config.orders.size() > 1) {
         RadioGroup_Order = new QGroupBox(QStringLiteral("  จัดเรียงโดย  "), cardPage());

@@ -2,8 +2,11 @@
 
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
+#include "db/ColumnWidth.h"
 #include "db/QueryModel.h"
 #include "platform/report/Document.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/Envelope.h"
@@ -277,6 +280,9 @@ void RegisterFrame::addCardField(const QString &column, QWidget *widget, FieldKi
                                  const QString &valueAfterAdd, bool written)
 {
     m_fields.append({column, widget, kind, valueAfterAdd, written});
+    // A box without a limit of its own takes at most what its column holds.
+    if (kind == FieldKind::Text && written && widget->property("typedLimit").toInt() <= 0)
+        db::fitToColumn(widget, m_options.table, column);
 }
 
 QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, const QString &caption,
@@ -413,6 +419,8 @@ void RegisterFrame::openMainList()
     Query1->setSql(QStringLiteral(" select * from %1 ").arg(m_options.table));
     Query1->addSql(QStringLiteral(" order by %1 ").arg(m_options.keyColumn));
     Query1->setKeyField(m_options.keyColumn);
+    // Rows are read as they are shown or moved to; locating the key asks the database.
+    Query1->setWindow(m_options.keyColumn);
     Query1->open();
 }
 
@@ -539,8 +547,7 @@ void RegisterFrame::Image2Click()
 {
     if (m_options.helpVideo.isEmpty())
         return;
-    ui::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(m_options.helpVideo)).toString());
+    shell::open(m_options.helpVideo);
 }
 
 QWidget *RegisterFrame::addFocus() const
@@ -607,10 +614,9 @@ void RegisterFrame::bindSaveParams(db::Query &statement)
             continue;
         const QString text = fieldText(f.widget);
         if (f.kind == FieldKind::Number) {
-            bool ok = false;
-            const double value = text.trimmed().toDouble(&ok);
-            if (!ok)
-                ui::fail(QStringLiteral("'%1' is not a valid number").arg(text));
+            // The number fields of the registers are prices, rates, salaries, commissions and
+            // discounts: none of them is ever negative.
+            const double value = text::typedNumberOrFail(text, text::NumberRule::NotNegative);
             statement.setParam(QStringLiteral("p") + f.column, value);
         } else {
             statement.setParam(QStringLiteral("p") + f.column, text);
@@ -796,6 +802,7 @@ void RegisterFrame::loadSearchList()
 {
     Query_Search->setSql(m_options.search.sql);
     Query_Search->addSql(QStringLiteral(" order by %1 ").arg(searchColumn()));
+    Query_Search->setWindow(searchColumn());
     Query_Search->open();
     m_loadedSearchChoice = searchChoice();
     // Names and card numbers shown whole rather than cut at a default width.

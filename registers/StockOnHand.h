@@ -7,6 +7,11 @@
 //
 // The product register shows the figure from the lines alone; the visit stations' stock test
 // adds the product's stored opening quantity pro_total (empty counts as 0).
+//
+// The figure is read from the table stock_balance, which triggers keep equal to the sums of
+// the lines in the same transaction as every line written (db/schema.sql); the maintenance
+// tools rebuild it from the lines (db::rebuildStockBalance). The older embedded file keeps no
+// balance: there the figure is summed from its lines.
 
 #include <QSqlDatabase>
 #include <QString>

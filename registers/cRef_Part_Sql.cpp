@@ -170,10 +170,10 @@ void TRef_Part_Sql::buildCard()
     addCardField(QStringLiteral("how_to_4"), Edit5);
     addCardField(QStringLiteral("rem"), Memo1);
 
-    // The Enter order of this card is not a single chain: the label text leads back to the
-    // drug type, and the reorder point back to the code.
-    m_enterNext = {{Edit1, Edit2},     {Edit2, Edit3},  {Edit3, Edit4},     {Edit4, ComboBox1},
-                   {Memo1, ComboBox2}, {Edit5, Edit6},  {Edit6, ComboBox1}, {Edit7, Edit8},
+    // The Enter order of this card is not a single chain: the stock flag leads on to the tax
+    // rate and prices, and the reorder point back to the code.
+    m_enterNext = {{Edit1, Edit2},     {Edit2, Edit3},  {Edit3, Edit4}, {Edit4, ComboBox1},
+                   {Memo1, ComboBox2}, {Edit5, Edit6},  {Edit6, Edit7}, {Edit7, Edit8},
                    {Edit8, Edit9},     {Edit9, Edit10}, {Edit10, Edit1}};
     m_choiceNext = {
         {ComboBox1, Memo1}, {ComboBox2, ComboBox3}, {ComboBox3, ComboBox4}, {ComboBox4, Edit5}};

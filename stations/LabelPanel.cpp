@@ -2,6 +2,7 @@
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Query.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "printouts/LabelSheet.h"
@@ -56,10 +57,9 @@ LabelTraits labelTraits(Station station)
 
 bool toMillimetres(const QString &text, double &value)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
+    const bool ok = text::typedNumber(text, text::NumberRule::Any, value);
     if (!ok)
-        ui::error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        ui::error(QStringLiteral("'%1' ไม่ใช่ตัวเลข").arg(text));
     return ok;
 }
 

@@ -28,7 +28,7 @@ bool layoutSetting(const QString &text, int &layout)
     layout = printouts::layoutNumber(text);
     if (layout >= 0 || text.trimmed() == QLatin1String("-1"))
         return true;
-    ui::error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    ui::error(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็ม").arg(text));
     return false;
 }
 

@@ -2,6 +2,8 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
+#include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -9,6 +11,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
 #include "stations/AppointmentPage.h"
 #include "stations/LabTests.h"
@@ -219,8 +222,8 @@ void StationFrame::buildControls()
     Panel3 = named(new QWidget, "Panel3");
     auto *queue = new QHBoxLayout(Panel3);
     queue->setContentsMargins(0, 0, 0, 0);
-    DateTimePicker1 = named(new QDateEdit, "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit, "DateTimePicker2");
+    DateTimePicker1 = named(new ui::ThaiDateEdit, "DateTimePicker1");
+    DateTimePicker2 = named(new ui::ThaiDateEdit, "DateTimePicker2");
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -241,7 +244,8 @@ void StationFrame::buildControls()
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
     auto *grid = new QGridLayout;
-    body->addLayout(grid, 3);
+    grid->setVerticalSpacing(2); // every row of the header on a laptop screen
+    body->addLayout(grid, 1);
     int row = 0;
     auto add = [&](const QString &caption, QWidget *w, int col = 0, int span = 1) {
         auto *l = new QLabel(caption);
@@ -330,10 +334,25 @@ void StationFrame::buildControls()
     add(QStringLiteral("บันทึกการรักษา"), Memo2, 0, 3);
     grid->addWidget(Button19, row, 4);
     ++row;
+    const std::pair<QWidget *, const char *> boxColumns[] = {
+        {Edit119, "cust_no"},   {Edit120, "cust_name"},
+        {Edit132, "cust_card"}, {ComboBox2, "maker_name"},
+        {Edit33, "room_no"},    {Edit126, "damage"},
+        {Edit30, "sickness"},   {Edit32, "sick_group"},
+        {Memo1, "rem"},         {Memo2, "rem2"}};
+    for (const auto &[box, column] : boxColumns)
+        db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
 
     // Photo, clinic picture, state, end of step
-    auto *side = new QVBoxLayout;
-    body->addLayout(side, 1);
+    // On the right: the pictures and the state above the lines, so that on a laptop screen the
+    // lines grid stands beside the header instead of below its last row.
+    auto *right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    auto *side = new QHBoxLayout;
+    right->addLayout(side);
+    auto *photo = new QVBoxLayout;
+    side->addLayout(photo);
+    auto *state = new QVBoxLayout;
     Image1 = named(new QLabel, "Image1");
     Image1->setFixedSize(120, 140);
     Image1->setScaledContents(true);
@@ -342,9 +361,12 @@ void StationFrame::buildControls()
     ClinicPicture = named(new QLabel, "ClinicPicture");
     ClinicPicture->setFixedSize(160, 110);
     ClinicPicture->setScaledContents(true);
-    side->addWidget(Image1);
-    side->addWidget(PhotoName);
-    side->addWidget(ClinicPicture);
+    photo->addWidget(Image1);
+    photo->addWidget(PhotoName);
+    photo->addStretch();
+    side->addWidget(ClinicPicture, 0, Qt::AlignTop);
+    side->addLayout(state);
+    side->addStretch();
     stateChoice = new QButtonGroup(this);
     RadioGroup10 =
         chrome::radioGroup("RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
@@ -352,16 +374,16 @@ void StationFrame::buildControls()
                             m_traits.station == Station::Paid ? QStringLiteral("ชำระเงิน")
                                                               : QStringLiteral("รับยา-จ่ายเงินแล้ว")},
                            stateChoice);
-    side->addWidget(RadioGroup10);
+    state->addWidget(RadioGroup10);
     businessChoice = new QButtonGroup(this);
     RadioGroup1 =
         chrome::radioGroup("RadioGroup1", QStringLiteral("  สินค้า  "),
                            {QStringLiteral("ทั่วไป"), QStringLiteral("ที่ขาย")}, businessChoice);
     RadioGroup1->hide();
-    side->addWidget(RadioGroup1);
+    state->addWidget(RadioGroup1);
     Button34 = named(new QPushButton(m_traits.endStepCaption), "Button34");
-    side->addWidget(Button34);
-    side->addStretch();
+    state->addWidget(Button34);
+    state->addStretch();
 
     // Totals
     auto *totals = new QHBoxLayout;
@@ -390,7 +412,6 @@ void StationFrame::buildControls()
     totals->addWidget(new QLabel(QStringLiteral("รวมเงิน")));
     totals->addWidget(Label28);
     totals->addStretch();
-    page->addLayout(totals);
 
     // Inner pages: screening rows and the lines
     PageControl2 = named(new QTabWidget, "PageControl2");
@@ -425,7 +446,8 @@ void StationFrame::buildControls()
     Panel15 = named(new QWidget(TabSheet1), "Panel15");
     PageControl2->addTab(TabSheetScreening, QStringLiteral("การคัดกรอง"));
     PageControl2->addTab(TabSheet5, QStringLiteral("รายการยา"));
-    page->addWidget(PageControl2, 1);
+    right->addWidget(PageControl2, 1);
+    right->addLayout(totals);
 
     m_lineModel = new db::QueryModel(q_service1, this);
     m_lineModel->setColumns(
@@ -437,6 +459,9 @@ void StationFrame::buildControls()
          column(QStringLiteral("p_peru"), QStringLiteral("ราคา/หน่วย"), gridMask),
          column(QStringLiteral("sum"), QStringLiteral("จำนวนเงิน"), gridMask)});
     m_lineModel->attachView(DBGrid2);
+    // The figures take what they need; the drug's name takes the rest of the grid.
+    DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_screeningModel = new db::QueryModel(QueryFilter, this);
     m_screeningModel->setColumns({column(QStringLiteral("inv_date"), QStringLiteral("วันที่")),
                                   column(QStringLiteral("weight"), QStringLiteral("น้ำหนัก")),
@@ -711,6 +736,7 @@ void StationFrame::LoadVisitQueue()
         Table1->setParam(QStringLiteral("mEnd"),
                          sortableText(DateToThaiStr(DateTimePicker2->date())));
         Table1->setParam(QStringLiteral("p_room"), ComboBox1->currentText());
+        m_queueRoom = ComboBox1->currentText();
     }
     if (t.listedState >= 0)
         Table1->addSql(QStringLiteral(" and process = %1 ").arg(t.listedState));
@@ -803,8 +829,8 @@ void StationFrame::LoadVisit()
     ComboBox2->setEditText(v.text(QStringLiteral("maker_name")));
     m_heldSettled = v.integer(QStringLiteral("fg_ok"));
     m_heldState = v.integer(QStringLiteral("process"));
-    if (QAbstractButton *b = stateChoice->button(m_heldState))
-        b->setChecked(true);
+    // An empty list has no visit whose state could be shown.
+    chrome::setChoice(stateChoice, v.isEmpty() ? -1 : m_heldState);
 
     const db::Query &c = *QueryCustomer;
     const QString custNo = c.text(QStringLiteral("cust_no"));
@@ -1034,75 +1060,82 @@ void StationFrame::SaveVisit()
 
     const QString custNo = Edit119->text();
     LookupDoctor(ComboBox2->currentText());
-    ComputeVisitTotals();
-    ShowVisitTotals();
-    const QVariantMap values{
-        {QStringLiteral("ppbill"),
-         m_heldDate.mid(8, 2) + m_heldDate.mid(3, 2) + m_heldServNo.mid(4, 1) + custNo},
-        {QStringLiteral("pof_no"), m_ofNo},
-        {QStringLiteral("pserv_date"), m_heldDate},
-        {QStringLiteral("pcust_no"), custNo},
-        {QStringLiteral("pcust_name"), Edit120->text()},
-        {QStringLiteral("pcust_card"), Edit132->text()},
-        {QStringLiteral("pcust_cre"), m_heldCredit},
-        {QStringLiteral("pdiscount"), discount},
-        {QStringLiteral("psdisc"), m_totals.discount},
-        {QStringLiteral("ptax"), int(m_vatRate)},
-        {QStringLiteral("pstax"), m_totals.vat},
-        {QStringLiteral("pdamage"), Edit126->text()},
-        {QStringLiteral("psickness"), Edit30->text()},
-        {QStringLiteral("psick_group"), Edit32->text()},
-        {QStringLiteral("precieve_no"), QString("")},
-        {QStringLiteral("proom_no"), Edit33->text()},
-        {QStringLiteral("pmaker_no"), m_doctorCode},
-        {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
-        {QStringLiteral("pmaker_perc"), m_doctorShare},
-        {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
-        {QStringLiteral("peval_date"), QString("")},
-        {QStringLiteral("pfini_date"), QString("")},
-        {QStringLiteral("precv_date"), QString("")},
-        {QStringLiteral("pdue_date"), m_heldDue},
-        {QStringLiteral("psum"), m_totals.sum},
-        {QStringLiteral("ptotal"), m_totals.total},
-        {QStringLiteral("prem"), Memo1->toPlainText()},
-        {QStringLiteral("prem2"), Memo2->toPlainText()},
-        {QStringLiteral("pearnest"), 0},
-        {QStringLiteral("pservice"), 0},
-        {QStringLiteral("pspart"), 0},
-        {QStringLiteral("pfp"), QString("")},
-        {QStringLiteral("pf_ok"), QString("")},
-        {QStringLiteral("pfg_ok"), m_heldSettled},
-        {QStringLiteral("pwarn_term"), QString("")},
-        {QStringLiteral("pwarn_date"), QString("")},
-        {QStringLiteral("pspr_no"), QStringLiteral("0")},
-        {QStringLiteral("ptype_business"), QString::number(qMax(0, businessChoice->checkedId()))},
-        // Sortable text: the payment counter orders its list by it.
-        {QStringLiteral("pserv_time"),
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {QStringLiteral("pserv_no"), m_heldServNo},
+    // The totals are read from the lines and written under one write lock: a line saved by
+    // another station in between would otherwise be missing from the stored sum.
+    const auto headerValues = [&] {
+        return QVariantMap{
+            {QStringLiteral("ppbill"),
+             m_heldDate.mid(8, 2) + m_heldDate.mid(3, 2) + m_heldServNo.mid(4, 1) + custNo},
+            {QStringLiteral("pof_no"), m_ofNo},
+            {QStringLiteral("pserv_date"), m_heldDate},
+            {QStringLiteral("pcust_no"), custNo},
+            {QStringLiteral("pcust_name"), Edit120->text()},
+            {QStringLiteral("pcust_card"), Edit132->text()},
+            {QStringLiteral("pcust_cre"), m_heldCredit},
+            {QStringLiteral("pdiscount"), discount},
+            {QStringLiteral("psdisc"), m_totals.discount},
+            {QStringLiteral("ptax"), int(m_vatRate)},
+            {QStringLiteral("pstax"), m_totals.vat},
+            {QStringLiteral("pdamage"), Edit126->text()},
+            {QStringLiteral("psickness"), Edit30->text()},
+            {QStringLiteral("psick_group"), Edit32->text()},
+            {QStringLiteral("precieve_no"), QString("")},
+            {QStringLiteral("proom_no"), Edit33->text()},
+            {QStringLiteral("pmaker_no"), m_doctorCode},
+            {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
+            {QStringLiteral("pmaker_perc"), m_doctorShare},
+            {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
+            {QStringLiteral("peval_date"), QString("")},
+            {QStringLiteral("pfini_date"), QString("")},
+            {QStringLiteral("precv_date"), QString("")},
+            {QStringLiteral("pdue_date"), m_heldDue},
+            {QStringLiteral("psum"), m_totals.sum},
+            {QStringLiteral("ptotal"), m_totals.total},
+            {QStringLiteral("prem"), Memo1->toPlainText()},
+            {QStringLiteral("prem2"), Memo2->toPlainText()},
+            {QStringLiteral("pearnest"), 0},
+            {QStringLiteral("pservice"), 0},
+            {QStringLiteral("pspart"), 0},
+            {QStringLiteral("pfp"), QString("")},
+            {QStringLiteral("pf_ok"), QString("")},
+            {QStringLiteral("pfg_ok"), m_heldSettled},
+            {QStringLiteral("pwarn_term"), QString("")},
+            {QStringLiteral("pwarn_date"), QString("")},
+            {QStringLiteral("pspr_no"), QStringLiteral("0")},
+            {QStringLiteral("ptype_business"),
+             QString::number(qMax(0, businessChoice->checkedId()))},
+            // Sortable text: the payment counter orders its list by it.
+            {QStringLiteral("pserv_time"),
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+            {QStringLiteral("pserv_no"), m_heldServNo},
+        };
     };
     // The state is left as it stands: an end of step or a payment made meanwhile by another
     // station must not be undone by this save.
     int written = 0;
     try {
-        written = db::Query::execute(
-            m_conn.db(),
-            QStringLiteral(
-                " update service  set  pbill=:ppbill,of_no=:pof_no,serv_date=:pserv_date, "
-                " cust_no=:pcust_no,cust_name=:pcust_name,cust_card=:pcust_card,"
-                "cust_cre=:pcust_cre,discount=:pdiscount, "
-                " sdisc=:psdisc,tax=:ptax,stax=:pstax, "
-                " damage=:pdamage,sickness=:psickness,sick_group=:psick_group,"
-                "recieve_no=:precieve_no,room_no=:proom_no,maker_no=:pmaker_no,"
-                "maker_name=:pmaker_name,maker_perc=:pmaker_perc, "
-                " for_maker=:pfor_maker,eval_date=:peval_date,fini_date=:pfini_date,"
-                "recv_date=:precv_date,due_date=:pdue_date, "
-                " sum=:psum,total=:ptotal,rem=:prem, "
-                " rem2=:prem2,earnest=:pearnest,service=:pservice,spart=:pspart, "
-                " fp=:pfp,f_ok=:pf_ok,fg_ok=:pfg_ok,warn_term=:pwarn_term,warn_date=:pwarn_date, "
-                " spr_no=:pspr_no,type_business=:ptype_business,serv_time=:pserv_time "
-                " where serv_no =:pserv_no "),
-            values);
+        db::inTransaction(m_conn.db(), [&] {
+            ComputeVisitTotals();
+            written = db::Query::execute(
+                m_conn.db(),
+                QStringLiteral(
+                    " update service  set  pbill=:ppbill,of_no=:pof_no,serv_date=:pserv_date, "
+                    " cust_no=:pcust_no,cust_name=:pcust_name,cust_card=:pcust_card,"
+                    "cust_cre=:pcust_cre,discount=:pdiscount, "
+                    " sdisc=:psdisc,tax=:ptax,stax=:pstax, "
+                    " damage=:pdamage,sickness=:psickness,sick_group=:psick_group,"
+                    "recieve_no=:precieve_no,room_no=:proom_no,maker_no=:pmaker_no,"
+                    "maker_name=:pmaker_name,maker_perc=:pmaker_perc, "
+                    " for_maker=:pfor_maker,eval_date=:peval_date,fini_date=:pfini_date,"
+                    "recv_date=:precv_date,due_date=:pdue_date, "
+                    " sum=:psum,total=:ptotal,rem=:prem, "
+                    " rem2=:prem2,earnest=:pearnest,service=:pservice,spart=:pspart, "
+                    " fp=:pfp,f_ok=:pf_ok,fg_ok=:pfg_ok,warn_term=:pwarn_term,warn_date=:pwarn_"
+                    "date, "
+                    " spr_no=:pspr_no,type_business=:ptype_business,serv_time=:pserv_time "
+                    " where serv_no =:pserv_no "),
+                headerValues());
+        });
     } catch (const std::exception &) {
         written = 0;
     }
@@ -1110,6 +1143,7 @@ void StationFrame::SaveVisit()
         ui::message(saveFailed);
         return;
     }
+    ShowVisitTotals();
     try {
         lockFields();
         m_mode = QStringLiteral("normal");
@@ -1276,16 +1310,16 @@ void StationFrame::SpeedButton15Click()
 
 void StationFrame::fitIntoClientArea()
 {
-    // The window keeps its fixed size, but never reaches below the main window's client
-    // area: the page scrolls instead, with room for its scroll bar.
+    // The window takes the main window's whole client area, at a fixed size: the lines grid
+    // gets every row the screen has room for. On a smaller screen the page scrolls.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!sub || !sub->mdiArea())
         return;
-    const int room = sub->mdiArea()->viewport()->height() - sub->y();
-    if (room <= 0 || sub->height() <= room)
+    const QSize area = sub->mdiArea()->viewport()->size();
+    const QSize room(area.width() - sub->x(), area.height() - sub->y());
+    if (room.width() <= 0 || room.height() <= 0)
         return;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    sub->setFixedSize(sub->width() + bar, room);
+    sub->setFixedSize(room);
 }
 
 void StationFrame::SpeedButton2Click()
@@ -1355,7 +1389,7 @@ void StationFrame::PageControl2Change()
 void StationFrame::Image2Click()
 {
     if (!m_traits.helpVideo.isEmpty())
-        ui::openUrl(m_traits.helpVideo);
+        shell::open(m_traits.helpVideo);
 }
 
 QWidget *StationFrame::nextInEnterOrder(QWidget *from) const

@@ -52,6 +52,8 @@ public:
     QString prefix(int n) const { return m_prefix[qBound(1, n, 4) - 1]; }
     // The series head of the tax mode; empty for a mode that names no series.
     QString seriesHead() const;
+    // The room box's text when the queue was last loaded: the visit search keeps to it.
+    const QString &queueRoom() const { return m_queueRoom; }
     QString officeNo() const { return m_ofNo; }
     // The clinic header as the window keeps it: name, address 1 and 2, province, postcode.
     QStringList clinicAddress() const { return {m_ofName, m_ofAdd1, m_ofAdd2, m_ofAdd4, m_ofZip}; }
@@ -202,6 +204,7 @@ protected:
     db::Connection m_conn;
     bool m_setUp = false;
     QString m_mode = QStringLiteral("normal");
+    QString m_queueRoom; // the room of the last queue load
     int m_tag = 0;
     QString m_taxMode;
     double m_vatRate = 0;

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,9 @@ void VisitLines::buildPanel()
     m_productModel->setColumns({{QStringLiteral("pro_no"), QStringLiteral("รหัส")},
                                 {QStringLiteral("pro_name"), QStringLiteral("ชื่อ")}});
     m_productModel->attachView(DBGrid5);
+    // A drug's whole name: the code takes what it needs, the name the rest of the list.
+    DBGrid5->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     auto box = [&](const char *name, const QString &caption, int row, int col) {
         auto *e = named(new QLineEdit, name);
@@ -161,11 +165,27 @@ void VisitLines::SpeedButton3Click()
             return;
         }
         OpenLineEntry();
-        if (Details)
-            Details->clear();
+        clearEntry();
         openProductList();
         Edit20->setFocus();
     });
+}
+
+void VisitLines::clearEntry()
+{
+    // A new line starts from nothing: a code typed now is not added to the last one, and
+    // Enter cannot save the previous product again.
+    for (QLineEdit *box : {Edit20, Edit22, Edit23, Edit25, Edit24})
+        box->clear();
+    if (Details)
+        Details->clear();
+    Label54->clear();
+    Label57->clear();
+    m_code.clear();
+    m_name.clear();
+    m_group.clear();
+    m_lot.clear();
+    m_stockFlag.clear();
 }
 
 void VisitLines::placePanel()
@@ -268,6 +288,10 @@ void VisitLines::pickProduct(PickFrom from)
     Query_Accessory->setParam(QStringLiteral("ppro_no"), List_Part->text(column));
     Query_Accessory->open();
     const db::Query &p = *Query_Accessory;
+    // Details typed for one product do not belong to another; picking the same product again
+    // (Enter in the details box) keeps them.
+    if (Details && p.text(QStringLiteral("pro_no")) != m_code)
+        Details->clear();
     m_code = p.text(QStringLiteral("pro_no"));
     m_name = p.text(QStringLiteral("pro_name"));
     m_group = p.text(QStringLiteral("pro_group"));
@@ -343,18 +367,29 @@ void VisitLines::Button17Click()
         m_frame->Panel2->show();
 }
 
+double VisitLines::numberOf(QLineEdit *box, double (*read)(const QString &))
+{
+    try {
+        return read(box->text());
+    } catch (const ui::Failure &) {
+        box->setFocus(); // the refusal's box is where the user corrects it
+        throw;
+    }
+}
+
 void VisitLines::SaveVisitLine()
 {
     VisitLine line;
     line.servNo = m_frame->Edit18->text();
-    line.qty = amountOf(Edit22->text());
-    line.unitPrice = amountOf(Edit23->text());
+    // A quantity of zero or less would raise the stock on hand; no figure may be negative.
+    line.qty = numberOf(Edit22, quantityOf);
+    line.unitPrice = numberOf(Edit23, amountOf);
     line.unitName = Label54->text();
     line.writesDetails = Details != nullptr;
     if (Details)
         line.details = Details->text();
-    line.discPercent = amountOf(Edit24->text());
-    line.taxRate = amountOf(Edit25->text());
+    line.discPercent = numberOf(Edit24, amountOf);
+    line.taxRate = numberOf(Edit25, amountOf);
     line.productNo = m_code;
     line.name = m_name;
     line.group = m_group;

@@ -75,6 +75,9 @@ private:
     void pickProduct(PickFrom from);
     void showAvailable();
     void SaveVisitLine();
+    // The box's number by read (amountOf, quantityOf); refused: the focus goes to the box.
+    double numberOf(QLineEdit *box, double (*read)(const QString &));
+    void clearEntry();                                      // the add command's empty panel
     void closePanel();
     void setLineCommandsEnabled(bool enabled);
     bool searchMatchesPick() const;

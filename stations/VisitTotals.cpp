@@ -1,4 +1,5 @@
 #include "stations/VisitTotals.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Guard.h"
 
 #include <cmath>
@@ -29,13 +30,14 @@ double doctorShare(double percent, double net)
     return percent > 0 ? percent * net / 100 : 0;
 }
 
-double amountOf(const QString &text)
+double amountOf(const QString &typed)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        ui::fail(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
+    return text::typedNumberOrFail(typed, text::NumberRule::NotNegative);
+}
+
+double quantityOf(const QString &typed)
+{
+    return text::typedNumberOrFail(typed, text::NumberRule::Positive);
 }
 
 } // namespace stations

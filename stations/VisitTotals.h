@@ -31,7 +31,10 @@ VisitTotals computeVisitTotals(const QVector<VisitLineAmount> &lines, const QStr
 // The doctor's share of a net amount: percent × net / 100 when the percent is above 0.
 double doctorShare(double percent, double net);
 
-// A typed amount as a number; ui::Failure with the conversion's message when it is none.
+// A typed amount (a price, a discount, a rate) as a number; ui::Failure with the reason when
+// it is none or negative.
 double amountOf(const QString &text);
+// A typed quantity: above 0, or ui::Failure with the reason.
+double quantityOf(const QString &text);
 
 } // namespace stations

@@ -1,12 +1,15 @@
 #include "stations/cFilter.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
+#include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "registers/PatientPhoto.h"
 #include "stations/VisitNumbering.h"
 #include "stations/cfprn_filter3.h"
@@ -199,8 +202,8 @@ void TFilter::buildMainPage(QWidget *page)
     auto caption = [&](const QString &text) { return new QLabel(text, page); };
     int row = 0;
 
-    DateTimePicker1 = named(new QDateEdit(page), QStringLiteral("DateTimePicker1"));
-    DateTimePicker2 = named(new QDateEdit(page), QStringLiteral("DateTimePicker2"));
+    DateTimePicker1 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker1"));
+    DateTimePicker2 = named(new ui::ThaiDateEdit(page), QStringLiteral("DateTimePicker2"));
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -323,6 +326,17 @@ void TFilter::buildMainPage(QWidget *page)
     Image3 = named(new QToolButton(page), QStringLiteral("Image3"));
     Image3->setText(QStringLiteral("?"));
     grid->addWidget(Image3, 0, 7);
+
+    // Each box takes at most what its column holds.
+    const std::pair<QWidget *, const char *> screeningColumns[] = {
+        {Edit33, "weight"}, {Edit37, "height"}, {Edit34, "sys"},  {Edit35, "dia"},
+        {Edit36, "pulse"},  {Edit21, "etc1"},   {Edit22, "etc2"}, {Edit23, "etc3"}};
+    for (const auto &[box, column] : screeningColumns)
+        db::fitToColumn(box, QStringLiteral("filter"), QLatin1String(column));
+    const std::pair<QWidget *, const char *> visitColumns[] = {
+        {ComboBox2, "maker_name"}, {Edit25, "room_no"}, {Edit126, "damage"}};
+    for (const auto &[box, column] : visitColumns)
+        db::fitToColumn(box, QStringLiteral("service"), QLatin1String(column));
 
     m_patientOrder = {Edit119, Edit132, Edit120, Edit5,   Edit3,   Edit1, Edit129,
                       Edit128, Edit121, Edit122, Edit123, Edit124, Memo1};
@@ -914,11 +928,16 @@ void TFilter::DeleteScreeningVisit()
             return;
         QSqlDatabase d = m_conn.db();
         const QString servNo = Table1->text("serv_no");
-        const QSqlRecord line = db::Query::selectOne(
-            d, " select serv_no from service1 where serv_no =:pserv_no ", {{"pserv_no", servNo}});
-        if (!line.isEmpty()) {
-            ui::message(QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
-                                       "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน..."));
+        const QString hasLinesRefusal = QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
+                                                       "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
+        const auto hasLines = [&] {
+            return !db::Query::selectOne(d,
+                                         " select serv_no from service1 where serv_no =:pserv_no ",
+                                         {{"pserv_no", servNo}})
+                        .isEmpty();
+        };
+        if (hasLines()) {
+            ui::message(hasLinesRefusal);
             return;
         }
         if (!ui::yesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
@@ -927,8 +946,14 @@ void TFilter::DeleteScreeningVisit()
         }
         m_mode = QStringLiteral("Delete");
         const auto series = visitnum::seriesForTag(m_tag, m_prefix1, m_prefix2);
+        // A line saved by another station while the question was open would be left without
+        // its visit, so the test is repeated under the write lock.
+        bool linesAppeared = false;
         const bool deleted =
             series && db::tryTransaction(d, [&] {
+                linesAppeared = hasLines();
+                if (linesAppeared)
+                    ui::fail(hasLinesRefusal);
                 db::Query::execute(d, " delete from filter where inv_no =:pinv_no ",
                                    {{"pinv_no", servNo}});
                 db::Query::execute(d, " delete from service where serv_no =:pserv_no ",
@@ -936,6 +961,10 @@ void TFilter::DeleteScreeningVisit()
                 visitnum::recomputeCounter(d, *series, my_dataset_no);
             });
         m_mode = QStringLiteral("normal");
+        if (linesAppeared) {
+            ui::message(hasLinesRefusal);
+            return;
+        }
         // told only once the delete is committed
         if (!deleted) {
             ui::message(QStringLiteral("ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
@@ -1202,7 +1231,5 @@ bool TFilter::eventFilter(QObject *watched, QEvent *event)
 
 void TFilter::Image3Click()
 {
-    ui::openUrl(QUrl::fromLocalFile(
-                    QDir::current().absoluteFilePath(QStringLiteral("help_clinic/hv_filter.mp4")))
-                    .toString());
+    shell::open(QStringLiteral("help_clinic/hv_filter.mp4"));
 }

@@ -1,11 +1,13 @@
 #include "stations/cPaid.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/report/Band.h"
 #include "platform/text/FormatFloat.h"
+#include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "printouts/ReceiptDispatch.h"
@@ -51,7 +53,7 @@ void TPaid::buildCounter()
     StationFrame::Button1->hide();
 
     // The amount display over the background picture.
-    ClinicPicture->setFixedSize(420, 120);
+    ClinicPicture->setFixedSize(360, 120);
     Label21 = new QLabel(ClinicPicture);
     Label21->setObjectName(QStringLiteral("Label21"));
     Label21->setAlignment(Qt::AlignCenter);
@@ -80,6 +82,12 @@ void TPaid::buildCounter()
     bar->addWidget(HelpImage);
     bar->addStretch();
     static_cast<QVBoxLayout *>(TabSheet1->layout())->insertWidget(1, payBar);
+
+    // The counter's help is the picture beside the pay buttons; the toolbar's place of it
+    // stays empty, and the visit-number lookup carries a caption of its own.
+    Image2->hide();
+    SpeedButton5->setText(QStringLiteral("ค้นหาเลขที่"));
+    SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
 
     // The counter has no screening tab: its inner page is the lines.
     PageControl2->removeTab(PageControl2->indexOf(TabSheetScreening));
@@ -222,12 +230,16 @@ void TPaid::openPanel(PanelMode mode)
 {
     m_panelMode = mode;
     m_panelServNo = Table1->text(QStringLiteral("serv_no"));
-    Panel15->setGeometry(QRect(QPoint(40, 40), Panel15->sizeHint().expandedTo(QSize(420, 160))));
-    Panel15->raise();
-    Panel15->show();
     const bool money = mode == PanelMode::Payment;
     for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label37, Edit34, Edit12})
         w->setVisible(money);
+    // Over the lines, clear of the visit number and the patient's name the cashier reads;
+    // as high as what it shows (the pickup shows its two buttons only).
+    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
+    Panel15->layout()->activate();
+    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(420, 0))));
+    Panel15->raise();
+    Panel15->show();
     if (money) {
         Edit34->clear();
         Edit12->clear();
@@ -265,9 +277,8 @@ void TPaid::PulseCashDrawer()
 void TPaid::Edit34KeyPress()
 {
     ui::guard([&] {
-        bool ok = false;
-        const double received = Edit34->text().trimmed().toDouble(&ok);
-        if (!ok) {
+        double received = 0;
+        if (!text::typedNumber(Edit34->text(), text::NumberRule::NotNegative, received)) {
             Edit12->clear();
             Edit34->setFocus();
             return;
@@ -443,5 +454,5 @@ void TPaid::SpeedButton14Click()
 
 void TPaid::Image1Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_sum_out.mp4"));
+    shell::open(QStringLiteral("help_clinic/hv_sum_out.mp4"));
 }

@@ -72,6 +72,7 @@ void DiseasePicker::Button25Click()
         Edit31->setFocus();
         QuerySickness->setSql(
             QStringLiteral(" select sickness, sick_group from sickness order by sickness "));
+        QuerySickness->setWindow(QStringLiteral("sickness"));
         QuerySickness->open();
     });
 }

@@ -63,6 +63,7 @@ void DoctorPicker::loadList()
 {
     QueryDoctors->setSql(
         QStringLiteral(" select mak_no, mak_name from maker order by %1 ").arg(modeColumn()));
+    QueryDoctors->setWindow(modeColumn());
     QueryDoctors->open();
 }
 

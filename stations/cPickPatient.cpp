@@ -108,6 +108,8 @@ void PatientPicker::loadList()
     QueryPatients->setSql(
         QStringLiteral(" select cust_no, cust_name, cust_card from customer order by %1 ")
             .arg(orderColumn()));
+    // Rows are read as the grid shows them; locating asks the database.
+    QueryPatients->setWindow(orderColumn());
     QueryPatients->open();
 }
 

@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "stations/PickerParts.h"
 #include "stations/StationFrame.h"
 #include "stations/VisitLines.h"
@@ -39,7 +40,7 @@ QString sortableDay(const QDate &date)
 
 QDateEdit *datePicker(const char *name)
 {
-    auto *d = named(new QDateEdit(QDate::currentDate()), name);
+    auto *d = named(new ui::ThaiDateEdit(QDate::currentDate()), name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;
@@ -131,7 +132,7 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
                    sortableDay((queue ? m_frame->DateTimePicker2 : DateTimePicker4)->date()));
     }
     if (withRoom) {
-        const QString room = m_frame->ComboBox1->currentText();
+        const QString room = m_frame->queueRoom();
         const bool everyRoom = room == QStringLiteral("ทั้งหมด");
         q.addSql(everyRoom ? QStringLiteral(" and room_no <> :p_room ")
                            : QStringLiteral(" and room_no = :p_room "));
@@ -139,8 +140,10 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
     }
     if (waitingOnly)
         q.addSql(QStringLiteral(" and process = 0 "));
-    q.addSql(QStringLiteral(" order by ") +
-             (waitingOnly ? QStringLiteral("serv_no") : modeColumn()));
+    const QString order = waitingOnly ? QStringLiteral("serv_no") : modeColumn();
+    q.addSql(QStringLiteral(" order by ") + order);
+    // A whole series is long: rows are read as the grid shows them.
+    q.setWindow(order);
     q.open();
 }
 

@@ -194,8 +194,11 @@ private:
             return QString::number(m_r.m_lineNo);
         case ElementKind::PageNumber:
             return QString::number(m_r.m_pageNo);
-        case ElementKind::Today:
-            return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case ElementKind::Today: {
+            // Printed with the Buddhist-era year, as every date of the program.
+            const QDate today = QDate::currentDate();
+            return today.toString(QStringLiteral("dd/MM/")) + QString::number(today.year() + 543);
+        }
         default:
             return e.text.isNull() ? QStringLiteral("") : e.text;
         }

@@ -1,17 +1,37 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/FocusSelection.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
 namespace ui
 {
+
+int captionWidth(const QString &caption)
+{
+    QFont title = QApplication::font();
+    title.setBold(true);
+    // Beside the text: the window's icon and its three frame buttons.
+    return QFontMetrics(title).horizontalAdvance(caption) + 140;
+}
+
 namespace
 {
+
+// Every program that talks to its user through this seam gets the same focus behaviour,
+// the tests included.
+void installDeskBehaviour()
+{
+    selectTextOnProgramFocus();
+}
+Q_COREAPP_STARTUP_FUNCTION(installDeskBehaviour)
 
 QWidget *dialogParent()
 {
@@ -23,6 +43,18 @@ QString captionOf(const Prompt &p)
     return p.caption.isEmpty() ? defaultCaption() : p.caption;
 }
 
+// Qt sizes a message box by its text alone; a short text would cut a long title.
+int showBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    QMessageBox box(icon, caption, text, buttons, dialogParent());
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(captionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
 // The program's own handler: ordinary Qt dialogs.
 class QtHandler : public Handler
 {
@@ -32,23 +64,21 @@ public:
         Answer a;
         switch (p.kind) {
         case PromptKind::Message:
-            QMessageBox::information(dialogParent(), captionOf(p), p.text);
+            showBox(QMessageBox::Information, captionOf(p), p.text);
             break;
         case PromptKind::Warning:
-            QMessageBox::warning(dialogParent(), captionOf(p), p.text);
+            showBox(QMessageBox::Warning, captionOf(p), p.text);
             break;
         case PromptKind::Error:
-            QMessageBox::critical(dialogParent(), captionOf(p), p.text);
+            showBox(QMessageBox::Critical, captionOf(p), p.text);
             break;
         case PromptKind::YesNo:
-            a.accepted =
-                QMessageBox::question(dialogParent(), captionOf(p), p.text,
-                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            a.accepted = showBox(QMessageBox::Question, captionOf(p), p.text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
             break;
         case PromptKind::YesNoCancel: {
-            const auto b =
-                QMessageBox::question(dialogParent(), captionOf(p), p.text,
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            const auto b = showBox(QMessageBox::Question, captionOf(p), p.text,
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             a.accepted = b == QMessageBox::Yes;
             if (b == QMessageBox::Cancel)
                 a.text = QStringLiteral("cancel");

@@ -54,6 +54,9 @@ Handler *setHandler(Handler *handler);
 
 Answer ask(const Prompt &prompt);
 
+// The width a top-level window needs to show its whole caption in its title bar.
+int captionWidth(const QString &caption);
+
 void message(const QString &text, const QString &caption = QString());
 void warning(const QString &text, const QString &caption = QString());
 void error(const QString &text, const QString &caption = QString());

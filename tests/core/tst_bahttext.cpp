@@ -129,17 +129,18 @@ void BahtTextTest::refusesWhatItCannotWrite_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
     QTest::newRow("not a number") << "abc"
-                                  << "'abc' is not a valid amount of money";
+                                  << "'abc' ไม่ใช่จำนวนเงิน";
     QTest::newRow("empty") << ""
-                           << "'' is not a valid amount of money";
+                           << "'' ไม่ใช่จำนวนเงิน";
     QTest::newRow("thousands separators") << "1,234.56"
-                                          << "'1,234.56' is not a valid amount of money";
+                                          << "'1,234.56' ไม่ใช่จำนวนเงิน";
     QTest::newRow("a billion") << "1000000000"
-                               << "The amount 1,000,000,000.00 is too large to be written in "
-                                  "words: the largest is 999,999,999.99";
-    QTest::newRow("rounds up to a billion") << "999999999.995"
-                                            << "The amount 1,000,000,000.00 is too large to be "
-                                               "written in words: the largest is 999,999,999.99";
+                               << "จำนวนเงิน 1,000,000,000.00 มากเกินกว่าจะเขียนเป็นตัวอักษรได้ "
+                                  "สูงสุด 999,999,999.99";
+    QTest::newRow("rounds up to a billion")
+        << "999999999.995"
+        << "จำนวนเงิน 1,000,000,000.00 มากเกินกว่าจะเขียนเป็นตัวอักษรได้ "
+           "สูงสุด 999,999,999.99";
 }
 
 void BahtTextTest::refusesWhatItCannotWrite()

@@ -341,11 +341,11 @@ void DateTextTest::malformedDateTextFailsTheTermRoutines_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters in the day") << "ab/01/2567"
-                                        << "'ab' is not a valid integer value";
+                                        << "'ab' ไม่ใช่ตัวเลขจำนวนเต็ม";
     QTest::newRow("empty date mask") << "  /  /    "
-                                     << "'  ' is not a valid integer value";
+                                     << "'  ' ไม่ใช่ตัวเลขจำนวนเต็ม";
     QTest::newRow("year missing") << "15/01/"
-                                  << "'' is not a valid integer value";
+                                  << "'' ไม่ใช่ตัวเลขจำนวนเต็ม";
 }
 
 void DateTextTest::malformedDateTextFailsTheTermRoutines()

@@ -85,6 +85,9 @@ private slots:
     void logoutKeepsTheLastLevel();
     void missingLevelTextStillAppliesTheNewMenu();
     void usersPanel();
+    void emptyUserRefused();
+    void retriedLoginReplacesTheTypedTexts();
+    void menuLogoutHidesTheUsersPanel();
     void supervisorPrompt_data();
     void supervisorPrompt();
 };
@@ -294,6 +297,74 @@ void LoginTest::usersPanel()
     QCOMPARE(ui.prompts().size(), 0);
 }
 
+// A row with an empty name and password never logs in, and the users panel stores none.
+void LoginTest::emptyUserRefused()
+{
+    DataFolderFixture f;
+    f.exec("insert into market (USRNAME, PASSWD, NAME, AC1) values ('', '', 'ว่าง', 2)");
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    LoginWindow lw(w);
+    lw.form->Edit1->setFocus();
+    QTest::mouseClick(lw.form->BitBtn1, Qt::LeftButton);
+    QCOMPARE(main_user_level, 0);
+    QVERIFY(!w.isReachable("mMain"));
+
+    lw.login("admin", "secret1");
+    Tpasswd *p = lw.form;
+    const int users = f.scalar("select count(*) from market").toInt();
+    for (const auto &[name, pass] :
+         {std::pair<QString, QString>{"", ""}, {"", "p6"}, {"pharm", ""}}) {
+        ui.clear();
+        QTest::mouseClick(p->BitBtn4, Qt::LeftButton);
+        p->DBEdit1->insert("เภสัชกร");
+        p->DBEdit2->insert(name);
+        p->DBEdit3->insert(pass);
+        p->Edit3->insert(pass);
+        p->levelButtons->button(6)->click();
+        QTest::mouseClick(p->BitBtn6, Qt::LeftButton);
+        QCOMPARE(ui.texts(), QStringList{"ต้องใส่ชื่อผู้ใช้ และรหัสผ่าน ..."});
+        QCOMPARE(f.scalar("select count(*) from market").toInt(), users);
+        QTest::mouseClick(p->BitBtn7, Qt::LeftButton);
+    }
+}
+
+// After a failed login the boxes keep what was typed; the retry replaces it.
+void LoginTest::retriedLoginReplacesTheTypedTexts()
+{
+    DataFolderFixture f;
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    LoginWindow lw(w);
+    lw.login("admin", "wrong");
+    QCOMPARE(main_user_level, 0);
+    QVERIFY(lw.form->Edit1->hasFocus());
+    QTest::keyClicks(lw.form->Edit1, "admin");
+    QTest::keyClick(lw.form->Edit1, Qt::Key_Return);
+    QTest::keyClicks(lw.form->Edit2, "secret1");
+    QTest::mouseClick(lw.form->BitBtn1, Qt::LeftButton);
+    QCOMPARE(main_user_level, 1);
+}
+
+// The users panel lists every user name: the menu's logout hides it with the greeting.
+void LoginTest::menuLogoutHidesTheUsersPanel()
+{
+    DataFolderFixture f;
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    LoginWindow lw(w);
+    lw.login("admin", "secret1");
+    QVERIFY(lw.form->Panel1->isVisible());
+    w.menuItem("Logout1")->trigger();
+    QCOMPARE(main_user_level, 0);
+    QVERIFY(!lw.form->Panel1->isVisible());
+    QVERIFY(!lw.form->Label1->isVisible());
+    QVERIFY(!lw.form->BitBtn3->isEnabled());
+}
+
 void LoginTest::supervisorPrompt_data()
 {
     QTest::addColumn<QString>("typed");
@@ -319,6 +390,10 @@ void LoginTest::supervisorPrompt()
     QCOMPARE(confirm_ok, false);
     QCOMPARE(prompt.windowTitle(), QString("ยืนยันรหัสเข้าใช้งาน"));
     prompt.show();
+    // Wide enough for its whole caption beside the frame's icon and buttons.
+    QFont title = prompt.font();
+    title.setBold(true);
+    QVERIFY(prompt.width() > QFontMetrics(title).horizontalAdvance(prompt.windowTitle()) + 100);
     QTest::keyClicks(prompt.Edit1, typed);
     QTest::keyClick(prompt.Edit1, Qt::Key_Return);
     QCOMPARE(confirm_ok, accepted);

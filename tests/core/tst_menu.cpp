@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -333,6 +335,15 @@ void MenuTest::exitWithYesWritesTheDaysCopy()
     QCOMPARE(ui.prompts().size(), 1);
     QCOMPARE(ui.prompts().at(0).kind, ui::PromptKind::YesNo);
     QVERIFY(ui.prompts().at(0).text.startsWith("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ?"));
+    // The question names the real backup folder, and the name it tells the user to restore a
+    // copy to is the file the program opens.
+    QVERIFY2(ui.prompts().at(0).text.contains(
+                 QDir::toNativeSeparators(f.dataPath() + "backup/Harnvalexx.s3db")),
+             qPrintable(ui.prompts().at(0).text));
+    QCOMPARE(QFileInfo(my_conn_string).fileName(), QString("Harnvale.s3db"));
+    QCOMPARE(QFile::permissions(copy) & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
+    QVERIFY(QFileInfo::exists(f.dataPath() + "Harnvale.s3db"));
     {
         QSqlDatabase copyDb = QSqlDatabase::addDatabase("QSQLITE", "copy");
         copyDb.setDatabaseName(copy);

@@ -311,6 +311,14 @@ void SettingsTest::officeSaveTrimsTheNameOnly()
              QString("คลินิกหมอดี|0105551234567| 12 ถนนสุขุมวิท |clinic@example.com|000"));
     QCOMPARE(form.mode(), QString("normal"));
     QCOMPARE(form.DBEdit1->text(), QString("คลินิกหมอดี"));
+    // The boxes show a whole clinic name, address line and e-mail address.
+    const QList<QPair<QLineEdit *, QString>> held{
+        {form.DBEdit1, "คลินิกเวชกรรมหมอสมชายใจดี สาขาถนนเจริญกรุง"},
+        {form.DBEdit3, "เลขที่ 1234/56 หมู่ 7 ถนนพหลโยธิน แขวงลาดยาว"},
+        {form.DBEdit9, "contact.clinic.somchai@example-mail.co.th"},
+        {form.DBEdit2, "0105551234567"}};
+    for (const auto &[box, text] : held)
+        QVERIFY2(box->width() > box->fontMetrics().horizontalAdvance(text), qPrintable(text));
 }
 
 void SettingsTest::officeRefusesAnEmptyName()

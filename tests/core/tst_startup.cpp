@@ -186,7 +186,7 @@ void StartUpTest::badDataFileIsReportedAndLeftAsItWas_data()
     QTest::newRow("damaged control file") << "data_control.abs"
                                           << "-"
                                           << "not a database" << false;
-    QTest::newRow("damaged clinic file") << "clinic.db"
+    QTest::newRow("damaged clinic file") << "Harnvale.s3db"
                                          << "-"
                                          << "not a database" << true;
     QTest::newRow("missing clinic file") << ""
@@ -326,6 +326,16 @@ void StartUpTest::initToolPrintsAGeneratedPasswordOnce()
     for (const char *picture :
          {"logo.bmp", "clinic.jpg", "mypanel.jpg", "pict_member/temp.jpg", "pict_between/temp.jpg"})
         QVERIFY2(!QImage(home + "/data/" + picture).isNull(), picture);
+    // The label sheets and roll receipts read the logo by its bare name, in the working folder.
+    QVERIFY(!QImage(home + "/logo.bmp").isNull());
+    // Patients' records and password hashes: nobody but the owner reads the data folder.
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    for (const QString &path :
+         {QString("/data"), "/data/" + datafolder::clinicFileName(),
+          QString("/data/data_control.abs"), QString("/data/backup"), QString("/data/app_lang.txt"),
+          QString("/data/logo.bmp"), QString("/data/pict_member/temp.jpg")})
+        QVERIFY2(!(QFile::permissions(home + path) & others), qPrintable(path));
 
     const QString second = run({"--password", "another1"});
     QVERIFY2(!second.contains("password"), qPrintable(second));

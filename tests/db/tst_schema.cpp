@@ -58,21 +58,21 @@ void SchemaTest::singleRowsExist_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("visit counter") << "clinic.db"
+    QTest::newRow("visit counter") << "Harnvale.s3db"
                                    << "select count(*) from que where que_id = 1 and que_no = '0' "
                                       "and of_no = '000' and que_srv_n = ''";
     QTest::newRow("station settings")
-        << "clinic.db"
+        << "Harnvale.s3db"
         << "select count(*) from servsys where f_per1 = '0' and length(prefix1) = 4 "
            "and length(prefix2) = 4 and length(prefix3) = 4 and length(prefix4) = 4";
-    QTest::newRow("clinic header") << "clinic.db"
+    QTest::newRow("clinic header") << "Harnvale.s3db"
                                    << "select count(*) from norvasys where of_no = '000' "
                                       "and auto_cust = '0'";
-    QTest::newRow("screening queue") << "clinic.db"
+    QTest::newRow("screening queue") << "Harnvale.s3db"
                                      << "select count(*) from meter_filter where filter_que = 0";
-    QTest::newRow("price breaks") << "clinic.db"
+    QTest::newRow("price breaks") << "Harnvale.s3db"
                                   << "select count(*) from scale where scale1 = 0";
-    QTest::newRow("first user") << "clinic.db"
+    QTest::newRow("first user") << "Harnvale.s3db"
                                 << "select count(*) from market where ac1 = 1 and passwd <> ''";
     QTest::newRow("older counter") << "dat_clinic.abs"
                                    << "select count(*) from que where que_id = 1 and que_no = '0'";
@@ -90,8 +90,9 @@ void SchemaTest::singleRowsExist()
     DataFolderFixture f;
     const QString name = db::uniqueConnectionName("schema");
     {
-        QSqlDatabase d =
-            file == "clinic.db" ? f.db() : db::openSqliteFile(f.dataPath() + file, name);
+        QSqlDatabase d = file == datafolder::clinicFileName()
+                             ? f.db()
+                             : db::openSqliteFile(f.dataPath() + file, name);
         QCOMPARE(db::Query::selectOne(d, sql).value(0).toInt(), 1);
         QCOMPARE(db::Query::selectOne(d, sql.section(" where ", 0, 0)).value(0).toInt(), 1);
     }
@@ -195,6 +196,51 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
                                      << "customer_code";
     QTest::newRow("screening record of a visit") << "select * from filter where inv_no = :p"
                                                  << "filter_visit";
+    // The series lists and the windowed pick pages (a page, and the count of a locate). The
+    // server, on nearly empty tables, may take any of the series indexes.
+    const QString series = db::substrFunction(dataset) + "(serv_no,1,5)";
+    const bool pg = DataFolderFixture::onPostgres();
+    QTest::newRow("screening list of the series and days")
+        << QString("select * from service where %1 = :head_bill and %2 between"
+                   " :pdate1 and :pdate2 order by serv_no")
+               .arg(series, servDate)
+        << (pg ? "service_series|service_date" : "service_series_date");
+    QTest::newRow("visit search of the queue's days and room")
+        << QString("select cust_card, serv_no, serv_date, cust_name from service where"
+                   " %1 = :p_prefix and %2 between :mBegin and :mEnd and"
+                   " room_no <> :p_room order by cust_name")
+               .arg(series, servDate)
+        << (pg ? "service_series|service_date" : "service_series_date");
+    QTest::newRow("visit search of the series by name, a page")
+        << QString("select * from (select cust_card, serv_no, serv_date, cust_name from service"
+                   " where %1 = :p_prefix order by cust_name) as w limit 200 offset 400")
+               .arg(series)
+        << "service_series_name";
+    QTest::newRow("visit search of the series by ID number, a page")
+        << QString("select * from (select cust_card, serv_no, serv_date, cust_name from service"
+                   " where %1 = :p_prefix order by cust_card) as w limit 200 offset 0")
+               .arg(series)
+        << "service_series_card";
+    QTest::newRow("patient pick page by name, a page")
+        << "select * from (select cust_no, cust_name, cust_card from customer order by"
+           " cust_name) as w limit 200 offset 0"
+        << "customer_name";
+    QTest::newRow("patient located by name")
+        << "select count(*) from (select cust_no, cust_name, cust_card from customer) as w"
+           " where cust_name < :v"
+        << "customer_name";
+    QTest::newRow("visit located by name in the series")
+        << QString("select count(*) from (select cust_card, serv_no, serv_date, cust_name from"
+                   " service where %1 = :p_prefix) as w where cust_name < :v")
+               .arg(series)
+        << (pg ? "service_series" : "service_series_name");
+    QTest::newRow("doctor panel by name") << "select mak_no, mak_name from maker order by mak_name"
+                                          << "maker_name";
+    QTest::newRow("disease page") << "select sickness, sick_group from sickness order by sickness"
+                                  << "sickness_name";
+    QTest::newRow("stock on hand of a lot")
+        << "select qty from stock_balance where pro_no = :p and attrib = :l"
+        << (pg ? "stock_balance_pkey" : "sqlite_autoindex_stock_balance_1");
 }
 
 void SchemaTest::listsAndSumsUseAnIndex()
@@ -203,10 +249,14 @@ void SchemaTest::listsAndSumsUseAnIndex()
     QFETCH(QString, index);
     DataFolderFixture f;
     const QString steps = plan(f.db(), sql);
-    const QString step = DataFolderFixture::onPostgres() ? " using " : "INDEX ";
+    // The server names the index "using X", or "Bitmap Index Scan on X" for a range it counts.
+    const QStringList steps_ = DataFolderFixture::onPostgres()
+                                   ? QStringList{" using ", "Index Scan on "}
+                                   : QStringList{"INDEX "};
     bool used = false;
     for (const QString &i : index.split('|'))
-        used = used || steps.contains(step + i, Qt::CaseInsensitive);
+        for (const QString &step : steps_)
+            used = used || steps.contains(step + i, Qt::CaseInsensitive);
     QVERIFY2(used, qPrintable(steps));
 }
 

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void fontMapping();
     void overflowCheckFindsTextsTooBigForTheirBox();
     void outputsPdfAndPng();
+    void printerGetsTheLayoutsPaperAndOffsets();
     void previewGoesThroughTheUiSeam();
     void previewDialogShowsEveryPage();
 };
@@ -81,7 +84,8 @@ void ReportTest::longListRepeatsHeaderAndFooterOnEveryPage()
         QCOMPARE(d.textOf("head", p), QString("Header"));
         QCOMPARE(d.textOf("cols", p), QString("Columns"));
         QCOMPARE(d.textOf("page", p), QString::number(p + 1));
-        QCOMPARE(d.textOf("today", p), QDate::currentDate().toString("dd/MM/yyyy"));
+        QCOMPARE(d.textOf("today", p), QDate::currentDate().toString("dd/MM/") +
+                                           QString::number(QDate::currentDate().year() + 543));
         QCOMPARE(d.opsOf("page", p).first().rect.top(), 80.0);
         QCOMPARE(d.drew("title", p), p == 0);
         for (const DrawOp &op : d.opsOf("name", p)) {
@@ -354,6 +358,32 @@ void ReportTest::outputsPdfAndPng()
         for (int x = 0; x < img.width() && !inked; ++x)
             inked = img.pixelColor(x, y).lightness() < 128;
     QVERIFY(inked);
+}
+
+// A slip of 8.5 x 5.5 in reaches the printer (here its PDF output) on that paper, its
+// texts moved by the settings' offsets.
+void ReportTest::printerGetsTheLayoutsPaperAndOffsets()
+{
+    Report r;
+    r.page = PageSetup::customInches(8.5, 5.5);
+    r.page.setMargins(12, 5, 20, 5);
+    Band &title = r.addBand(BandKind::Title, 10);
+    title.addText("t", QRectF(0, 0, 50, 8), "ใบเสร็จ");
+    const Document d = r.render();
+    QCOMPARE(d.opsOf("t", 0).first().rect.topLeft(), QPointF(20, 12));
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("slip.pdf"));
+    setUpPrinter(printer, d);
+    QCOMPARE(printer.pageLayout().pageSize().size(QPageSize::Millimeter).toSize(),
+             QSizeF(215.9, 139.7).toSize());
+    printDocument(d, printer);
+    QFile f(dir.filePath("slip.pdf"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    static const QRegularExpression letterHalf(R"(/MediaBox \[0 0 612(\.0+)? 396(\.0+)?\])");
+    QVERIFY(letterHalf.match(QString::fromLatin1(bytes)).hasMatch());
 }
 
 void ReportTest::previewGoesThroughTheUiSeam()

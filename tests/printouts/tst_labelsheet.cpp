@@ -221,16 +221,16 @@ private slots:
         QVERIFY(last.bottom() < 220);
     }
 
-    void missingLogoStopsThePrint()
+    // A new installation without the clinic's own logo: the labels print without it.
+    void missingLogoLeavesOnlyThePictureOut()
     {
         QVERIFY(QFile::remove(QDir::current().filePath("logo.bmp")));
         place(1, "P1", "L1");
         auto form = printouts::createLabelSheet("Tbarcode_a12_address");
-        QVERIFY(!form->preview());
-        QCOMPARE(m_capture->count(), 0);
-        QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
-        QVERIFY(m_ui->lastText().contains("logo.bmp"));
-        QVERIFY(!label_address_open);
+        QVERIFY(form->preview());
+        QCOMPARE(m_capture->count(), 1);
+        QCOMPARE(m_ui->count(ui::PromptKind::Error), 0);
+        QVERIFY(m_capture->lastDump().contains("พาราเซตามอล 500 มก."));
     }
 };
 

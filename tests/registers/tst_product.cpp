@@ -80,7 +80,27 @@ private slots:
     void enterOrder();
     void searchReturnsTheFirstMatchInCodeOrder();
     void emptyRegister();
+    void usageTextsTakeAtMostTheirColumnsWidth();
 };
+
+// The dose texts and the drug type are written whole only up to their columns' width.
+void TestProduct::usageTextsTakeAtMostTheirColumnsWidth()
+{
+    ScriptedUi ui;
+    auto w = openWithProducts();
+    click(w.get(), "SpeedButton1");
+    typeInto(w.get(), "Edit1", "N1");
+    for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+        combo(w.get(), name)->setEditText(QString(140, QChar(0x0E01)));
+        QCOMPARE(combo(w.get(), name)->currentText().size(), 100);
+    }
+    typeInto(w.get(), "Edit5", QString(140, 'x'));
+    QCOMPARE(edit(w.get(), "Edit5")->text().size(), 100);
+    ui.clear();
+    QMetaObject::invokeMethod(w.get(), "Button8Click");
+    QCOMPARE(ui.texts(), QStringList());
+    QCOMPARE(column("N1", "how_to_1").toString(), QString(100, QChar(0x0E01)));
+}
 
 void TestProduct::saveChecks_data()
 {
@@ -113,6 +133,12 @@ void TestProduct::saveChecks_data()
                                         << "" << QStringList() << "" << false;
     QTest::newRow("selling price text") << "Edit9"
                                         << "abc" << QStringList() << "" << false;
+    QTest::newRow("selling price negative") << "Edit9"
+                                            << "-12" << QStringList() << "" << false;
+    QTest::newRow("buying price inf") << "Edit8"
+                                      << "inf" << QStringList() << "" << false;
+    QTest::newRow("reorder point nan") << "Edit10"
+                                       << "nan" << QStringList() << "" << false;
 }
 
 void TestProduct::saveChecks()
@@ -331,8 +357,8 @@ void TestProduct::enterOrder_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     const QList<QPair<const char *, const char *>> steps{
-        {"Edit1", "Edit2"},     {"Edit2", "Edit3"},  {"Edit3", "Edit4"},     {"Edit4", "ComboBox1"},
-        {"Memo1", "ComboBox2"}, {"Edit5", "Edit6"},  {"Edit6", "ComboBox1"}, {"Edit7", "Edit8"},
+        {"Edit1", "Edit2"},     {"Edit2", "Edit3"},  {"Edit3", "Edit4"}, {"Edit4", "ComboBox1"},
+        {"Memo1", "ComboBox2"}, {"Edit5", "Edit6"},  {"Edit6", "Edit7"}, {"Edit7", "Edit8"},
         {"Edit8", "Edit9"},     {"Edit9", "Edit10"}, {"Edit10", "Edit1"}};
     for (const auto &s : steps)
         QTest::newRow(s.first) << s.first << s.second;

@@ -566,6 +566,26 @@ private slots:
                                             << "D9"
                                             << "Edit10"
                                             << "" << failed;
+        QTest::newRow("doctor negative salary") << "TRef_Maker_Sql"
+                                                << "D9"
+                                                << "Edit9"
+                                                << "-30000" << failed;
+        QTest::newRow("doctor salary nan") << "TRef_Maker_Sql"
+                                           << "D9"
+                                           << "Edit9"
+                                           << "nan" << failed;
+        QTest::newRow("doctor share inf") << "TRef_Maker_Sql"
+                                          << "D9"
+                                          << "Edit10"
+                                          << "inf" << failed;
+        QTest::newRow("staff negative commission") << "TRef_Sale_Sql"
+                                                   << "E9"
+                                                   << "Edit10"
+                                                   << "-5" << failed;
+        QTest::newRow("patient discount nan") << "TRef_Cust_Sql"
+                                              << "P9"
+                                              << "Edit16"
+                                              << "nan" << failed;
     }
     void refusedInputWritesNothing()
     {

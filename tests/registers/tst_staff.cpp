@@ -63,6 +63,7 @@ private slots:
     void deleteWithLogins();
     void deleteOnAnEmptyRegister();
     void salaryAndCommissionAreNumbers_data();
+    void salaryTypedAfterEnterReplacesTheDefault();
     void salaryAndCommissionAreNumbers();
     void pickerHandsBackTheStaffMember();
     void opensAsASeparateWindow();
@@ -183,6 +184,26 @@ void TestStaff::deleteOnAnEmptyRegister()
     QCOMPARE(ui.texts(), QStringList{"ต้องการลบข้อมูลนี้ ?"});
     // The login of no staff member (per_no empty) is still there.
     QCOMPARE(count("select count(*) from market where usrname = 'nostaff'"), 1);
+}
+
+// Enter moves to the salary box, which Add set to "0": what is typed replaces it.
+void TestStaff::salaryTypedAfterEnterReplacesTheDefault()
+{
+    ScriptedUi ui;
+    auto w = openStaff();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    click(w.get(), "SpeedButton1");
+    typeInto(w.get(), "Edit1", "E03");
+    typeInto(w.get(), "Edit2", "Chai");
+    QLineEdit *address = edit(w.get(), "Edit8");
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), edit(w.get(), "Edit9"));
+    QTest::keyClicks(edit(w.get(), "Edit9"), "30000");
+    QCOMPARE(edit(w.get(), "Edit9")->text(), QString("30000"));
+    click(w.get(), "Button8");
+    QCOMPARE(fixture->scalar("select salary from sale where sale_no = 'E03'").toDouble(), 30000.0);
 }
 
 void TestStaff::salaryAndCommissionAreNumbers_data()

@@ -66,7 +66,9 @@ private slots:
     void refusedFirstNumberKeepsTheEntry();
     void deleteVisit_data();
     void deleteVisit();
+    void deleteRefusedForALineSavedDuringTheQuestion();
     void lockedDatabaseReportsFailure();
+    void boxesTakeAtMostTheirColumnsWidth();
     void accessByLevel_data();
     void accessByLevel();
     void photoOfPatient_data();
@@ -406,6 +408,60 @@ void FilterTest::deleteVisit()
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(),
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
+}
+
+// A station saves a line of the visit while the delete question is open: the visit stays.
+void FilterTest::deleteRefusedForALineSavedDuringTheQuestion()
+{
+    Desk d;
+    d.visit("ABCD1000001", "C0001", 0);
+    d.f.exec("insert into filter (inv_no, filter_que) values ('ABCD1000001', 1)");
+    ScriptedUi ui;
+    bool lineSaved = false;
+    ui.decide = [&](const ui::Prompt &p, ui::Answer &a) {
+        if (p.kind != ui::PromptKind::YesNo)
+            return false;
+        db::Connection other(d.f.connString(), "other_station");
+        lineSaved =
+            db::Query::execute(other.db(), "insert into service1 (serv_no, spr_no, qty) values "
+                                           "('ABCD1000001', 'P1', 1)") == 1;
+        a.accepted = true;
+        return true;
+    };
+    TFilter w;
+    w.show();
+    click(w, "SpeedButton28");
+    QVERIFY(lineSaved);
+    QCOMPARE(ui.texts(), (QStringList{"ต้องการลบข้อมูลนี้ ?",
+                                      "ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / เวชภัณฑ์อยู่ก่อนแล้ว  "
+                                      "ต้องลบข้อมูลออกก่อน..."}));
+    QCOMPARE(w.mode(), QString("normal"));
+    QCOMPARE(d.count("service"), 1);
+    QCOMPARE(d.count("filter"), 1);
+    QCOMPARE(d.count("service1"), 1);
+}
+
+// Vital signs, room and symptoms longer than their columns are cut where they are typed.
+void FilterTest::boxesTakeAtMostTheirColumnsWidth()
+{
+    Desk d;
+    ScriptedUi ui;
+    ui.answerText("000001");
+    TFilter w;
+    w.show();
+    Entry e;
+    e.weight = QString(25, '6');
+    e.pulse = "72 ครั้งต่อนาทีขณะพัก";
+    e.symptoms = QString(130, QChar(0x0E01));
+    enterNewVisit(w, e);
+    part<QComboBox>(w, "Edit25")->setEditText(QString(15, 'R'));
+    QCOMPARE(part<QComboBox>(w, "Edit25")->currentText(), QString(10, 'R'));
+    part<QComboBox>(w, "Edit25")->setEditText("R1");
+    click(w, "Button29");
+    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(d.value("select weight from filter").toString(), QString(10, '6'));
+    QCOMPARE(d.value("select pulse from filter").toString(), e.pulse.left(10));
+    QCOMPARE(d.value("select damage from service").toString(), e.symptoms.left(100));
 }
 
 // Another desk holds the write lock past the busy timeout: the save keeps the entry and takes

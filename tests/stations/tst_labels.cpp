@@ -202,8 +202,7 @@ private slots:
         tick(panel, 1);
         panel.Edit29->setText("a");
         QCOMPARE(print(panel).pageCount(), 0);
-        QCOMPARE(m_ui->texts(ui::PromptKind::Error),
-                 QStringList{"'a' is not a valid floating point value"});
+        QCOMPARE(m_ui->texts(ui::PromptKind::Error), QStringList{"'a' ไม่ใช่ตัวเลข"});
         QCOMPARE(my_label_left, 4.0);
         QCOMPARE(my_label_on[1], 0);
     }

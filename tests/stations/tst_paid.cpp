@@ -275,8 +275,7 @@ private slots:
         QTest::mouseClick(m_form->Button10, Qt::LeftButton);
         m_data->exec("update service set process = 3 where serv_no = :n", {{"n", first}});
         QTest::mouseClick(m_form->Button32, Qt::LeftButton);
-        QCOMPARE(m_ui->texts(ui::PromptKind::Error),
-                 QStringList{"'x' is not a valid integer value"});
+        QCOMPARE(m_ui->texts(ui::PromptKind::Error), QStringList{"'x' ไม่ใช่ตัวเลขจำนวนเต็ม"});
         QCOMPARE(m_data->visitColumn(first, "process").toInt(), 3);
         QVERIFY(m_form->Panel15->isVisible());
         QCOMPARE(pulses(0), 0);

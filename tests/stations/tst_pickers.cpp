@@ -279,6 +279,12 @@ void PickersTest::visitSearch()
     w->findChild<QPushButton *>("Button33")->click();
     w->SpeedButton1->click();
     QCOMPARE(column(p->QuerySearch, "serv_no"), (QStringList{"ABCD1000001", "ABCD1000003"}));
+    // A room chosen without loading the queue again does not change the search: it keeps
+    // to the room of the queue on the screen.
+    p->Button8->click();
+    rooms->setCurrentIndex(rooms->findText("R02"));
+    w->SpeedButton1->click();
+    QCOMPARE(column(p->QuerySearch, "serv_no"), (QStringList{"ABCD1000001", "ABCD1000003"}));
 
     p->DateTimePicker3->setDate(QDate::currentDate().addDays(-5));
     p->Button40->click();

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "stations/VisitLinesStore.h"
 #include "stations/cPaid.h"
 #include "stations/cRecieve_Rent.h"
 #include "stations/cRecieve_Serv.h"
@@ -14,8 +15,10 @@
 #include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationData.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 
@@ -109,6 +113,12 @@ private slots:
     void headerSaveWritesTheVisit();
     void headerSaveRefusals_data();
     void headerSaveRefusals();
+    void headerSaveCountsALineSavedMeanwhile();
+    void stateBoxEmptyWithoutVisits();
+    void helpOpensTheLocalVideo_data();
+    void helpOpensTheLocalVideo();
+    void boxesTakeAtMostTheirColumnsWidth_data();
+    void boxesTakeAtMostTheirColumnsWidth();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
     void cancelDropsTheTypedValues_data();
     void cancelDropsTheTypedValues();
@@ -397,7 +407,152 @@ void StationFrameTest::headerSaveRefusals_data()
     QTest::newRow("discount not a number") << "นพ.สมชาย ใจดี"
                                            << "01/03/2567"
                                            << "abc"
-                                           << "'abc' is not a valid floating point value";
+                                           << "'abc' ไม่ใช่ตัวเลข";
+    QTest::newRow("discount nan") << "นพ.สมชาย ใจดี"
+                                  << "01/03/2567"
+                                  << "nan"
+                                  << "'nan' ไม่ใช่ตัวเลข";
+    QTest::newRow("discount inf") << "นพ.สมชาย ใจดี"
+                                  << "01/03/2567"
+                                  << "inf"
+                                  << "'inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative discount") << "นพ.สมชาย ใจดี"
+                                       << "01/03/2567"
+                                       << "-20"
+                                       << "'-20' ต้องไม่ติดลบ";
+}
+
+// Another station saves a line while this one saves the header: the stored totals are those
+// of every line, whichever desk writes last.
+void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    f.addLine("ABCD1000001", 100);
+    f.exec("insert into product (pro_no, pro_name, cut_stock) values ('F1', 'ค่าแพทย์', '0')");
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    click(*w, "SpeedButton27");
+    db::Connection other(f.connString(), "other_station");
+    bool otherSaved = false;
+    QObject::connect(w.get(), &StationFrame::totalsShown, w.get(), [&] {
+        if (otherSaved)
+            return;
+        otherSaved = true;
+        stations::VisitLine line;
+        line.servNo = "ABCD1000001";
+        line.productNo = "F1";
+        line.qty = 1;
+        line.unitPrice = 50;
+        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
+    });
+    click(*w, "Button29");
+    QVERIFY(otherSaved);
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
+    QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
+    QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
+}
+
+// With no visit listed the state box claims no state.
+void StationFrameTest::stateBoxEmptyWithoutVisits()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 1);
+    ScriptedUi ui;
+    auto paid = openStation("Paid");
+    QVERIFY(paid->visitList()->isEmpty());
+    QCOMPARE(paid->stateChoice->checkedButton(), static_cast<QAbstractButton *>(nullptr));
+    auto drug = openStation("Drug");
+    QCOMPARE(drug->stateChoice->checkedId(), 1);
+}
+
+void StationFrameTest::helpOpensTheLocalVideo_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("video");
+    QTest::newRow("examination") << "Rent"
+                                 << "Image2"
+                                 << "help_clinic/hv_admid.mp4";
+    QTest::newRow("drug room") << "Drug"
+                               << "Image2"
+                               << "help_clinic/hv_admid.mp4";
+    QTest::newRow("combined") << "Serv"
+                              << "Image2"
+                              << "help_clinic/hv_admid_all.mp4";
+    QTest::newRow("counter") << "Paid"
+                             << "HelpImage"
+                             << "help_clinic/hv_sum_out.mp4";
+}
+
+// The help video is the file beside the program, not a web address named after its folder.
+void StationFrameTest::helpOpensTheLocalVideo()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, button);
+    QFETCH(QString, video);
+    StationData f;
+    ScriptedUi ui;
+    auto w = openStation(form);
+    click(*w, qPrintable(button));
+    QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
+             QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(video)).toString()});
+}
+
+void StationFrameTest::boxesTakeAtMostTheirColumnsWidth_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("width");
+    QTest::newRow("symptoms") << "Edit126"
+                              << "damage" << 100;
+    QTest::newRow("disease") << "Edit30"
+                             << "sickness" << 100;
+    QTest::newRow("disease group") << "Edit32"
+                                   << "sick_group" << 2;
+    QTest::newRow("room") << "Edit33"
+                          << "room_no" << 10;
+    QTest::newRow("doctor") << "ComboBox2"
+                            << "maker_name" << 80;
+    QTest::newRow("diagnosis") << "Memo1"
+                               << "rem" << 200;
+    QTest::newRow("treatment") << "Memo2"
+                               << "rem2" << 150;
+}
+
+// A text longer than its column would be refused by a server database: the box keeps at most
+// the column's width, typed or pasted, and the save stores that.
+void StationFrameTest::boxesTakeAtMostTheirColumnsWidth()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    QFETCH(int, width);
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    click(*w, "SpeedButton27");
+    const QString tooLong = QString(width + 30, QChar(0x0E01)); // ก
+    QWidget *target = child<QWidget>(*w, qPrintable(box));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target)) {
+        memo->setPlainText(tooLong);
+        QCOMPARE(memo->toPlainText().size(), width);
+    } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
+        combo->setEditText(tooLong);
+        QCOMPARE(combo->currentText().size(), width);
+    } else {
+        auto *line = qobject_cast<QLineEdit *>(target);
+        line->clear();
+        if (line->isReadOnly()) // placed by the disease pick
+            line->setText(tooLong);
+        else
+            typeText(line, tooLong);
+        QCOMPARE(line->text().size(), width);
+    }
+    click(*w, "Button29");
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(f.visitColumn("ABCD1000001", qPrintable(column)).toString(), tooLong.left(width));
 }
 
 void StationFrameTest::headerSaveRefusals()

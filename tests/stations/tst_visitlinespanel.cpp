@@ -80,10 +80,75 @@ private slots:
     void totalsShownAndStored();
     void saveRefusals_data();
     void saveRefusals();
+    void refusedNumbersWriteNothing_data();
+    void refusedNumbersWriteNothing();
     void failingReTotalShowsTheMessageAndWritesNothing();
     void editAtAnEmptyLotAndDelete();
     void counterLeavesDetailsOut();
+    void addOpensAnEmptyPanel();
+    void enterOrderReplacesTheText();
 };
+
+// After a saved line, Add shows nothing of it: a typed code is the whole code, and Enter
+// cannot save the previous product again. Another product takes none of the old details.
+void VisitLinesPanelTest::addOpensAnEmptyPanel()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    auto *details = d.w->findChild<QLineEdit *>("Edit17");
+    details->setText("หลังอาหาร");
+    d.typeQty("3");
+    d.click("Button17");
+    QCOMPARE(d.lineCount(), 1);
+
+    d.click("SpeedButton3");
+    for (const char *box : {"Edit20", "Edit22", "Edit23", "Edit24", "Edit25", "Edit17"})
+        QVERIFY2(d.w->findChild<QLineEdit *>(box)->text().isEmpty(), box);
+    QVERIFY(d.label("Label54").isEmpty());
+    d.click("Button17"); // nothing picked: refused, nothing written
+    QCOMPARE(d.lineCount(), 1);
+    QTest::keyClicks(d.lines->Edit20, "P3");
+    QTest::keyClick(d.lines->Edit20, Qt::Key_Return);
+    QCOMPARE(d.lines->Edit20->text(), QString("P3"));
+    QCOMPARE(d.lines->Edit23->text(), QString("200"));
+    details->setText("ไม่ใช่ของยานี้");
+    d.lines->Edit20->clear();
+    QTest::keyClicks(d.lines->Edit20, "P1");
+    QTest::keyClick(d.lines->Edit20, Qt::Key_Return);
+    QCOMPARE(details->text(), QString());
+    d.click("Button17");
+    QCOMPARE(db::Query::selectOne(d.data.db(),
+                                  "select group_concat(spr_no || ':' || qty || ':' || "
+                                  "coalesce(attrib2, ''), ',') from service1 where serv_no = :s",
+                                  {{"s", visit}})
+                 .value(0)
+                 .toString(),
+             QString("P1:3.0:หลังอาหาร,P1:1.0:"));
+}
+
+// A box reached by Enter holds the pick's value selected: what is typed replaces it.
+void VisitLinesPanelTest::enterOrderReplacesTheText()
+{
+    ScriptedUi ui;
+    Desk d;
+    d.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.w.get()));
+    d.addPicked("P1"); // Enter in the search box ends in the details box
+    QWidget *details = QApplication::focusWidget();
+    QCOMPARE(details, d.w->findChild<QWidget *>("Edit17"));
+    QTest::keyClick(details, Qt::Key_Return); // picks again, on to the quantity
+    QCOMPARE(QApplication::focusWidget(), d.lines->Edit22);
+    QCOMPARE(d.lines->Edit22->text(), QString("1"));
+    QTest::keyClicks(d.lines->Edit22, "5");
+    QCOMPARE(d.lines->Edit22->text(), QString("5"));
+    QTest::keyClick(d.lines->Edit22, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.lines->Edit23);
+    QTest::keyClicks(d.lines->Edit23, "3");
+    QCOMPARE(d.lines->Edit23->text(), QString("3"));
+    d.click("Button17");
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 15.0);
+}
 
 // P1 has 7 in its default lot L1: 8 is refused, 7 is saved with the lot and stock marks, and
 // the panel closes with the new totals shown and stored.
@@ -188,7 +253,65 @@ void VisitLinesPanelTest::saveRefusals_data()
         << "ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...";
     QTest::newRow("quantity not a number") << ""
                                            << "1,5"
-                                           << "'1,5' is not a valid floating point value";
+                                           << "'1,5' ไม่ใช่ตัวเลข";
+}
+
+void VisitLinesPanelTest::refusedNumbersWriteNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quantity 0") << "Edit22"
+                                << "0"
+                                << "'0' ต้องมากกว่า 0";
+    QTest::newRow("negative quantity") << "Edit22"
+                                       << "-3"
+                                       << "'-3' ต้องมากกว่า 0";
+    QTest::newRow("quantity nan") << "Edit22"
+                                  << "nan"
+                                  << "'nan' ไม่ใช่ตัวเลข";
+    QTest::newRow("quantity inf") << "Edit22"
+                                  << "inf"
+                                  << "'inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("quantity too large") << "Edit22"
+                                        << "1e999"
+                                        << "'1e999' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative price") << "Edit23"
+                                    << "-2.5"
+                                    << "'-2.5' ต้องไม่ติดลบ";
+    QTest::newRow("price inf") << "Edit23"
+                               << "-inf"
+                               << "'-inf' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative discount") << "Edit24"
+                                       << "-10"
+                                       << "'-10' ต้องไม่ติดลบ";
+    QTest::newRow("discount nan") << "Edit24"
+                                  << "NaN"
+                                  << "'NaN' ไม่ใช่ตัวเลข";
+    QTest::newRow("negative tax rate") << "Edit25"
+                                       << "-7"
+                                       << "'-7' ต้องไม่ติดลบ";
+}
+
+// A stock-keeping line of zero or less would raise the stock on hand; no figure of a line may
+// be negative or infinite. The box that was refused takes the focus again.
+void VisitLinesPanelTest::refusedNumbersWriteNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    auto *edit = d.w->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setText(typed);
+    d.click("Button17");
+    QCOMPARE(ui.texts(), QStringList{message});
+    QCOMPARE(d.lineCount(), 0);
+    QVERIFY(d.w->Panel7->isVisible());
+    QCOMPARE(d.w->focusWidget(), edit);
+    QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 0.0);
 }
 
 void VisitLinesPanelTest::saveRefusals()

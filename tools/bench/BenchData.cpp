@@ -57,18 +57,28 @@ QString lotOf(int product)
     return code("L", product % 5, 2);
 }
 
+QString patientName(int patient)
+{
+    // Names spread over the alphabet, so a located name lies anywhere in the list.
+    static const QStringList first{"สมชาย", "สมศรี", "กมล", "ชัยวัฒน์", "นภา", "วิไล", "อรุณ", "บุญมี"};
+    return QStringLiteral("%1 ทดสอบ %2").arg(first.at(patient % first.size())).arg(patient);
+}
+
 void fill(QSqlDatabase db, const Size &size, const QDate &today)
 {
     QRandomGenerator rnd(20240101);
     db::inTransaction(db, [&] {
+        for (const char *table : {"servsys", "norvasys"})
+            Inserter(db, QStringLiteral("update %1 set prefix1 = ?, prefix2 = ?").arg(table))
+                .row({lumpHead.left(4), vatHead.left(4)});
+        Inserter(db, QStringLiteral("update servsys set f_per1 = '0'")).row({});
         Inserter customer(
             db, QStringLiteral("insert into customer (cust_no, cust_name, cust_card, cust_sex,"
                                " cust_birth, cust_add1, cust_tel, cust_cre) values"
                                " (?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 1; i <= size.patients; ++i)
-            customer.row({code("C", i, 6), QStringLiteral("ผู้ป่วย ทดสอบ %1").arg(i),
-                          QString::number(1100000000000LL + i), i % 2 ? "ชาย" : "หญิง",
-                          DateToThaiStr(today.addDays(-365 * 5 - i % 20000)),
+        for (int i = 1; i <= size.patients(); ++i)
+            customer.row({code("C", i, 6), patientName(i), QString::number(1100000000000LL + i),
+                          i % 2 ? "ชาย" : "หญิง", DateToThaiStr(today.addDays(-365 * 5 - i % 20000)),
                           QStringLiteral("%1 ถนนสุขุมวิท").arg(i), code("08", i, 8), "0"});
 
         Inserter product(
@@ -83,11 +93,12 @@ void fill(QSqlDatabase db, const Size &size, const QDate &today)
         Inserter receipt(db, QStringLiteral("insert into order1 (inv_no, inv_date, pro_no,"
                                             " pro_name, attrib, pro_qty, stk_post, cut_stock)"
                                             " values (?, ?, ?, ?, ?, ?, 2, '1')"));
-        for (int i = 0; i < size.receiptLines; ++i) {
-            const int p = 1 + int(rnd.bounded(size.products));
-            receipt.row({code("RCV1", i / 10, 6), DateToThaiStr(today.addDays(-i % 3650)),
+        for (int i = 0; i < size.receiptLines(); ++i) {
+            const int p = i % 50 == 0 ? 1 : 1 + int(rnd.bounded(size.products));
+            receipt.row({code("RCV1", i / 10, 6), DateToThaiStr(today.addDays(-i % size.days())),
                          productNo(p), QStringLiteral("สินค้า %1").arg(p),
-                         code("L", int(rnd.bounded(5)), 2), 200 + int(rnd.bounded(800))});
+                         p == 1 ? busyLot : code("L", int(rnd.bounded(5)), 2),
+                         200 + int(rnd.bounded(800))});
         }
 
         Inserter visit(
@@ -100,14 +111,18 @@ void fill(QSqlDatabase db, const Size &size, const QDate &today)
                                " qty, u_name, spr_group, p_peru, disc, sum, tax_rate, tax, total,"
                                " cut_stock, stk_post) values (?, ?, ?, ?, '', ?, 'เม็ด', 'D', ?,"
                                " 0, ?, 0, 0, ?, ?, ?)"));
-        const int days = 3650;
+        Inserter screening(
+            db, QStringLiteral("insert into filter (inv_no, inv_date, filter_que, cust_no,"
+                               " weight, height, sys, dia, pulse) values"
+                               " (?, ?, ?, ?, '60', '170', '120', '80', '72')"));
+        const int days = size.days(), visits = size.visits();
         int lumpNo = 0, vatNo = 0;
-        for (int i = 0; i < size.visits; ++i) {
-            const int dayBack = days - 1 - int(qint64(i) * days / size.visits);
+        for (int i = 0; i < visits; ++i) {
+            const int dayBack = days - 1 - int(qint64(i) * days / visits);
             const QDate date = today.addDays(-dayBack);
             const bool vat = i % 5 == 4;
             const QString servNo = vat ? code("WXYZ2", ++vatNo, 6) : code("ABCD1", ++lumpNo, 6);
-            const int patient = 1 + int(rnd.bounded(size.patients));
+            const int patient = 1 + int(rnd.bounded(size.patients()));
             const int state = dayBack <= 1 ? int(rnd.bounded(3)) : 3;
             double sum = 0;
             for (int k = 0; k < size.linesPerVisit; ++k) {
@@ -118,10 +133,15 @@ void fill(QSqlDatabase db, const Size &size, const QDate &today)
                           price, qty * price, qty * price, keepsStock(p) ? "1" : "0",
                           keepsStock(p) ? 1 : 0});
             }
+            if (i % 2 == 0)
+                line.row({servNo, busyDrug, QStringLiteral("สินค้า 1"), busyLot, 1, 2.0, 2.0, 2.0,
+                          "1", 1});
+            screening.row(
+                {servNo, DateToThaiStr(date), 1 + i % size.visitsPerDay, code("C", patient, 6)});
             visit.row({servNo, DateToThaiStr(date),
                        date.toString(QStringLiteral("yyyyMMdd")) +
                            QString::number(i).rightJustified(6, QLatin1Char('0')),
-                       code("C", patient, 6), QStringLiteral("ผู้ป่วย ทดสอบ %1").arg(patient),
+                       code("C", patient, 6), patientName(patient),
                        QString::number(1100000000000LL + patient), code("0", 1 + i % 5, 1),
                        QStringLiteral("แพทย์ %1").arg(i % 12), sum, sum, state});
         }

@@ -105,10 +105,10 @@ void reportFigures(int argc, char *argv[])
         o.password = QStringLiteral("bench-only");
         const datafolder::Result created = datafolder::create(o);
         Size size;
-        size.patients = qMax(10, int(size.patients * scale));
-        size.visits = qMax(100, int(size.visits * scale));
+        size.patientsPerYear = qMax(1, int(size.patientsPerYear * scale));
+        size.visitsPerDay = qMax(1, int(size.visitsPerDay * scale));
         size.products = qMax(10, int(size.products * scale));
-        size.receiptLines = qMax(100, int(size.receiptLines * scale));
+        size.receiptLinesPerYear = qMax(10, int(size.receiptLinesPerYear * scale));
         {
             QSqlDatabase db =
                 db::openSqliteFile(created.clinicFile, QStringLiteral("bench-reports"));
@@ -120,7 +120,8 @@ void reportFigures(int argc, char *argv[])
         my_app_path = created.dataPath;
         my_dataset_no = QStringLiteral("3");
         my_lang = QStringLiteral("0");
-        out << QStringLiteral("reports: %1 visits, ranges of the current month\n").arg(size.visits);
+        out << QStringLiteral("reports: %1 visits, ranges of the current month\n")
+                   .arg(size.visits());
         out.flush();
 
         std::vector<std::unique_ptr<QWidget>> windows;
@@ -156,7 +157,7 @@ void reportFigures(int argc, char *argv[])
 
         const QString patient =
             QStringLiteral("C") +
-            QString::number(qMax(1, size.patients / 2)).rightJustified(6, QLatin1Char('0'));
+            QString::number(qMax(1, size.patients() / 2)).rightJustified(6, QLatin1Char('0'));
         auto *record = open(new THistory_Sv);
         record->findChild<QAbstractButton *>(QStringLiteral("RadioGroup3_0"))->click();
         record->Edit6->setText(patient);
@@ -181,7 +182,7 @@ void reportFigures(int argc, char *argv[])
         figures.append({QStringLiteral("every drug line, fees left out (Thistory_pt)"),
                         [drug] { drug->Button1Click(); }, [drug] { return drug->Query1; }});
         auto *byName = open(new Thistory_pt_cust);
-        byName->Edit1->setText(QStringLiteral("ผู้ป่วย ทดสอบ %1").arg(qMax(1, size.patients / 2)));
+        byName->Edit1->setText(patientName(qMax(1, size.patients() / 2)));
         figures.append({QStringLiteral("lines of one patient name (Thistory_pt_cust)"),
                         [byName] { byName->Button2Click(); }, [byName] { return byName->Query1; }});
         figures.append({QStringLiteral("names on the visits (Thistory_pt_cust)"),

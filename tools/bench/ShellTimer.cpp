@@ -49,13 +49,6 @@ double runScriptMs(const QString &dbFile, const QString &script)
 
 } // namespace
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double shellRunMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int first,
                   int reps)
 {

@@ -2,6 +2,8 @@
 // Times statements in the sqlite3 command-line shell, for comparison with the program's own
 // runs of the same statements.
 
+#include "tools/bench/BenchReport.h" // median
+
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -20,7 +22,5 @@ struct ShellStep {
 // same parameters, so process start and file open do not count.
 double shellRunMs(const QString &dbFile, const std::function<ShellStep(int i)> &step, int first,
                   int reps);
-
-double median(QVector<double> values);
 
 } // namespace bench

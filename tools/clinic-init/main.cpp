@@ -30,6 +30,20 @@ namespace
 
 // A new installation gets plain pictures where the clinic's own logo, clinic picture and
 // stand-in photos belong, so the label sheets and stations work before they are replaced.
+void writeStandIn(const QString &path, int width, int height, const QColor &colour)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path);
+}
+
+void writeLogoIfMissing(const QString &path)
+{
+    writeStandIn(path, 240, 120, Qt::white);
+}
+
 void writeStandInPictures(const QString &dataPath)
 {
     const struct {
@@ -43,14 +57,8 @@ void writeStandInPictures(const QString &dataPath)
         {"pict_member/temp.jpg", 240, 320, QColor(0xdd, 0xdd, 0xdd)},
         {"pict_between/temp.jpg", 320, 240, QColor(0xdd, 0xdd, 0xdd)},
     };
-    for (const auto &p : pictures) {
-        const QString path = dataPath + QLatin1String(p.file);
-        if (QFileInfo::exists(path))
-            continue;
-        QImage image(p.width, p.height, QImage::Format_RGB32);
-        image.fill(p.colour);
-        image.save(path);
-    }
+    for (const auto &p : pictures)
+        writeStandIn(dataPath + QLatin1String(p.file), p.width, p.height, p.colour);
 }
 
 bool hasClinicTables(QSqlDatabase server)
@@ -160,6 +168,9 @@ int main(int argc, char *argv[])
             pointProviderAtServer(r, server, o.datasetNo);
         }
         writeStandInPictures(r.dataPath);
+        datafolder::keepToOwner(r.dataPath);
+        // The label sheets and the roll receipts read the logo from the working folder.
+        writeLogoIfMissing(QDir(o.workingFolder).filePath(QStringLiteral("logo.bmp")));
         out << "Data folder: " << r.dataPath << "\n";
         const bool generated = !r.password.isEmpty() && o.password.isEmpty();
         if (generated)

@@ -1,0 +1,214 @@
+// The station windows as the clinic's staff see them on a 1366 x 768 screen: inside the main
+// window's work area, the lines grid tall enough for a visit's lines, the drug room's label
+// panel beside the lines it picks from, the counter's money panel clear of the visit number
+// and the patient's name. With SCREENS_DIR set, each screen is also written there as a PNG.
+
+#include "core/CoreForms.h"
+#include "core/FormRegistry.h"
+#include "core/Globals.h"
+#include "core/cPSer.h"
+#include "platform/ui/InterfaceFont.h"
+#include "stations/StationFrame.h"
+#include "stations/StationsForms.h"
+#include "stations/VisitLinesStore.h"
+#include "tests/fixtures/ScriptedUi.h"
+#include "tests/stations/StationData.h"
+#include "tests/stations/VisitLinesData.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using stations::StationFrame;
+using testing::ScriptedUi;
+using testing::StationData;
+
+namespace
+{
+// A laptop screen less the desktop's task bar.
+const QSize screen(1366, 728);
+
+void addLines(StationData &f, const QString &servNo, int count)
+{
+    for (int i = 0; i < count; ++i)
+        f.exec("insert into service1 (serv_no, spr_no, descrip, qty, u_name, p_peru, sum, total,"
+               " cut_stock, stk_post) values (:s, 'P1', :d, 2, 'เม็ด', 2.5, 5, 5, '0', 0)",
+               {{"s", servNo}, {"d", QStringLiteral("พาราเซตามอล 500 มก. ชนิดเม็ด %1").arg(i + 1)}});
+}
+
+void save(QWidget &w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("SCREENS_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + "/" + name + ".png");
+}
+
+int visibleRows(QTableView *grid)
+{
+    return grid->viewport()->height() / grid->rowHeight(0);
+}
+} // namespace
+
+class ScreensTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        registerCoreForms();
+        registerStationsForms();
+        ui::useInterfaceFont(); // as the program does
+    }
+    void station_data();
+    void station();
+    void labelPanel();
+    void moneyPanel();
+    void lineEntryPanel();
+};
+
+// The line-entry panel's product list shows whole drug names.
+void ScreensTest::lineEntryPanel()
+{
+    StationData f;
+    testing::insertStockFixture(f.db());
+    f.exec("insert into product (pro_no, pro_name, cut_stock) values ('P9', :n, '0')",
+           {{"n", QStringLiteral("อะม็อกซีซิลลิน 500 มก. แคปซูล (ยาปฏิชีวนะ)")}});
+    f.addVisit("ABCD1000005", 0, "R01", 0);
+    ScriptedUi ui;
+    TPservice main;
+    main.resize(screen);
+    main.show();
+    auto *w = qobject_cast<StationFrame *>(forms::open("TRecieve_Rent"));
+    QVERIFY(w);
+    w->PageControl2->setCurrentWidget(w->TabSheet5);
+    w->SpeedButton3->click();
+    QCoreApplication::processEvents();
+    save(main, "examination line panel");
+    QTableView *list = w->findChild<QTableView *>("DBGrid5");
+    QVERIFY(list && list->isVisible());
+    const int name = list->columnWidth(1);
+    QVERIFY2(name > list->fontMetrics().horizontalAdvance(
+                        QStringLiteral("อะม็อกซีซิลลิน 500 มก. แคปซูล (ยาปฏิชีวนะ)")),
+             qPrintable(QString::number(name)));
+}
+
+void ScreensTest::station_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("process");
+    QTest::newRow("examination") << "TRecieve_Rent" << 0;
+    QTest::newRow("drug room") << "Tpaid_drug" << 1;
+    QTest::newRow("counter") << "TPaid" << 2;
+}
+
+void ScreensTest::station()
+{
+    QFETCH(QString, form);
+    QFETCH(int, process);
+    StationData f;
+    testing::insertStockFixture(f.db());
+    f.addVisit("ABCD1000005", 0, "R01", process);
+    f.addScreening("ABCD1000005", StationData::thaiDate(0), "ไข้ ไอ เจ็บคอ");
+    addLines(f, "ABCD1000005", 9);
+    ScriptedUi ui;
+    TPservice main;
+    main.resize(screen);
+    main.show();
+    main_user_level = 1;
+    auto *w = qobject_cast<StationFrame *>(forms::open(form));
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QMdiArea *area = main.findChild<QMdiArea *>();
+    QMdiSubWindow *sub = area->subWindowList().value(0);
+    QVERIFY(sub);
+    save(main, QTest::currentDataTag());
+    // The window lies inside the work area and uses it.
+    QVERIFY(area->viewport()->rect().contains(sub->geometry()));
+    QVERIFY2(sub->width() >= area->viewport()->width() - 10,
+             qPrintable(QString::number(sub->width())));
+    w->PageControl2->setCurrentWidget(w->TabSheet5);
+    QCoreApplication::processEvents();
+    QTableView *lines = w->findChild<QTableView *>("DBGrid2");
+    QVERIFY(lines);
+    QVERIFY2(visibleRows(lines) >= 8, qPrintable(QString::number(visibleRows(lines))));
+    save(main, QTest::currentDataTag() + QString("-lines"));
+    // No toolbar button without a caption.
+    for (QAbstractButton *b : w->Panel2->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(w))
+            QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Every caption of the window shows whole.
+    QVERIFY(sub->width() >= sub->minimumSizeHint().width());
+}
+
+// The drug room's label panel shows its twelve positions beside the lines it picks from.
+void ScreensTest::labelPanel()
+{
+    StationData f;
+    testing::insertStockFixture(f.db());
+    f.addVisit("ABCD1000005", 0, "R01", 1);
+    addLines(f, "ABCD1000005", 9);
+    ScriptedUi ui;
+    TPservice main;
+    main.resize(screen);
+    main.show();
+    auto *w = qobject_cast<StationFrame *>(forms::open("Tpaid_drug"));
+    QVERIFY(w);
+    w->PageControl2->setCurrentWidget(w->TabSheet5);
+    QVERIFY(w->Button7->isEnabled());
+    w->Button7->click();
+    QCoreApplication::processEvents();
+    save(main, "drug room label panel");
+    QVERIFY(w->Panel4->isVisible());
+    const QRect panel(w->Panel4->mapTo(w, QPoint(0, 0)), w->Panel4->size());
+    const QRect grid(w->DBGrid2->mapTo(w, QPoint(0, 0)), w->DBGrid2->size());
+    QVERIFY2(!panel.intersects(grid), "the panel covers the grid it picks from");
+    QVERIFY(w->rect().contains(panel));
+    for (int k = 1; k <= 12; ++k) {
+        QWidget *tick = w->Panel4->findChildren<QCheckBox *>().value(k - 1);
+        QVERIFY(tick && tick->isVisible());
+        QVERIFY(
+            w->Panel4->rect().contains(QRect(tick->mapTo(w->Panel4, QPoint(0, 0)), tick->size())));
+    }
+}
+
+// The money panel covers neither the visit number nor the patient's name.
+void ScreensTest::moneyPanel()
+{
+    StationData f;
+    f.addVisit("ABCD1000005", 0, "R01", 2);
+    addLines(f, "ABCD1000005", 3);
+    ScriptedUi ui;
+    TPservice main;
+    main.resize(screen);
+    main.show();
+    auto *w = qobject_cast<StationFrame *>(forms::open("TPaid"));
+    QVERIFY(w);
+    QAbstractButton *pay = w->findChild<QAbstractButton *>("Button10");
+    pay->click();
+    QCoreApplication::processEvents();
+    save(main, "counter money panel");
+    QVERIFY(w->Panel15->isVisible());
+    const QRect panel(w->Panel15->mapTo(w, QPoint(0, 0)), w->Panel15->size());
+    for (QWidget *kept : {static_cast<QWidget *>(w->Edit18), static_cast<QWidget *>(w->Edit120)})
+        QVERIFY2(!panel.intersects(QRect(kept->mapTo(w, QPoint(0, 0)), kept->size())),
+                 qPrintable(kept->objectName()));
+    for (QAbstractButton *b : w->Panel15->findChildren<QAbstractButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+    w->findChild<QAbstractButton *>("Button1")->click();
+    w->findChild<QAbstractButton *>("Button12")->click(); // the pickup panel
+    save(main, "counter pickup panel");
+    for (QAbstractButton *b : w->Panel15->findChildren<QAbstractButton *>())
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+}
+
+QTEST_MAIN(ScreensTest)
+#include "tst_screens.moc"
