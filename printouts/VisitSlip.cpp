@@ -117,6 +117,16 @@ QStringList VisitSlip::fullHeaderCaptions()
             QStringLiteral("capPatient"), QStringLiteral("capAddress"), QStringLiteral("rule2")};
 }
 
+void VisitSlip::fillAppointment()
+{
+    setText(QStringLiteral("appDate"), Query1.text(QStringLiteral("app_date")));
+    setText(QStringLiteral("appTime"), Query1.text(QStringLiteral("app_time")));
+    setText(QStringLiteral("doctor"),
+            QStringLiteral("แพทย์ ") + Query1.text(QStringLiteral("maker_name")));
+    setText(QStringLiteral("appFor"), Query1.text(QStringLiteral("app_for")));
+    setText(QStringLiteral("appPrepare"), Query1.text(QStringLiteral("app_prepare")));
+}
+
 void VisitSlip::fillFullHeader()
 {
     const db::Query &c = Query_Clinic;

@@ -31,6 +31,8 @@ protected:
     static double designFullHeader(report::Band &band, const QString &title);
     void fillFullHeader();
     static QStringList fullHeaderCaptions(); // hidden on a pre-printed form
+    // The appointment slips' stored appointment: date, time, doctor, purpose and preparation.
+    void fillAppointment();
 
     QString m_servNo, m_appPath;
 };

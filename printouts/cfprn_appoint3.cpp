@@ -82,12 +82,7 @@ void Tfprn_appoint3::QuickRep1BeforePrint()
                 partWithBlank(c.text(QStringLiteral("of_zip"))) +
                 partWithBlank(c.text(QStringLiteral("of_tel")), QStringLiteral("Tel. ")).trimmed());
     setText(QStringLiteral("custName"), Query1.text(QStringLiteral("cust_name")));
-    setText(QStringLiteral("appDate"), Query1.text(QStringLiteral("app_date")));
-    setText(QStringLiteral("appTime"), Query1.text(QStringLiteral("app_time")));
-    setText(QStringLiteral("doctor"),
-            QStringLiteral("แพทย์ ") + Query1.text(QStringLiteral("maker_name")));
-    setText(QStringLiteral("appFor"), Query1.text(QStringLiteral("app_for")));
-    setText(QStringLiteral("appPrepare"), Query1.text(QStringLiteral("app_prepare")));
+    fillAppointment();
     applyPrintMode({QStringLiteral("rule1"), QStringLiteral("capPatient"), QStringLiteral("rule2"),
                     QStringLiteral("capAppointment"), QStringLiteral("doctor"),
                     QStringLiteral("capAppFor"), QStringLiteral("capAppPrepare")});

@@ -59,12 +59,7 @@ void Tfprn_appoint4s::QuickRep1BeforePrint()
     loadSlip();
     setText(QStringLiteral("title"), QStringLiteral("ใบนัดตรวจ"));
     fillFullHeader();
-    setText(QStringLiteral("appDate"), Query1.text(QStringLiteral("app_date")));
-    setText(QStringLiteral("appTime"), Query1.text(QStringLiteral("app_time")));
-    setText(QStringLiteral("doctor"),
-            QStringLiteral("แพทย์ ") + Query1.text(QStringLiteral("maker_name")));
-    setText(QStringLiteral("appFor"), Query1.text(QStringLiteral("app_for")));
-    setText(QStringLiteral("appPrepare"), Query1.text(QStringLiteral("app_prepare")));
+    fillAppointment();
     applyPrintMode(fullHeaderCaptions() +
                    QStringList{QStringLiteral("capAppDate"), QStringLiteral("doctor"),
                                QStringLiteral("capAppTime"), QStringLiteral("capAppFor"),
