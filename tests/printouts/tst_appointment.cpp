@@ -13,6 +13,7 @@
 #include "printouts/cfprn_appoint3.h"
 #include "printouts/cfprn_appoint4s.h"
 #include "printouts/cprint_appointment.h"
+#include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
@@ -68,10 +69,7 @@ const QStringList fullSlipCaptions{"capNumber",    "capDate",      "rule1",     
 
 QStringList visitsListed(const Tprint_appointment &desk)
 {
-    QStringList out;
-    for (int row = 0; row < desk.Query1->recordCount(); ++row)
-        out << desk.Query1->value(row, "serv_no").toString();
-    return out;
+    return testing::column(desk.Query1, "serv_no");
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/report/Fonts.h"
 #include "printouts/cfprn_drug4s.h"
 #include "printouts/cprint_drug.h"
+#include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testing::column;
 using testing::ReceiptFixture;
 
 class PrescriptionTest : public QObject
@@ -39,17 +41,6 @@ private slots:
 private:
     std::unique_ptr<ReceiptFixture> f;
 };
-
-namespace
-{
-QStringList column(const db::Query &q, const char *field)
-{
-    QStringList out;
-    for (int row = 0; row < q.recordCount(); ++row)
-        out << q.value(row, QLatin1String(field)).toString();
-    return out;
-}
-} // namespace
 
 void PrescriptionTest::init()
 {

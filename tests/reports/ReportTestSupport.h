@@ -4,6 +4,7 @@
 // windows opened as the menu opens them, and the CSV files read back.
 
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
@@ -71,8 +72,6 @@ inline QDate feb(int day)
     return QDate(2024, 2, day);
 }
 
-// The values of a field over the query's rows.
-QStringList column(db::Query *query, const QString &field);
 // The first line of a CSV file (its header), without the line end.
 QString csvHeader(const QString &csv);
 // SQLite's query plan of the query's statement with its parameters, details joined by " | ".
