@@ -7,6 +7,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "printouts/AppointmentStore.h"
 
 #include <QButtonGroup>
@@ -62,8 +63,8 @@ Tprint_appointment::~Tprint_appointment() = default;
 
 void Tprint_appointment::buildControls()
 {
-    DateTimePicker1 = named(new QDateEdit, "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit, "DateTimePicker2");
+    DateTimePicker1 = named(new ui::ThaiDateEdit, "DateTimePicker1");
+    DateTimePicker2 = named(new ui::ThaiDateEdit, "DateTimePicker2");
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

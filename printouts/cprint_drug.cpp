@@ -7,6 +7,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "printouts/cfprn_drug4s.h"
 
 #include <QButtonGroup>
@@ -60,8 +61,8 @@ Tprint_drug::~Tprint_drug() = default;
 
 void Tprint_drug::buildControls()
 {
-    DateTimePicker1 = named(new QDateEdit, "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit, "DateTimePicker2");
+    DateTimePicker1 = named(new ui::ThaiDateEdit, "DateTimePicker1");
+    DateTimePicker2 = named(new ui::ThaiDateEdit, "DateTimePicker2");
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

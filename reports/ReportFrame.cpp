@@ -11,6 +11,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -82,7 +83,7 @@ QDate pickerDate(const QString &thaiText)
 
 QDateEdit *makePicker(const char *name)
 {
-    auto *p = chrome::named(new QDateEdit, name);
+    auto *p = chrome::named(new ui::ThaiDateEdit, name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     p->setFixedWidth(130);

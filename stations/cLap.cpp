@@ -8,6 +8,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "stations/FilterRecord.h"
 #include "stations/LabTests.h"
 #include "stations/VisitNumbering.h"
@@ -230,8 +231,8 @@ QWidget *TLap::buildListPage()
 {
     auto *page = named(new QWidget, "TabSheet2");
     auto *layout = new QVBoxLayout(page);
-    DateTimePicker1 = named(new QDateEdit, "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit, "DateTimePicker2");
+    DateTimePicker1 = named(new ui::ThaiDateEdit, "DateTimePicker1");
+    DateTimePicker2 = named(new ui::ThaiDateEdit, "DateTimePicker2");
     for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -7,6 +7,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ThaiDateEdit.h"
 #include "stock/billing/cprnBill1.h"
 #include "stock/billing/crBillRE.h"
 #include "stock/billing/creceipt.h"
@@ -33,7 +34,7 @@ const QString busy = QStringLiteral("....กำลังประมวลผล
 
 QDateEdit *picker(const char *name)
 {
-    auto *d = named(new QDateEdit, name);
+    auto *d = named(new ui::ThaiDateEdit, name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return d;
@@ -314,14 +315,8 @@ billing::DebtorBill TP_Bill2::currentBill() const
 
 billing::BillList TP_Bill2::billList() const
 {
-    billing::BillList list;
-    for (int row = 0; row < Query1->recordCount(); ++row)
-        list.rows.append({Query1->value(row, QStringLiteral("PBILL")).toString(),
-                          Query1->value(row, QStringLiteral("CUST_NAME")).toString(),
-                          Money::ofRow(Query1->value(row, QStringLiteral("TOTAL")).toDouble())});
-    list.total = m_grandTotal;
-    list.currentBill = Query1->text(QStringLiteral("PBILL"));
-    return list;
+    return billListOf(QStringLiteral("PBILL"), QStringLiteral("CUST_NAME"), QStringLiteral("TOTAL"),
+                      m_grandTotal);
 }
 
 void TP_Bill2::SpeedButton6Click()
