@@ -68,6 +68,25 @@ void LookupWindow::previewRows(db::Query *query,
     ui::preview(d, windowTitle().trimmed());
 }
 
+void LookupWindow::previewVisitLines(db::Query *lines, const QString &title,
+                                     const QString &subtitle, const LayoutColumn &second)
+{
+    previewRows(lines, [&](report::Report &r) {
+        ListLayout spec;
+        spec.title = title;
+        spec.subtitle = subtitle;
+        spec.columns = {{QStringLiteral("รหัสยา-เวชภัณฑ์"), QStringLiteral("spr_no"), 1.3},
+                        second,
+                        {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), 0.9, rightAligned},
+                        {QStringLiteral("หน่วยนับ"), QStringLiteral("u_name"), 0.8},
+                        {QStringLiteral("ราคา/หน่วย"), QStringLiteral("p_peru"), 0.9, rightAligned},
+                        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("serv_no"), 1.3},
+                        {QStringLiteral("วันที่ใช้"), QStringLiteral("serv_date"), 1.1}};
+        spec.footerHeight = 4;
+        listLayout(r, spec);
+    });
+}
+
 QList<QWidget *> LookupWindow::navigator(db::Query *query)
 {
     QList<QWidget *> steps;
@@ -100,17 +119,6 @@ QVector<db::Column> visitLineUseColumns()
             gridColumn(QStringLiteral("P_PERU"), QStringLiteral("ราคา"), 80, rightAligned),
             gridColumn(QStringLiteral("SERV_NO"), QStringLiteral("เลขใบสำคัญ"), 110),
             gridColumn(QStringLiteral("SERV_DATE"), QStringLiteral("วันที่ใช้"), 90)};
-}
-
-QVector<LayoutColumn> visitLinePrintColumns(const LayoutColumn &second)
-{
-    return {{QStringLiteral("รหัสยา-เวชภัณฑ์"), QStringLiteral("spr_no"), 1.3},
-            second,
-            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), 0.9, rightAligned},
-            {QStringLiteral("หน่วยนับ"), QStringLiteral("u_name"), 0.8},
-            {QStringLiteral("ราคา/หน่วย"), QStringLiteral("p_peru"), 0.9, rightAligned},
-            {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("serv_no"), 1.3},
-            {QStringLiteral("วันที่ใช้"), QStringLiteral("serv_date"), 1.1}};
 }
 
 } // namespace reports

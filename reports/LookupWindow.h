@@ -36,6 +36,10 @@ protected:
     QTableView *grid(const char *name, db::Query *query, const QVector<db::Column> &columns);
     // Renders the layout over the query's rows and shows it in the preview.
     void previewRows(db::Query *query, const std::function<void(report::Report &)> &design);
+    // Previews the visit lines as a list under the title and subtitle: the code, the given
+    // second column, then quantity, unit, price, visit and date.
+    void previewVisitLines(db::Query *lines, const QString &title, const QString &subtitle,
+                           const LayoutColumn &second);
     // The four record-step buttons (|< < > >|) over the query.
     QList<QWidget *> navigator(db::Query *query);
 
@@ -50,9 +54,5 @@ QString visitLineSql();
 
 // The visit-line grid's columns after its own leading ones: quantity, unit, price, visit, date.
 QVector<db::Column> visitLineUseColumns();
-
-// The visit-line list's print columns: the code, the given second column, then quantity, unit,
-// price, visit and date.
-QVector<LayoutColumn> visitLinePrintColumns(const LayoutColumn &second);
 
 } // namespace reports

@@ -124,15 +124,9 @@ void Thistory_pt::SpeedButton8Click()
     ui::guard([this] {
         const QString code = Edit1->text();
         const QString name = Query1->text(QStringLiteral("DESCRIP"));
-        previewRows(Query1, [&](report::Report &r) {
-            reports::ListLayout spec;
-            spec.title = QStringLiteral("ประวัติการใช้ยา-เวชภัณฑ์  รหัส ") + code;
-            spec.subtitle = QStringLiteral("ชื่อ ") + name;
-            spec.columns = reports::visitLinePrintColumns(
-                {QStringLiteral("ชื่อลูกค้า - คนไข้"), QStringLiteral("cust_name"), 2.4});
-            spec.footerHeight = 4;
-            listLayout(r, spec);
-        });
+        previewVisitLines(Query1, QStringLiteral("ประวัติการใช้ยา-เวชภัณฑ์  รหัส ") + code,
+                          QStringLiteral("ชื่อ ") + name,
+                          {QStringLiteral("ชื่อลูกค้า - คนไข้"), QStringLiteral("cust_name"), 2.4});
         PageControl1->setCurrentIndex(0);
     });
 }

@@ -118,14 +118,9 @@ void Thistory_pt_cust::SpeedButton8Click()
 {
     ui::guard([this] {
         const QString name = Edit1->text();
-        previewRows(Query1, [&](report::Report &r) {
-            reports::ListLayout spec;
-            spec.title = QStringLiteral("ประวัติการใช้ยา-เวชภัณฑ์      ชื่อลูกค้า - คนไข้ ") + name;
-            spec.columns = reports::visitLinePrintColumns(
-                {QStringLiteral("ชื่อยา-เวชภัณฑ์"), QStringLiteral("descrip"), 2.4});
-            spec.footerHeight = 4;
-            listLayout(r, spec);
-        });
+        previewVisitLines(Query1, QStringLiteral("ประวัติการใช้ยา-เวชภัณฑ์      ชื่อลูกค้า - คนไข้ ") + name,
+                          QString(),
+                          {QStringLiteral("ชื่อยา-เวชภัณฑ์"), QStringLiteral("descrip"), 2.4});
         PageControl1->setCurrentIndex(0);
     });
 }
