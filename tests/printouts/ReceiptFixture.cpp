@@ -1,6 +1,6 @@
 #include "tests/printouts/ReceiptFixture.h"
 #include "core/Globals.h"
-#include "printouts/ReceiptForm.h"
+#include "printouts/receipts/ReceiptForm.h"
 
 #include <QImage>
 #include <QtTest>

@@ -4,7 +4,7 @@
 // selection, and the previews captured.
 
 #include "platform/report/Document.h"
-#include "printouts/ReceiptDispatch.h"
+#include "printouts/receipts/ReceiptDispatch.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"

@@ -6,7 +6,7 @@
 
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
-#include "printouts/cCertificate.h"
+#include "printouts/slips/cCertificate.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 

@@ -1,10 +1,10 @@
 // The patient history look-ups: a search that finds nobody shows nothing, the record text,
 // the visits with ages and screening rows, the lines of a code and of a name, and the prints.
 
-#include "reports/cHistory_Sv.h"
-#include "reports/cHistory_na.h"
-#include "reports/cHistory_pt.h"
-#include "reports/chistory_pt_cust.h"
+#include "reports/history/cHistory_Sv.h"
+#include "reports/history/cHistory_na.h"
+#include "reports/history/cHistory_pt.h"
+#include "reports/history/chistory_pt_cust.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QLabel>
