@@ -1,6 +1,6 @@
 #include "stations/LineTotals.h"
 #include "platform/text/FormatFloat.h"
-#include "printouts/ReceiptData.h"
+#include "printouts/receipts/ReceiptData.h"
 #include "stations/VisitTotals.h"
 
 namespace stations

@@ -5,50 +5,10 @@
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
 #include "stock/TradeKinds.h"
-
-#include <QSqlField>
+#include "stock/TradeStore.h"
 
 namespace instock
 {
-
-namespace
-{
-
-// Stock figures are sums of floating-point quantities: a lot left at -0.0000001 is empty.
-constexpr double stockTolerance = 1e-6;
-
-const QStringList &numericHeaderColumns()
-{
-    static const QStringList c{"tax_rate", "total", "tax",       "sum_total", "fg_bill",
-                               "fg_money", "fg_ok", "cust_disc", "earn",      "discount"};
-    return c;
-}
-
-QString params(const QStringList &columns)
-{
-    QStringList p;
-    for (const QString &c : columns)
-        p << QLatin1Char(':') + QStringLiteral("p") + c;
-    return p.join(QStringLiteral(", "));
-}
-
-QVariantMap prefixed(const QVariantMap &values, const QStringList &columns)
-{
-    QVariantMap out;
-    for (const QString &c : columns)
-        out.insert(QStringLiteral("p") + c, values.value(c));
-    return out;
-}
-
-QVariantMap lowerMap(const QSqlRecord &r)
-{
-    QVariantMap m;
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i).toLower(), r.value(i));
-    return m;
-}
-
-} // namespace
 
 const QStringList &headerColumns()
 {
@@ -94,10 +54,7 @@ QString Store::seriesFilter() const
 
 QVariantMap Store::blankHeader()
 {
-    QVariantMap m;
-    for (const QString &c : headerColumns())
-        m.insert(c, numericHeaderColumns().contains(c) ? QVariant(0.0) : QVariant(QString()));
-    return m;
+    return trade::blankHeader(headerColumns());
 }
 
 int Store::countSeries() const
@@ -145,81 +102,30 @@ int Store::indexOf(const QString &invNo) const
 
 QVariantMap Store::header(const QString &invNo) const
 {
-    const QSqlRecord r =
-        db::Query::selectOne(m_db,
-                             QStringLiteral("select * from %1 where inv_no = :pinv_no")
-                                 .arg(QLatin1String(headerTable())),
-                             {{QStringLiteral("pinv_no"), invNo}});
-    return r.isEmpty() ? QVariantMap() : lowerMap(r);
+    return trade::headerRow(m_db, headerTable(), invNo);
 }
 
 QSqlRecord Store::party(const QString &code) const
 {
-    return db::Query::selectOne(m_db,
-                                QStringLiteral("select * from %1 where cust_no = :pcust_no")
-                                    .arg(QLatin1String(trade::kindInfo(m_kind).partyTable)),
-                                {{QStringLiteral("pcust_no"), code}});
+    return trade::partyRow(m_db, trade::kindInfo(m_kind).partyTable, code);
 }
 
 trade::DocumentTotals Store::retotal(const QString &invNo, double overallDiscount) const
 {
-    db::Query q(m_db);
-    q.setSql(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1"
-                            " where inv_no = :pinv_no order by auto")
-                 .arg(QLatin1String(lineTable())));
-    q.setParam(QStringLiteral("pinv_no"), invNo);
-    q.open();
-    QVector<trade::LineInput> lines;
-    for (int r = 0; r < q.recordCount(); ++r)
-        lines.append({q.value(r, 0).toDouble(), q.value(r, 1).toDouble(), q.value(r, 2).toDouble(),
-                      q.value(r, 3).toDouble()});
-    return trade::documentTotals(lines, m_kind, m_typeVat, overallDiscount);
+    return trade::retotalLines(m_db, lineTable(), invNo, m_kind, m_typeVat, overallDiscount);
 }
 
 Store::HeaderOutcome Store::addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
                                       QString *error)
 {
-    try {
-        db::Transaction t(m_db);
-        const trade::NumberChoice number = trade::takeNextNumber(m_db, m_kind, m_head, firstSix);
-        if (!number.usable) {
-            t.rollback();
-            return HeaderOutcome::NumberUnusable;
-        }
-        QVariantMap row = values;
-        row.insert(QStringLiteral("inv_no"), number.number);
-        db::Query::execute(m_db,
-                           QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(QLatin1String(headerTable()),
-                                    headerColumns().join(QStringLiteral(", ")),
-                                    params(headerColumns())),
-                           prefixed(row, headerColumns()));
-        t.commit();
-        values = row;
-        return HeaderOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        if (error)
-            *error = f.message();
-        return HeaderOutcome::Failed;
-    }
+    return trade::addNumberedHeader(
+        m_db, headerTable(), headerColumns(), values,
+        [&] { return trade::takeNextNumber(m_db, m_kind, m_head, firstSix); }, error);
 }
 
 Store::HeaderOutcome Store::updateHeader(const QVariantMap &values, QString *error)
 {
-    QStringList sets;
-    for (const QString &c : headerColumns())
-        sets << QStringLiteral("%1 = :p%1").arg(c);
-    const bool ok = db::tryTransaction(
-        m_db,
-        [&] {
-            db::Query::execute(
-                m_db,
-                QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
-                    .arg(QLatin1String(headerTable()), sets.join(QStringLiteral(", "))),
-                prefixed(values, headerColumns()));
-        },
-        error);
-    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+    return trade::updateHeaderRow(m_db, headerTable(), headerColumns(), values, error);
 }
 
 bool Store::lotReceived(const QString &invNo, const QString &productNo, const QString &lot,
@@ -248,7 +154,7 @@ double Store::onHand(const QString &productNo, const QString &lot) const
 
 bool Store::leavesStock(const QString &productNo, const QString &lot, double removed) const
 {
-    return onHand(productNo, lot) - removed >= -stockTolerance;
+    return onHand(productNo, lot) - removed >= -trade::stockTolerance;
 }
 
 void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
@@ -303,25 +209,12 @@ LineOutcome Store::saveLine(const LineWrite &line, QString *error)
                 }
             }
         }
-        const QString table = QLatin1String(lineTable());
         if (adding) {
-            db::Query::execute(
-                m_db,
-                QStringLiteral("insert into %1 (%2) values (%3)")
-                    .arg(table, lineColumns().join(QStringLiteral(", ")), params(lineColumns())),
-                prefixed(v, lineColumns()));
+            trade::insertRow(m_db, lineTable(), lineColumns(), v);
         } else {
             QStringList columns = lineColumns();
             columns.removeAll(QStringLiteral("inv_no"));
-            QStringList sets;
-            for (const QString &c : columns)
-                sets << QStringLiteral("%1 = :p%1").arg(c);
-            QVariantMap p = prefixed(v, columns);
-            p.insert(QStringLiteral("pauto"), line.autoKey);
-            db::Query::execute(m_db,
-                               QStringLiteral("update %1 set %2 where auto = :pauto")
-                                   .arg(table, sets.join(QStringLiteral(", "))),
-                               p);
+            trade::updateLineRow(m_db, lineTable(), columns, v, line.autoKey);
         }
         if (line.setLotDefault)
             db::Query::execute(
@@ -354,10 +247,7 @@ LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallD
         if (trade::isReceipt(m_kind) &&
             !leavesStock(old.value(0).toString(), old.value(1).toString(), old.value(2).toDouble()))
             return LineOutcome::NotEnough;
-        db::Query::execute(
-            m_db,
-            QStringLiteral("delete from %1 where auto = :pauto").arg(QLatin1String(lineTable())),
-            {{QStringLiteral("pauto"), autoKey}});
+        trade::deleteLineRow(m_db, lineTable(), autoKey);
         updateHeaderTotals(invNo, overallDiscount);
         t.commit();
         return LineOutcome::Saved;
@@ -370,12 +260,7 @@ LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallD
 
 int Store::lineCount(const QString &invNo) const
 {
-    return db::Query::selectOne(m_db,
-                                QStringLiteral("select count(*) from %1 where inv_no = :pinv_no")
-                                    .arg(QLatin1String(lineTable())),
-                                {{QStringLiteral("pinv_no"), invNo}})
-        .value(0)
-        .toInt();
+    return trade::lineCount(m_db, lineTable(), invNo);
 }
 
 bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads, QString *error)
@@ -383,12 +268,7 @@ bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads
     return db::tryTransaction(
         m_db,
         [&] {
-            if (lineCount(invNo) > 0)
-                ui::fail(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
-            db::Query::execute(m_db,
-                               QStringLiteral("delete from %1 where inv_no = :pinv_no")
-                                   .arg(QLatin1String(headerTable())),
-                               {{QStringLiteral("pinv_no"), invNo}});
+            trade::deleteEmptyHeader(m_db, headerTable(), lineTable(), invNo);
             trade::rewriteCounters(m_db, heads, m_datasetNo);
         },
         error);

@@ -4,8 +4,7 @@
 // figures used for a decision are read inside the write transaction through the registers'
 // stock-on-hand routine, so no station's dispensing in between can be missed.
 
-#include "stock/TradeNumbers.h"
-#include "stock/TradeTotals.h"
+#include "stock/TradeStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -61,7 +60,7 @@ public:
     // Add: takes the next number in the same transaction as the header insert (firstSix for a
     // new series); the number used is written into values. Edit: rewrites the row. Returns
     // false with the failure's text; nothing is then written.
-    enum class HeaderOutcome { Saved, NumberUnusable, Failed };
+    using HeaderOutcome = trade::HeaderOutcome;
     HeaderOutcome addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
                             QString *error = nullptr);
     HeaderOutcome updateHeader(const QVariantMap &values, QString *error = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stock/InstockStore.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 
 #include <QButtonGroup>
@@ -28,16 +29,14 @@
 #include <QVBoxLayout>
 
 using chrome::named;
+using tradeform::button;
+using tradeform::caption;
+using tradeform::edit;
+using tradeform::grid;
+using tradeform::radios;
 
 namespace
 {
-
-QLabel *caption(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
@@ -46,49 +45,6 @@ QToolButton *toolButton(const char *name, const QString &text)
     b->setMinimumWidth(78);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
-}
-
-QPushButton *button(const char *name, const QString &text)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const char *name, int maxLength = 0, int width = 0)
-{
-    auto *e = named(new QLineEdit, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-QTableView *grid(const char *name)
-{
-    auto *g = named(new QTableView, name);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
-                  QButtonGroup *&group, QObject *owner)
-{
-    group = new QButtonGroup(owner);
-    auto *box = chrome::radioGroup(name, title, items, group, 0, 1);
-    auto *layout = new QHBoxLayout;
-    // One row: the choices sit beside each other above a search field.
-    const auto children = box->findChildren<QRadioButton *>();
-    delete box->layout();
-    for (QRadioButton *b : children)
-        layout->addWidget(b);
-    box->setLayout(layout);
-    return box;
 }
 
 } // namespace
@@ -477,7 +433,6 @@ QWidget *Tinstock::buildTotals()
 QWidget *Tinstock::buildSeekPage()
 {
     Inv_Seek = named(new QWidget, "Inv_Seek");
-    auto *v = new QVBoxLayout(Inv_Seek);
     RadioGroup3 =
         radios("RadioGroup3", QStringLiteral("ค้นหาโดย"),
                {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")},
@@ -487,51 +442,35 @@ QWidget *Tinstock::buildSeekPage()
     Button25 = button("Button25", QStringLiteral("ดูรายการ"));
     Button24 = button("Button24", QStringLiteral("ดูทั้งหมด"));
     Button6 = button("Button6", QStringLiteral("กลับ"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(RadioGroup3);
-    row->addWidget(Edit15);
-    row->addWidget(Button25);
-    row->addWidget(Button24);
-    row->addWidget(Button6);
-    row->addStretch(1);
-    v->addLayout(row);
     DBGrid4 = grid("DBGrid4");
     QuerySeek = new db::Query(&m_conn, this);
     QuerySeek->setObjectName(QStringLiteral("QuerySeek"));
-    SeekModel = new db::QueryModel(QuerySeek, this);
-    SeekModel->setColumns({{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
-                           {"inv_date", QStringLiteral("วันที่"), {}, 110},
-                           {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}});
-    SeekModel->attachView(DBGrid4);
-    v->addWidget(DBGrid4, 1);
+    SeekModel = tradeform::searchPage(Inv_Seek, {RadioGroup3, Edit15, Button25, Button24, Button6},
+                                      DBGrid4, QuerySeek,
+                                      {{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
+                                       {"inv_date", QStringLiteral("วันที่"), {}, 110},
+                                       {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
+                                      this);
     return Inv_Seek;
 }
 
 QWidget *Tinstock::buildPartyPage()
 {
     PartyPage = named(new QWidget, "PartyPage");
-    auto *v = new QVBoxLayout(PartyPage);
     RadioGroup2 =
         radios("RadioGroup2", QStringLiteral("ค้นหาโดย"),
                {QStringLiteral("รหัสผู้ขาย"), QStringLiteral("ชื่อผู้ขาย")}, RadioGroup2Buttons, this);
     Edit26 = edit("Edit26", 100, 260);
     Button7 = button("Button7", QStringLiteral("ใช้ข้อมูลนี้"));
     Button3 = button("Button3", QStringLiteral("ยกเลิก"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(RadioGroup2);
-    row->addWidget(Edit26);
-    row->addWidget(Button7);
-    row->addWidget(Button3);
-    row->addStretch(1);
-    v->addLayout(row);
     DBGrid1 = grid("DBGrid1");
     QueryParty = new db::Query(&m_conn, this);
     QueryParty->setObjectName(QStringLiteral("QueryParty"));
-    PartyModel = new db::QueryModel(QueryParty, this);
-    PartyModel->setColumns({{"cust_no", QStringLiteral("รหัสผู้ขาย"), {}, 120},
-                            {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}});
-    PartyModel->attachView(DBGrid1);
-    v->addWidget(DBGrid1, 1);
+    PartyModel = tradeform::searchPage(PartyPage, {RadioGroup2, Edit26, Button7, Button3}, DBGrid1,
+                                       QueryParty,
+                                       {{"cust_no", QStringLiteral("รหัสผู้ขาย"), {}, 120},
+                                        {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
+                                       this);
     return PartyPage;
 }
 

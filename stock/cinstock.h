@@ -177,6 +177,9 @@ private:
     void OpenLineEntry();
     void takeProduct();
     void takeLotFromList(const QString &lot);
+    // Takes the lot of the lot list's current row (and its product when none is taken yet)
+    // and hides the list; false when the list has no current row.
+    bool takeListedLot();
     void showStockFlag(bool counted);
     void loadCurrentLine();
     bool readProduct(const QString &productNo);

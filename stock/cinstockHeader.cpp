@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stock/InstockStore.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/cinstock.h"
 
@@ -29,20 +30,6 @@ namespace
 
 const QString totalMask = QStringLiteral("##,###,##0.00");
 const QString editMask = QStringLiteral("#######0.00");
-const QString lockMessage = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  "
-                                           "ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
-
-QString seekColumn(int id)
-{
-    switch (id) {
-    case 1:
-        return QStringLiteral("inv_date");
-    case 2:
-        return QStringLiteral("cust_name");
-    default:
-        return QStringLiteral("inv_no");
-    }
-}
 
 } // namespace
 
@@ -519,7 +506,7 @@ void Tinstock::Button88Click()
             return;
         }
         if (outcome == instock::Store::HeaderOutcome::Failed) {
-            ui::message(lockMessage);
+            ui::message(tradeform::lockMessage());
             return;
         }
         const QString number = values.value(QStringLiteral("inv_no")).toString();
@@ -554,7 +541,7 @@ void Tinstock::Button25Click()
             say(QStringLiteral("ไม่มีรายการค้นหา..."), QStringLiteral("No Data..."));
             return;
         }
-        const QString column = seekColumn(RadioGroup3Buttons->checkedId());
+        const QString column = tradeform::seekColumn(RadioGroup3Buttons->checkedId());
         QuerySeek->setSql(QStringLiteral("select inv_no, inv_date, cust_name from %1"
                                          " where %2(inv_no,1,5) = :phead and %3 like :ptext"
                                          " order by %3")
@@ -569,7 +556,7 @@ void Tinstock::Button25Click()
 void Tinstock::Button24Click()
 {
     ui::guard([this] {
-        const QString column = seekColumn(RadioGroup3Buttons->checkedId());
+        const QString column = tradeform::seekColumn(RadioGroup3Buttons->checkedId());
         QuerySeek->setSql(QStringLiteral("select inv_no, inv_date, cust_name from %1"
                                          " where %2(inv_no,1,5) = :phead order by %3")
                               .arg(QLatin1String(trade::kindInfo(m_kind).headerTable),
@@ -583,7 +570,7 @@ void Tinstock::DBGrid4CellClick()
 {
     if (QuerySeek->isEmpty())
         return;
-    Edit15->setText(QuerySeek->text(seekColumn(RadioGroup3Buttons->checkedId())));
+    Edit15->setText(QuerySeek->text(tradeform::seekColumn(RadioGroup3Buttons->checkedId())));
 }
 
 void Tinstock::Button6Click()

@@ -187,18 +187,25 @@ void Tinstock::Button23Click()
     });
 }
 
+bool Tinstock::takeListedLot()
+{
+    const QTableWidgetItem *item = DBGrid6->item(DBGrid6->currentRow(), 0);
+    if (!item)
+        return false;
+    if (m_product.isEmpty() && !QueryProduct->isEmpty()) {
+        readProduct(QueryProduct->text(QStringLiteral("pro_no")));
+        takeProduct();
+    }
+    takeLotFromList(item->text());
+    DBGrid6->hide();
+    return true;
+}
+
 void Tinstock::DBGrid6CellClick()
 {
     ui::guard([this] {
-        const QTableWidgetItem *item = DBGrid6->item(DBGrid6->currentRow(), 0);
-        if (!item)
+        if (!takeListedLot())
             return;
-        if (m_product.isEmpty() && !QueryProduct->isEmpty()) {
-            readProduct(QueryProduct->text(QStringLiteral("pro_no")));
-            takeProduct();
-        }
-        takeLotFromList(item->text());
-        DBGrid6->hide();
         Button23->setText(english() ? QStringLiteral("Open Lot-S/N")
                                     : QStringLiteral("เปิด Lot-S/N"));
         Edit5->setFocus();
@@ -208,15 +215,8 @@ void Tinstock::DBGrid6CellClick()
 void Tinstock::DBGrid6KeyPress()
 {
     ui::guard([this] {
-        const QTableWidgetItem *item = DBGrid6->item(DBGrid6->currentRow(), 0);
-        if (!item)
+        if (!takeListedLot())
             return;
-        if (m_product.isEmpty() && !QueryProduct->isEmpty()) {
-            readProduct(QueryProduct->text(QStringLiteral("pro_no")));
-            takeProduct();
-        }
-        takeLotFromList(item->text());
-        DBGrid6->hide();
         Button23->setText(QStringLiteral("เปิด Lot-S/N"));
         DBEdit17->setFocus();
     });

@@ -115,6 +115,19 @@ QWidget *BillingWindow::paymentPanel()
     return box;
 }
 
+BillList BillingWindow::billListOf(const QString &billColumn, const QString &nameColumn,
+                                   const QString &amountColumn, const Money &total) const
+{
+    BillList list;
+    for (int row = 0; row < Query1->recordCount(); ++row)
+        list.rows.append({Query1->value(row, billColumn).toString(),
+                          Query1->value(row, nameColumn).toString(),
+                          Money::ofRow(Query1->value(row, amountColumn).toDouble())});
+    list.total = total;
+    list.currentBill = Query1->text(billColumn);
+    return list;
+}
+
 QString BillingWindow::kindCaption() const
 {
     return m_texts.captionStem + (kindChoice->checkedId() == 1 ? QStringLiteral("ประเภทใบกำกับภาษี")

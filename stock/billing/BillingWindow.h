@@ -5,6 +5,7 @@
 // cancel), the payment panel, the caption while a run is busy, and closing.
 
 #include "db/Connection.h"
+#include "stock/billing/BillingPrintData.h"
 
 #include <QLoggingCategory>
 #include <QWidget>
@@ -96,6 +97,10 @@ protected:
     void showKindCaption();
     // Runs the list under the busy caption and the hourglass; a failure is logged and shown.
     void runBusy(const QString &busySuffix);
+    // The bill list report's copy of the bill list: bill group, name and amount of each row
+    // from the named columns of Query1, and the grand total.
+    BillList billListOf(const QString &billColumn, const QString &nameColumn,
+                        const QString &amountColumn, const Money &total) const;
     // Writes why something failed to the program's log, for the clinic's support.
     void logFailure(const char *what, const QString &error) const;
 

@@ -315,14 +315,8 @@ billing::DebtorBill TP_Bill2::currentBill() const
 
 billing::BillList TP_Bill2::billList() const
 {
-    billing::BillList list;
-    for (int row = 0; row < Query1->recordCount(); ++row)
-        list.rows.append({Query1->value(row, QStringLiteral("PBILL")).toString(),
-                          Query1->value(row, QStringLiteral("CUST_NAME")).toString(),
-                          Money::ofRow(Query1->value(row, QStringLiteral("TOTAL")).toDouble())});
-    list.total = m_grandTotal;
-    list.currentBill = Query1->text(QStringLiteral("PBILL"));
-    return list;
+    return billListOf(QStringLiteral("PBILL"), QStringLiteral("CUST_NAME"), QStringLiteral("TOTAL"),
+                      m_grandTotal);
 }
 
 void TP_Bill2::SpeedButton6Click()

@@ -240,14 +240,8 @@ void TR_Bill2::showRunFailure(const QString &)
 
 billing::BillList TR_Bill2::billList() const
 {
-    billing::BillList list;
-    for (int row = 0; row < Query1->recordCount(); ++row)
-        list.rows.append({Query1->value(row, QStringLiteral("P_BILL")).toString(),
-                          Query1->value(row, QStringLiteral("mcustname")).toString(),
-                          Money::ofRow(Query1->value(row, QStringLiteral("s_total")).toDouble())});
-    list.total = m_grandTotal;
-    list.currentBill = Query1->text(QStringLiteral("P_BILL"));
-    return list;
+    return billListOf(QStringLiteral("P_BILL"), QStringLiteral("mcustname"),
+                      QStringLiteral("s_total"), m_grandTotal);
 }
 
 void TR_Bill2::BitBtn4Click()

@@ -1,31 +1,20 @@
 #include "stock/billing/cprnBill1.h"
-#include "core/Globals.h"
 
 using billing::eucrosia;
 using report::BandKind;
 
 namespace
 {
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr double pageWidth = 190; // A4 less the 10 mm margins
 } // namespace
 
 TprnBill1::TprnBill1(QWidget *parent) : TprnBill1(billing::DebtorBill(), parent) {}
 
 TprnBill1::TprnBill1(const billing::DebtorBill &bill, QWidget *parent)
-    : BillingPrintForm("TprnBill1", QStringLiteral("QuickRep1"), QStringLiteral("ใบวางบิล"), parent),
-      Database1(my_conn_string, QStringLiteral("TprnBill1")), queryOf(&Database1, this),
-      m_bill(bill)
+    : DebtorBillPrint("TprnBill1", QStringLiteral("ใบวางบิล"), bill, parent)
 {
-    queryOf.setObjectName(QStringLiteral("queryOf"));
     design();
     m_report.beforePrint = [this](report::Report &) { QuickRep1BeforePrint(); };
-}
-
-TprnBill1::~TprnBill1()
-{
-    queryOf.close();
-    Database1.close();
 }
 
 void TprnBill1::design()
@@ -34,15 +23,7 @@ void TprnBill1::design()
     m_report.page.setMargins(10, 10, 10, 10);
 
     report::Band &h = m_report.addBand(BandKind::PageHeader, 58, QStringLiteral("PageHeaderBand1"));
-    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), QStringLiteral("ใบวางบิล"),
-              eucrosia(18, true), Qt::AlignHCenter | Qt::AlignVCenter);
-    h.addText(QStringLiteral("QRLabel2"), QRectF(130, 10, 16, 7), QStringLiteral("เลขที่"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("billNo"), QRectF(146, 10, 44, 7), QString(), eucrosia(14), right);
-    h.addText(QStringLiteral("QRLabel3"), QRectF(130, 17, 16, 7), QStringLiteral("วันที่   "),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("dateLine"), QRectF(146, 17, 44, 7),
-              QStringLiteral("______________________"), eucrosia(14), right);
+    addTitleAndNumber(h, QStringLiteral("______________________"));
     h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(), eucrosia(16, true));
     h.addText(QStringLiteral("QRLabel4"), QRectF(0, 17, 12, 7), QStringLiteral("ที่อยู่"),
               eucrosia(14, true));
@@ -68,16 +49,7 @@ void TprnBill1::design()
     billing::addDocumentDetail(m_report, 14, 7);
 
     report::Band &f = m_report.addBand(BandKind::PageFooter, 46, QStringLiteral("PageFooterBand1"));
-    f.addLine(QStringLiteral("QRShape2"), 0, 0.5, pageWidth, 0.5);
-    f.addText(QStringLiteral("amountWords"), QRectF(0, 1.5, 118, 8), QString(), eucrosia(16))
-        .shrinkToFit = true;
-    f.addText(QStringLiteral("QRLabel9"), QRectF(118, 1.5, 22, 8), QStringLiteral("รวมเงิน"),
-              eucrosia(14, true), right);
-    f.addText(QStringLiteral("groupTotal"), QRectF(140, 1.5, 38, 8), QString(), eucrosia(14, true),
-              right);
-    f.addText(QStringLiteral("QRLabel10"), QRectF(179, 1.5, 11, 8), QStringLiteral("บาท"),
-              eucrosia(14, true));
-    f.addLine(QStringLiteral("QRShape3"), 0, 10.5, pageWidth, 10.5);
+    addTotalLines(f);
     f.addText(QStringLiteral("QRLabel11"), QRectF(0, 14, 26, 7), QStringLiteral("นัดชำระวันที่"),
               eucrosia(14, true));
     f.addText(QStringLiteral("QRLabel12"), QRectF(26, 14, 70, 7),
@@ -96,17 +68,6 @@ void TprnBill1::design()
 
 void TprnBill1::QuickRep1BeforePrint()
 {
-    queryOf.setSql(QStringLiteral("select * from norvasys "));
-    queryOf.open();
-    const billing::ClinicLines clinic = billing::clinicLines(queryOf);
-    queryOf.close();
-    setText(QStringLiteral("billNo"), m_bill.bill);
-    setText(QStringLiteral("clinicName"), clinic.name);
-    setText(QStringLiteral("clinicAddress"), clinic.address);
-    setText(QStringLiteral("clinicContact"), clinic.contact);
-    setText(QStringLiteral("custName"), m_bill.customerName);
-    setText(QStringLiteral("receivedFrom"), clinic.name);
-    setText(QStringLiteral("amountWords"), billing::amountInWords(m_bill.total));
-    setText(QStringLiteral("groupTotal"), m_bill.total.text(billing::printMoney));
-    billing::setDocumentData(m_report, m_bill.documents);
+    // The bill is received from the clinic itself.
+    setText(QStringLiteral("receivedFrom"), fillBill().name);
 }

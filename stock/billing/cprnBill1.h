@@ -4,26 +4,19 @@
 // billing window hands it a copy of the group when its button is pressed; the form is never
 // shown, only its preview.
 
-#include "db/Connection.h"
-#include "db/Query.h"
-#include "stock/billing/BillingPrint.h"
+#include "stock/billing/DebtorBillPrint.h"
 
-class TprnBill1 : public billing::BillingPrintForm
+class TprnBill1 : public billing::DebtorBillPrint
 {
     Q_OBJECT
 public:
     // The instance the program keeps hidden from start-up: its connection, nothing to print.
     explicit TprnBill1(QWidget *parent = nullptr);
     explicit TprnBill1(const billing::DebtorBill &bill, QWidget *parent = nullptr);
-    ~TprnBill1() override;
 
     // The report's before-print event: the clinic lines, the group and its lines.
     void QuickRep1BeforePrint();
 
 private:
     void design();
-
-    db::Connection Database1;
-    db::Query queryOf; // the settings row (norvasys)
-    billing::DebtorBill m_bill;
 };

@@ -1,12 +1,10 @@
 #include "stock/billing/creceipt.h"
-#include "core/Globals.h"
 
 using billing::eucrosia;
 using report::BandKind;
 
 namespace
 {
-constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr double pageWidth = 190;
 const QString dots = QStringLiteral("..............................");
@@ -15,34 +13,17 @@ const QString dots = QStringLiteral("..............................");
 Treceipt::Treceipt(QWidget *parent) : Treceipt(billing::DebtorBill(), parent) {}
 
 Treceipt::Treceipt(const billing::DebtorBill &bill, QWidget *parent)
-    : BillingPrintForm("Treceipt", QStringLiteral("QuickRep1"), QStringLiteral("ใบเสร็จรับเงิน"),
-                       parent),
-      Database1(my_conn_string, QStringLiteral("Treceipt")), queryOf(&Database1, this), m_bill(bill)
+    : DebtorBillPrint("Treceipt", QStringLiteral("ใบเสร็จรับเงิน"), bill, parent)
 {
-    queryOf.setObjectName(QStringLiteral("queryOf"));
     design();
     m_report.beforePrint = [this](report::Report &) { QuickRep1BeforePrint(); };
-}
-
-Treceipt::~Treceipt()
-{
-    queryOf.close();
-    Database1.close();
 }
 
 void Treceipt::design()
 {
     m_report.page = report::PageSetup::a4();
     report::Band &h = m_report.addBand(BandKind::PageHeader, 65, QStringLiteral("PageHeaderBand1"));
-    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), QStringLiteral("ใบเสร็จรับเงิน"),
-              eucrosia(18, true), centred);
-    h.addText(QStringLiteral("QRLabel2"), QRectF(130, 10, 16, 7), QStringLiteral("เลขที่"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("billNo"), QRectF(146, 10, 44, 7), QString(), eucrosia(14), right);
-    h.addText(QStringLiteral("QRLabel3"), QRectF(130, 17, 16, 7), QStringLiteral("วันที่   "),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("dateLine"), QRectF(146, 17, 44, 7),
-              QStringLiteral("________________________"), eucrosia(14), right);
+    addTitleAndNumber(h, QStringLiteral("________________________"));
     h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(), eucrosia(14, true));
     h.addText(QStringLiteral("clinicAddress"), QRectF(0, 17, 128, 6), QString(), eucrosia(12))
         .shrinkToFit = true;
@@ -66,16 +47,7 @@ void Treceipt::design()
 void Treceipt::designFooter()
 {
     report::Band &f = m_report.addBand(BandKind::PageFooter, 66, QStringLiteral("PageFooterBand1"));
-    f.addLine(QStringLiteral("QRShape2"), 0, 0.5, pageWidth, 0.5);
-    f.addText(QStringLiteral("amountWords"), QRectF(0, 1.5, 118, 8), QString(), eucrosia(16))
-        .shrinkToFit = true;
-    f.addText(QStringLiteral("QRLabel9"), QRectF(118, 1.5, 22, 8), QStringLiteral("รวมเงิน"),
-              eucrosia(14, true), right);
-    f.addText(QStringLiteral("groupTotal"), QRectF(140, 1.5, 38, 8), QString(), eucrosia(14, true),
-              right);
-    f.addText(QStringLiteral("QRLabel10"), QRectF(179, 1.5, 11, 8), QStringLiteral("บาท"),
-              eucrosia(14, true));
-    f.addLine(QStringLiteral("QRShape3"), 0, 10.5, pageWidth, 10.5);
+    addTotalLines(f);
 
     // The payment form, ticked and filled in by hand.
     const auto box = [&](const char *name, double x, double y) {
@@ -114,21 +86,12 @@ void Treceipt::designFooter()
 
 void Treceipt::QuickRep1BeforePrint()
 {
-    queryOf.setSql(QStringLiteral("select * from norvasys "));
-    queryOf.open();
-    m_report.page.top = queryOf.number(QStringLiteral("prn_top"));
-    m_report.page.left = queryOf.number(QStringLiteral("prn_left"));
-    m_report.page.bottom = 10;
-    m_report.page.right = 10;
-    const billing::ClinicLines clinic = billing::clinicLines(queryOf);
-    queryOf.close();
-    setText(QStringLiteral("billNo"), m_bill.bill);
-    setText(QStringLiteral("clinicName"), clinic.name);
-    setText(QStringLiteral("clinicAddress"), clinic.address);
-    setText(QStringLiteral("clinicContact"), clinic.contact);
-    setText(QStringLiteral("custName"), m_bill.customerName);
+    fillBill([this](db::Query &settings) {
+        // The settings' print offsets move the receipt on the page.
+        m_report.page.top = settings.number(QStringLiteral("prn_top"));
+        m_report.page.left = settings.number(QStringLiteral("prn_left"));
+        m_report.page.bottom = 10;
+        m_report.page.right = 10;
+    });
     setText(QStringLiteral("payerAddress"), m_bill.payerAddress);
-    setText(QStringLiteral("amountWords"), billing::amountInWords(m_bill.total));
-    setText(QStringLiteral("groupTotal"), m_bill.total.text(billing::printMoney));
-    billing::setDocumentData(m_report, m_bill.documents);
 }

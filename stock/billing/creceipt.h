@@ -4,18 +4,15 @@
 // and the payment form to be filled in by hand. The print offsets of the settings move it on
 // the page. The billing window hands it a copy of the group; the form is never shown.
 
-#include "db/Connection.h"
-#include "db/Query.h"
-#include "stock/billing/BillingPrint.h"
+#include "stock/billing/DebtorBillPrint.h"
 
-class Treceipt : public billing::BillingPrintForm
+class Treceipt : public billing::DebtorBillPrint
 {
     Q_OBJECT
 public:
     // The instance the program keeps hidden from start-up: its connection, nothing to print.
     explicit Treceipt(QWidget *parent = nullptr);
     explicit Treceipt(const billing::DebtorBill &bill, QWidget *parent = nullptr);
-    ~Treceipt() override;
 
     // The report's before-print event: offsets, clinic lines, payer, lines and totals.
     void QuickRep1BeforePrint();
@@ -23,8 +20,4 @@ public:
 private:
     void design();
     void designFooter();
-
-    db::Connection Database1;
-    db::Query queryOf; // the settings row (norvasys)
-    billing::DebtorBill m_bill;
 };

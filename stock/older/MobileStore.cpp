@@ -5,46 +5,13 @@
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
 #include "stock/TradeKinds.h"
+#include "stock/TradeStore.h"
 
 namespace older
 {
 
 namespace
 {
-
-// Stock figures are sums of floating-point quantities: -0.0000001 left is nothing left.
-constexpr double stockTolerance = 1e-6;
-
-const QStringList &numericHeaderColumns()
-{
-    static const QStringList c{"tax_rate", "total", "tax",       "sum_total", "fg_bill",
-                               "fg_money", "fg_ok", "cust_disc", "earn",      "discount"};
-    return c;
-}
-
-QString params(const QStringList &columns)
-{
-    QStringList p;
-    for (const QString &c : columns)
-        p << QStringLiteral(":p") + c;
-    return p.join(QStringLiteral(", "));
-}
-
-QString assignments(const QStringList &columns)
-{
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << QStringLiteral("%1 = :p%1").arg(c);
-    return sets.join(QStringLiteral(", "));
-}
-
-QVariantMap prefixed(const QVariantMap &values, const QStringList &columns)
-{
-    QVariantMap out;
-    for (const QString &c : columns)
-        out.insert(QStringLiteral("p") + c, values.value(c));
-    return out;
-}
 
 bool isSale(int kind)
 {
@@ -153,94 +120,49 @@ QString MobileStore::highestNumber() const
 
 QVariantMap MobileStore::blankHeader()
 {
-    QVariantMap m;
-    for (const QString &c : headerColumns())
-        m.insert(c, numericHeaderColumns().contains(c) ? QVariant(0.0) : QVariant(QString()));
-    return m;
+    return trade::blankHeader(headerColumns());
 }
 
 QVariantMap MobileStore::header(const QString &invNo) const
 {
-    const QSqlRecord r =
-        db::Query::selectOne(m_db,
-                             QStringLiteral("select * from %1 where inv_no = :pinv_no")
-                                 .arg(QLatin1String(headerTable())),
-                             {{QStringLiteral("pinv_no"), invNo}});
-    QVariantMap m;
-    for (int i = 0; i < r.count(); ++i)
-        m.insert(r.fieldName(i).toLower(), r.value(i));
-    return m;
+    return trade::headerRow(m_db, headerTable(), invNo);
 }
 
 QSqlRecord MobileStore::party(const QString &code) const
 {
-    return db::Query::selectOne(m_db,
-                                QStringLiteral("select * from %1 where cust_no = :pcust_no")
-                                    .arg(QLatin1String(partyTable())),
-                                {{QStringLiteral("pcust_no"), code}});
+    return trade::partyRow(m_db, partyTable(), code);
 }
 
 trade::DocumentTotals MobileStore::retotal(const QString &invNo, double overallDiscount) const
 {
-    db::Query q(m_db);
-    q.setSql(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from %1"
-                            " where inv_no = :pinv_no order by auto")
-                 .arg(QLatin1String(lineTable())));
-    q.setParam(QStringLiteral("pinv_no"), invNo);
-    q.open();
-    QVector<trade::LineInput> lines;
-    for (int r = 0; r < q.recordCount(); ++r)
-        lines.append({q.value(r, 0).toDouble(), q.value(r, 1).toDouble(), q.value(r, 2).toDouble(),
-                      q.value(r, 3).toDouble()});
     // VAT is always added on top on this file.
-    return trade::documentTotals(lines, m_kind, QStringLiteral("0"), overallDiscount);
+    return trade::retotalLines(m_db, lineTable(), invNo, m_kind, QStringLiteral("0"),
+                               overallDiscount);
 }
 
 MobileStore::HeaderOutcome
 MobileStore::addHeader(QVariantMap &values, const std::optional<QString> &firstSix, QString *error)
 {
-    try {
-        db::Transaction t(m_db);
-        const trade::NumberChoice number = trade::numberAfter(highestNumber(), m_head, firstSix);
-        if (!number.usable) {
-            t.rollback();
-            return HeaderOutcome::NumberUnusable;
-        }
-        db::Query::execute(m_db,
-                           QStringLiteral("update que set %1 = :pnumber where que_no = :pno")
-                               .arg(QLatin1String(trade::kindInfo(m_kind).counterColumn)),
-                           {{QStringLiteral("pnumber"), number.number},
-                            {QStringLiteral("pno"), QStringLiteral("0")}});
-        QVariantMap row = values;
-        row.insert(QStringLiteral("inv_no"), number.number);
-        db::Query::execute(m_db,
-                           QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(QLatin1String(headerTable()),
-                                    headerColumns().join(QStringLiteral(", ")),
-                                    params(headerColumns())),
-                           prefixed(row, headerColumns()));
-        t.commit();
-        values = row;
-        return HeaderOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        if (error)
-            *error = f.message();
-        return HeaderOutcome::Failed;
-    }
+    return trade::addNumberedHeader(
+        m_db, headerTable(), headerColumns(), values,
+        [&] {
+            const trade::NumberChoice number =
+                trade::numberAfter(highestNumber(), m_head, firstSix);
+            if (number.usable)
+                db::Query::execute(
+                    m_db,
+                    QStringLiteral("update que set %1 = :pnumber where que_no = :pno")
+                        .arg(QLatin1String(trade::kindInfo(m_kind).counterColumn)),
+                    {{QStringLiteral("pnumber"), number.number},
+                     {QStringLiteral("pno"), QStringLiteral("0")}});
+            return number;
+        },
+        error);
 }
 
 MobileStore::HeaderOutcome MobileStore::updateHeader(const QVariantMap &values, QString *error)
 {
-    const bool ok = db::tryTransaction(
-        m_db,
-        [&] {
-            db::Query::execute(m_db,
-                               QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
-                                   .arg(QLatin1String(headerTable()), assignments(headerColumns())),
-                               prefixed(values, headerColumns()));
-        },
-        error);
-    return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;
+    return trade::updateHeaderRow(m_db, headerTable(), headerColumns(), values, error);
 }
 
 double MobileStore::available(const QString &productNo) const
@@ -275,8 +197,8 @@ bool MobileStore::stockAllows(const LineWrite &line, const QSqlRecord &old) cons
     const double oldQty = oldCounts ? old.value(1).toDouble() : 0;
     const double avail = available(productNo);
     if (isSale(m_kind))
-        return avail + oldQty - qty >= -stockTolerance;
-    return avail - oldQty + qty >= -stockTolerance;
+        return avail + oldQty - qty >= -trade::stockTolerance;
+    return avail - oldQty + qty >= -trade::stockTolerance;
 }
 
 LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
@@ -300,20 +222,10 @@ LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
         }
         if (!stockAllows(line, old))
             return LineOutcome::NotEnough;
-        const QString table = QLatin1String(lineTable());
         if (adding) {
-            db::Query::execute(
-                m_db,
-                QStringLiteral("insert into %1 (%2) values (%3)")
-                    .arg(table, lineColumns().join(QStringLiteral(", ")), params(lineColumns())),
-                prefixed(v, lineColumns()));
+            trade::insertRow(m_db, lineTable(), lineColumns(), v);
         } else {
-            QVariantMap p = prefixed(v, lineColumns());
-            p.insert(QStringLiteral("pauto"), line.autoKey);
-            db::Query::execute(m_db,
-                               QStringLiteral("update %1 set %2 where auto = :pauto")
-                                   .arg(table, assignments(lineColumns())),
-                               p);
+            trade::updateLineRow(m_db, lineTable(), lineColumns(), v, line.autoKey);
         }
         updateHeaderTotals(invNo, line.overallDiscount);
         t.commit();
@@ -339,12 +251,9 @@ LineOutcome MobileStore::deleteLine(int autoKey, const QString &invNo, double ov
             return LineOutcome::NoLine;
         // As on the stock-receipt form: a received quantity that is already sold stays.
         if (trade::isReceipt(m_kind) && old.value(2).toDouble() == 2.0 &&
-            available(old.value(0).toString()) - old.value(1).toDouble() < -stockTolerance)
+            available(old.value(0).toString()) - old.value(1).toDouble() < -trade::stockTolerance)
             return LineOutcome::NotEnough;
-        db::Query::execute(
-            m_db,
-            QStringLiteral("delete from %1 where auto = :pauto").arg(QLatin1String(lineTable())),
-            {{QStringLiteral("pauto"), autoKey}});
+        trade::deleteLineRow(m_db, lineTable(), autoKey);
         updateHeaderTotals(invNo, overallDiscount);
         t.commit();
         return LineOutcome::Saved;
@@ -371,27 +280,13 @@ void MobileStore::updateHeaderTotals(const QString &invNo, double overallDiscoun
 
 int MobileStore::lineCount(const QString &invNo) const
 {
-    return db::Query::selectOne(m_db,
-                                QStringLiteral("select count(*) from %1 where inv_no = :pinv_no")
-                                    .arg(QLatin1String(lineTable())),
-                                {{QStringLiteral("pinv_no"), invNo}})
-        .value(0)
-        .toInt();
+    return trade::lineCount(m_db, lineTable(), invNo);
 }
 
 bool MobileStore::deleteDocument(const QString &invNo, QString *error)
 {
     return db::tryTransaction(
-        m_db,
-        [&] {
-            if (lineCount(invNo) > 0)
-                ui::fail(QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน..."));
-            db::Query::execute(m_db,
-                               QStringLiteral("delete from %1 where inv_no = :pinv_no")
-                                   .arg(QLatin1String(headerTable())),
-                               {{QStringLiteral("pinv_no"), invNo}});
-        },
-        error);
+        m_db, [&] { trade::deleteEmptyHeader(m_db, headerTable(), lineTable(), invNo); }, error);
 }
 
 } // namespace older

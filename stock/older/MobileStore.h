@@ -5,8 +5,7 @@
 // file's contents (the next number, the stock left) is taken again inside the write's own
 // transaction, so another desk's write in between is never missed.
 
-#include "stock/TradeNumbers.h"
-#include "stock/TradeTotals.h"
+#include "stock/TradeStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -67,7 +66,7 @@ public:
     trade::DocumentTotals retotal(const QString &invNo, double overallDiscount) const;
 
     // ---- header save ----
-    enum class HeaderOutcome { Saved, NumberUnusable, Failed };
+    using HeaderOutcome = trade::HeaderOutcome;
     // Takes the next number (highest of the series plus one, or the head and firstSix for a
     // new series), writes it to the kind's counter and inserts the header, in one
     // transaction. The number used is written into values.

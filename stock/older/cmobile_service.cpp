@@ -5,6 +5,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/older/MobileStore.h"
 
@@ -30,16 +31,14 @@
 #include <QVBoxLayout>
 
 using chrome::named;
+using tradeform::button;
+using tradeform::caption;
+using tradeform::edit;
+using tradeform::grid;
+using tradeform::radios;
 
 namespace
 {
-
-QLabel *caption(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
@@ -51,35 +50,6 @@ QToolButton *toolButton(const char *name, const QString &text)
     return b;
 }
 
-QPushButton *button(const char *name, const QString &text)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *edit(const char *name, int maxLength = 0, int width = 0, bool readOnly = false)
-{
-    auto *e = named(new QLineEdit, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QTableView *grid(const char *name)
-{
-    auto *g = named(new QTableView, name);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    return g;
-}
-
 QFrame *shape(const char *name, int w, int h)
 {
     auto *s = named(new QFrame, name);
@@ -87,20 +57,6 @@ QFrame *shape(const char *name, int w, int h)
     s->setFrameShape(QFrame::Box);
     s->setAutoFillBackground(true);
     return s;
-}
-
-QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
-                  QButtonGroup *&group, QObject *owner)
-{
-    group = new QButtonGroup(owner);
-    auto *box = chrome::radioGroup(name, title, items, group, 0, 1);
-    const auto children = box->findChildren<QRadioButton *>();
-    delete box->layout();
-    auto *layout = new QHBoxLayout;
-    for (QRadioButton *b : children)
-        layout->addWidget(b);
-    box->setLayout(layout);
-    return box;
 }
 
 } // namespace
@@ -365,42 +321,38 @@ QWidget *Tmobile_service::buildTotals()
 QWidget *Tmobile_service::buildSeekPage()
 {
     Inv_Seek = named(new QWidget, "Inv_Seek");
-    auto *v = new QVBoxLayout(Inv_Seek);
     RadioGroup3 = radios("RadioGroup3", QStringLiteral("ค้นหาโดย"),
                          {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")},
                          RadioGroup3Buttons, this);
     Edit15 = edit("Edit15", 100, 300);
     Button6 = button("Button6", QStringLiteral("กลับรายการหลัก"));
-    v->addLayout(chrome::row({RadioGroup3, Edit15, Button6}));
     DBGrid4 = grid("DBGrid4");
     Query_Search = named(new db::Query(&Database1, this), "Query_Search");
-    SeekModel = new db::QueryModel(Query_Search, this);
-    SeekModel->setColumns({{"inv_no", QStringLiteral("เลขที่"), {}, 130},
-                           {"inv_date", QStringLiteral("วันที่"), {}, 100},
-                           {"cust_name", QStringLiteral("ชื่อ"), {}, 400}});
-    SeekModel->attachView(DBGrid4);
-    v->addWidget(DBGrid4, 1);
+    SeekModel =
+        tradeform::searchPage(Inv_Seek, {RadioGroup3, Edit15, Button6}, DBGrid4, Query_Search,
+                              {{"inv_no", QStringLiteral("เลขที่"), {}, 130},
+                               {"inv_date", QStringLiteral("วันที่"), {}, 100},
+                               {"cust_name", QStringLiteral("ชื่อ"), {}, 400}},
+                              this);
     return Inv_Seek;
 }
 
 QWidget *Tmobile_service::buildPartyPage()
 {
     fine_cust_mobile = named(new QWidget, "fine_cust_mobile");
-    auto *v = new QVBoxLayout(fine_cust_mobile);
     RadioGroup2 = radios("RadioGroup2", QStringLiteral("ค้นหาโดย"),
                          {QStringLiteral("ชื่อ"), QStringLiteral("รหัส")}, RadioGroup2Buttons, this);
     Edit26 = edit("Edit26", 100, 300);
     Button7 = button("Button7", QStringLiteral("ใช้ข้อมูลนี้"));
     Button3 = button("Button3", QStringLiteral("ยกเลิก"));
-    v->addLayout(chrome::row({RadioGroup2, Edit26, Button7, Button3}));
     DBGrid1 = grid("DBGrid1");
     list_cust = named(new db::Query(&Database1, this), "list_cust");
-    PartyModel = new db::QueryModel(list_cust, this);
-    PartyModel->setColumns({{"cust_no", QStringLiteral("รหัส"), {}, 80},
-                            {"cust_name", QStringLiteral("ชื่อ"), {}, 360},
-                            {"cust_add1", QStringLiteral("ที่อยู่"), {}, 360}});
-    PartyModel->attachView(DBGrid1);
-    v->addWidget(DBGrid1, 1);
+    PartyModel = tradeform::searchPage(fine_cust_mobile, {RadioGroup2, Edit26, Button7, Button3},
+                                       DBGrid1, list_cust,
+                                       {{"cust_no", QStringLiteral("รหัส"), {}, 80},
+                                        {"cust_name", QStringLiteral("ชื่อ"), {}, 360},
+                                        {"cust_add1", QStringLiteral("ที่อยู่"), {}, 360}},
+                                       this);
     return fine_cust_mobile;
 }
 

@@ -8,8 +8,9 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 #include "stock/SalePrints.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/cPrnQUO3.h"
 #include "stock/cPrnSV_IN8.h"
@@ -30,21 +31,6 @@
 
 namespace
 {
-
-const QString lockMessage = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  "
-                                           "ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
-
-QString seekColumn(int id)
-{
-    switch (id) {
-    case 1:
-        return QStringLiteral("inv_date");
-    case 2:
-        return QStringLiteral("cust_name");
-    default:
-        return QStringLiteral("inv_no");
-    }
-}
 
 void setModeColour(QFrame *shape, const QString &mode)
 {
@@ -425,7 +411,7 @@ void Tmobile_service::SpeedButton8Click()
         return;
     }
     if (outcome == older::MobileStore::HeaderOutcome::Failed) {
-        ui::message(lockMessage);
+        ui::message(tradeform::lockMessage());
         return;
     }
     m_headerMode = QStringLiteral("normal");
@@ -475,20 +461,20 @@ void Tmobile_service::RadioGroup3Click()
     Query_Search->setSql(QStringLiteral("select inv_no, inv_date, cust_name from %1"
                                         " where substr(inv_no, 1, 5) = :mPrefix order by %2")
                              .arg(QLatin1String(m_store->headerTable()),
-                                  seekColumn(RadioGroup3Buttons->checkedId())));
+                                  tradeform::seekColumn(RadioGroup3Buttons->checkedId())));
     Query_Search->setParam(QStringLiteral("mPrefix"), m_store->head());
     Query_Search->open();
 }
 
 void Tmobile_service::Edit15Change()
 {
-    Query_Search->locate(seekColumn(RadioGroup3Buttons->checkedId()), Edit15->text(),
+    Query_Search->locate(tradeform::seekColumn(RadioGroup3Buttons->checkedId()), Edit15->text(),
                          db::Query::PartialKey);
 }
 
 void Tmobile_service::Edit15KeyPress()
 {
-    Edit15->setText(Query_Search->text(seekColumn(RadioGroup3Buttons->checkedId())));
+    Edit15->setText(Query_Search->text(tradeform::seekColumn(RadioGroup3Buttons->checkedId())));
 }
 
 void Tmobile_service::DBGrid4CellClick()

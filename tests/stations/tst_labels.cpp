@@ -6,7 +6,7 @@
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "printouts/LabelSheet.h"
+#include "printouts/labels/LabelSheet.h"
 #include "stations/LabelPanel.h"
 #include "stations/cPaid.h"
 #include "stations/cRecieve_Rent.h"

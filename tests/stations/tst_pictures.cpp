@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "printouts/cCertificate.h"
+#include "printouts/slips/cCertificate.h"
 #include "stations/StationSidePages.h"
 #include "stations/cPaid.h"
 #include "stations/cRecieve_Rent.h"

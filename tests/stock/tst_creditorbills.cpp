@@ -14,6 +14,7 @@
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/stock/BillingTestParts.h"
 #include "tests/stock/StockDesk.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,7 @@
 #include <QtTest>
 #include <memory>
 
+using namespace billtest;
 using testing::DataFolderFixture;
 
 namespace
@@ -34,45 +36,6 @@ namespace
 
 const QString nothingFound = QStringLiteral("ไม่พบข้อมูลการรับวางบิลนี้..");
 const QString cannotSave = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
-
-datafolder::Options noUser()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
-template <typename T> T *part(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no component %s", name);
-    return c;
-}
-
-bool enabled(QWidget &w, const char *name)
-{
-    return part<QWidget>(w, name)->isEnabled();
-}
-
-void click(QWidget &w, const char *name)
-{
-    QAbstractButton *b = part<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qFatal("button %s is disabled", name);
-    b->click();
-}
-
-int rows(QWidget &w, const char *grid)
-{
-    return part<QTableView>(w, grid)->model()->rowCount();
-}
-
-QString cell(QWidget &w, const char *grid, int row, int column)
-{
-    const QAbstractItemModel *m = part<QTableView>(w, grid)->model();
-    return m->data(m->index(row, column)).toString();
-}
 
 // The user picks a month or a year from the list, or types a year and confirms it.
 void choose(QWidget &w, const char *combo, const QString &text)

@@ -18,6 +18,7 @@
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
+#include "tests/stock/BillingTestParts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +31,7 @@
 #include <QtTest>
 #include <memory>
 
+using namespace billtest;
 using testing::DataFolderFixture;
 
 namespace
@@ -38,50 +40,6 @@ namespace
 const QString nothingFound = QStringLiteral("ไม่พบข้อมูลการวางบิลนี้..");
 const QString cannotSave = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
 const QString group = QStringLiteral("6803100012"); // March 2568, without VAT, customer 00012
-
-datafolder::Options noUser()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false; // hashing a password is slow on purpose
-    return o;
-}
-
-template <typename T> T *part(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no component %s", name);
-    return c;
-}
-
-bool enabled(QWidget &w, const char *name)
-{
-    return part<QWidget>(w, name)->isEnabled();
-}
-
-void click(QWidget &w, const char *name)
-{
-    QAbstractButton *b = part<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qFatal("button %s is disabled", name);
-    b->click();
-}
-
-QString label(QWidget &w, const char *name)
-{
-    return part<QLabel>(w, name)->text();
-}
-
-int rows(QWidget &w, const char *grid)
-{
-    return part<QTableView>(w, grid)->model()->rowCount();
-}
-
-QString cell(QWidget &w, const char *grid, int row, int column)
-{
-    const QAbstractItemModel *m = part<QTableView>(w, grid)->model();
-    return m->data(m->index(row, column)).toString();
-}
 
 // A clinic with its header, customers with and without a second address line, and visits
 // put straight into the table as the stations leave them.

@@ -45,6 +45,22 @@ void plainDocument(Tinstock *form, ScriptedUi &ui, double overallDiscount = 0)
     click(form, "Button88");
 }
 
+// The seeded registers under the settings, and the receipt form open on a new plain document.
+struct NewDocument {
+    explicit NewDocument(const Settings &settings = {}, double overallDiscount = 0)
+    {
+        seedRegisters(f);
+        applySettings(f, settings);
+        owned = openReceipt();
+        form = owned.get();
+        plainDocument(form, ui, overallDiscount);
+    }
+    DataFolderFixture f;
+    ScriptedUi ui;
+    std::unique_ptr<Tinstock> owned;
+    Tinstock *form = nullptr;
+};
+
 } // namespace
 
 class InstockLinesTest : public QObject
@@ -104,139 +120,115 @@ void InstockLinesTest::amounts()
     QFETCH(double, total);
     QFETCH(double, docTotal);
     QFETCH(double, docSum);
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {haveVat, typeVat});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    const QString no = text(form.get(), "DBEdit2");
-    addLine(form.get(), ui, {product, "L1", 2, 50, 10});
-    QVERIFY(near(lineValue(f, "price"), 90));
-    QVERIFY2(near(lineValue(f, "tax"), tax), qPrintable(QString::number(lineValue(f, "tax"))));
-    QVERIFY(near(lineValue(f, "total"), total));
-    QCOMPARE(lineValue(f, "stk_post"), 2.0);
+    NewDocument d({haveVat, typeVat});
+    const QString no = text(d.form, "DBEdit2");
+    addLine(d.form, d.ui, {product, "L1", 2, 50, 10});
+    QVERIFY(near(lineValue(d.f, "price"), 90));
+    QVERIFY2(near(lineValue(d.f, "tax"), tax), qPrintable(QString::number(lineValue(d.f, "tax"))));
+    QVERIFY(near(lineValue(d.f, "total"), total));
+    QCOMPARE(lineValue(d.f, "stk_post"), 2.0);
     // The warranty ends by the product's term, whatever the earlier-price field shows.
-    QCOMPARE(f.scalar("select warn_date from order1").toString(),
+    QCOMPARE(d.f.scalar("select warn_date from order1").toString(),
              TermEndText(DateToThaiStr(QDate::currentDate()), product == "P1" ? "1 ป." : ""));
-    QVERIFY(near(headerValue(f, no, "total"), docTotal));
-    QVERIFY(near(headerValue(f, no, "tax"), tax));
-    QVERIFY(near(headerValue(f, no, "sum_total"), docSum));
-    QCOMPARE(part<QLabel>(form.get(), "Panel3")->text(), QString::number(docSum, 'f', 2));
+    QVERIFY(near(headerValue(d.f, no, "total"), docTotal));
+    QVERIFY(near(headerValue(d.f, no, "tax"), tax));
+    QVERIFY(near(headerValue(d.f, no, "sum_total"), docSum));
+    QCOMPARE(part<QLabel>(d.form, "Panel3")->text(), QString::number(docSum, 'f', 2));
 }
 
 void InstockLinesTest::overallDiscountOnKind3()
 {
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui, 20);
-    const QString no = text(form.get(), "DBEdit2");
-    addLine(form.get(), ui, {"P1", "L1", 2, 50});
-    addLine(form.get(), ui, {"P0", "G1", 1, 50});
-    QCOMPARE(headerValue(f, no, "total"), 150.0);
-    QCOMPARE(headerValue(f, no, "discount"), 20.0);
-    QCOMPARE(headerValue(f, no, "tax"), 0.0);
-    QCOMPARE(headerValue(f, no, "sum_total"), 130.0);
-    QCOMPARE(part<QLabel>(form.get(), "Label19")->text(), QStringLiteral("20.00"));
-    QVERIFY(!part<QLabel>(form.get(), "Label16")->isVisibleTo(form.get()));
+    NewDocument d({}, 20);
+    const QString no = text(d.form, "DBEdit2");
+    addLine(d.form, d.ui, {"P1", "L1", 2, 50});
+    addLine(d.form, d.ui, {"P0", "G1", 1, 50});
+    QCOMPARE(headerValue(d.f, no, "total"), 150.0);
+    QCOMPARE(headerValue(d.f, no, "discount"), 20.0);
+    QCOMPARE(headerValue(d.f, no, "tax"), 0.0);
+    QCOMPARE(headerValue(d.f, no, "sum_total"), 130.0);
+    QCOMPARE(part<QLabel>(d.form, "Label19")->text(), QStringLiteral("20.00"));
+    QVERIFY(!part<QLabel>(d.form, "Label16")->isVisibleTo(d.form));
 }
 
 void InstockLinesTest::duplicateLots()
 {
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    addLine(form.get(), ui, {"P1", "L001", 10});
-    click(form.get(), "Button1");
-    plainDocument(form.get(), ui);
-    ui.clear();
-    addLine(form.get(), ui, {"P1", "L001", 5});
-    QVERIFY(ui.lastText().startsWith(duplicateStart));
-    QVERIFY(ui.lastText().contains("P1  L001"));
-    addLine(form.get(), ui, {"P1", "L002", 5});
-    addLine(form.get(), ui, {"P0", "", 1});
-    ui.clear();
-    addLine(form.get(), ui, {"P0", "", 2});
-    QVERIFY(ui.lastText().startsWith(duplicateStart));
-    QCOMPARE(f.scalar("select count(*) from order1").toInt(), 3);
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "L001", 10});
+    click(d.form, "Button1");
+    plainDocument(d.form, d.ui);
+    d.ui.clear();
+    addLine(d.form, d.ui, {"P1", "L001", 5});
+    QVERIFY(d.ui.lastText().startsWith(duplicateStart));
+    QVERIFY(d.ui.lastText().contains("P1  L001"));
+    addLine(d.form, d.ui, {"P1", "L002", 5});
+    addLine(d.form, d.ui, {"P0", "", 1});
+    d.ui.clear();
+    addLine(d.form, d.ui, {"P0", "", 2});
+    QVERIFY(d.ui.lastText().startsWith(duplicateStart));
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 3);
 }
 
 void InstockLinesTest::partlyDispensedLine()
 {
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    addLine(form.get(), ui, {"P1", "L9", 10});
-    click(form.get(), "Button1");
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "L9", 10});
+    click(d.form, "Button1");
     // Four dispensed on visits since: six left.
-    f.exec("insert into service1 (serv_no, spr_no, attrib, qty, stk_post) values ('V1', 'P1',"
-           " 'L9', 4, 1)");
+    d.f.exec("insert into service1 (serv_no, spr_no, attrib, qty, stk_post) values ('V1', 'P1',"
+             " 'L9', 4, 1)");
 
-    ui.clear();
-    click(form.get(), "BitBtn3");
-    setText(form.get(), "Edit5", "3");
-    click(form.get(), "Button2");
-    QCOMPARE(ui.lastText(), QStringLiteral("จำนวนไม่พอ..."));
-    QCOMPARE(f.scalar("select pro_qty from order1").toDouble(), 10.0);
-    setText(form.get(), "Edit5", "4");
-    click(form.get(), "Button2");
-    QCOMPARE(f.scalar("select pro_qty from order1").toDouble(), 4.0);
-    click(form.get(), "Button1");
+    d.ui.clear();
+    click(d.form, "BitBtn3");
+    setText(d.form, "Edit5", "3");
+    click(d.form, "Button2");
+    QCOMPARE(d.ui.lastText(), QStringLiteral("จำนวนไม่พอ..."));
+    QCOMPARE(d.f.scalar("select pro_qty from order1").toDouble(), 10.0);
+    setText(d.form, "Edit5", "4");
+    click(d.form, "Button2");
+    QCOMPARE(d.f.scalar("select pro_qty from order1").toDouble(), 4.0);
+    click(d.form, "Button1");
 
-    ui.clear();
-    click(form.get(), "BitBtn2");
-    QCOMPARE(ui.lastText(), QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "));
-    QCOMPARE(f.scalar("select count(*) from order1").toInt(), 1);
+    d.ui.clear();
+    click(d.form, "BitBtn2");
+    QCOMPARE(d.ui.lastText(), QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "));
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
     // Once the visit line is gone the receipt line may go, and the header is re-totalled.
-    f.exec("delete from service1");
-    ui.answerYes();
-    click(form.get(), "BitBtn2");
-    QCOMPARE(ui.lastText(), QStringLiteral("ลบรายการแล้ว..."));
-    QCOMPARE(f.scalar("select count(*) from order1").toInt(), 0);
-    QCOMPARE(f.scalar("select sum_total from order0").toDouble(), 0.0);
+    d.f.exec("delete from service1");
+    d.ui.answerYes();
+    click(d.form, "BitBtn2");
+    QCOMPARE(d.ui.lastText(), QStringLiteral("ลบรายการแล้ว..."));
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 0);
+    QCOMPARE(d.f.scalar("select sum_total from order0").toDouble(), 0.0);
 }
 
 void InstockLinesTest::editToAnotherLot()
 {
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    addLine(form.get(), ui, {"P1", "A1", 10});
-    addLine(form.get(), ui, {"P1", "B1", 10});
-    click(form.get(), "Button1");
-    f.exec("insert into service1 (serv_no, spr_no, attrib, qty, stk_post) values ('V1', 'P1',"
-           " 'B1', 1, 1)");
-    auto *grid = part<QTableView>(form.get(), "DBGrid2");
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "A1", 10});
+    addLine(d.form, d.ui, {"P1", "B1", 10});
+    click(d.form, "Button1");
+    d.f.exec("insert into service1 (serv_no, spr_no, attrib, qty, stk_post) values ('V1', 'P1',"
+             " 'B1', 1, 1)");
+    auto *grid = part<QTableView>(d.form, "DBGrid2");
     // B1 has been dispensed from: moving its line to another lot would leave B1 at -1.
     grid->setCurrentIndex(grid->model()->index(1, 0));
-    ui.clear();
-    click(form.get(), "BitBtn3");
-    setText(form.get(), "DBEdit17", "C1");
-    click(form.get(), "Button2");
-    QCOMPARE(ui.lastText(), QStringLiteral("จำนวนไม่พอ..."));
-    click(form.get(), "Button1");
+    d.ui.clear();
+    click(d.form, "BitBtn3");
+    setText(d.form, "DBEdit17", "C1");
+    click(d.form, "Button2");
+    QCOMPARE(d.ui.lastText(), QStringLiteral("จำนวนไม่พอ..."));
+    click(d.form, "Button1");
     // A1 moved onto the lot B1 would receive B1 twice.
     grid->setCurrentIndex(grid->model()->index(0, 0));
-    click(form.get(), "BitBtn3");
-    setText(form.get(), "DBEdit17", "B1");
-    click(form.get(), "Button2");
-    QVERIFY(ui.lastText().startsWith(duplicateStart));
-    setText(form.get(), "DBEdit17", "C1");
-    click(form.get(), "Button2");
-    QCOMPARE(f.scalar("select attrib from order1 order by auto").toString(), QStringLiteral("C1"));
-    QCOMPARE(f.scalar("select attrib from order1 order by auto desc").toString(),
+    click(d.form, "BitBtn3");
+    setText(d.form, "DBEdit17", "B1");
+    click(d.form, "Button2");
+    QVERIFY(d.ui.lastText().startsWith(duplicateStart));
+    setText(d.form, "DBEdit17", "C1");
+    click(d.form, "Button2");
+    QCOMPARE(d.f.scalar("select attrib from order1 order by auto").toString(),
+             QStringLiteral("C1"));
+    QCOMPARE(d.f.scalar("select attrib from order1 order by auto desc").toString(),
              QStringLiteral("B1"));
 }
 
@@ -252,19 +244,14 @@ void InstockLinesTest::lotDefaultQuestion()
 {
     QFETCH(bool, yes);
     QFETCH(QString, lotDefault);
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    ui.clear();
-    addLine(form.get(), ui, {"P1", "L5", 10}, yes);
-    QCOMPARE(ui.texts(ui::PromptKind::YesNo),
+    NewDocument d;
+    d.ui.clear();
+    addLine(d.form, d.ui, {"P1", "L5", 10}, yes);
+    QCOMPARE(d.ui.texts(ui::PromptKind::YesNo),
              QStringList{"ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "});
-    QCOMPARE(f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
+    QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
              lotDefault);
-    QCOMPARE(ui.texts(ui::PromptKind::Message).contains("ใช้  OLD  เป็น Lot Default..."), !yes);
+    QCOMPARE(d.ui.texts(ui::PromptKind::Message).contains("ใช้  OLD  เป็น Lot Default..."), !yes);
 }
 
 void InstockLinesTest::earlierPriceOfLot()
@@ -315,41 +302,31 @@ void InstockLinesTest::numbersCheckedFirst()
     QFETCH(QString, field);
     QFETCH(QString, value);
     QFETCH(QString, message);
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    click(form.get(), "BitBtn1");
-    setText(form.get(), "MaskEdit1", "P1");
-    enter(form.get(), "MaskEdit1");
-    setText(form.get(), "DBEdit17", "L1");
-    setText(form.get(), field, value);
-    ui.clear();
-    click(form.get(), "Button2");
-    QCOMPARE(ui.texts(), QStringList{message}); // no lot-default question either
-    QCOMPARE(f.scalar("select count(*) from order1").toInt(), 0);
+    NewDocument d;
+    click(d.form, "BitBtn1");
+    setText(d.form, "MaskEdit1", "P1");
+    enter(d.form, "MaskEdit1");
+    setText(d.form, "DBEdit17", "L1");
+    setText(d.form, field, value);
+    d.ui.clear();
+    click(d.form, "Button2");
+    QCOMPARE(d.ui.texts(), QStringList{message}); // no lot-default question either
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 0);
 }
 
 void InstockLinesTest::failedWriteChangesNothing()
 {
-    DataFolderFixture f;
-    seedRegisters(f);
-    applySettings(f, {});
-    ScriptedUi ui;
-    auto form = openReceipt();
-    plainDocument(form.get(), ui);
-    addLine(form.get(), ui, {"P0", "G1", 1, 50});
+    NewDocument d;
+    addLine(d.form, d.ui, {"P0", "G1", 1, 50});
     // The line write now fails: a column it writes is gone.
-    f.exec("alter table order1 rename column s_price to s_price_gone");
-    ui.clear();
-    addLine(form.get(), ui, {"P1", "L1", 2, 50}, true);
-    QVERIFY(ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
-    QCOMPARE(f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
+    d.f.exec("alter table order1 rename column s_price to s_price_gone");
+    d.ui.clear();
+    addLine(d.form, d.ui, {"P1", "L1", 2, 50}, true);
+    QVERIFY(d.ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
+    QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
              QStringLiteral("OLD"));
-    QCOMPARE(f.scalar("select sum_total from order0").toDouble(), 50.0);
-    QCOMPARE(f.scalar("select count(*) from order1").toInt(), 1);
+    QCOMPARE(d.f.scalar("select sum_total from order0").toDouble(), 50.0);
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
 }
 
 QTEST_MAIN(InstockLinesTest)

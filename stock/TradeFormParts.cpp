@@ -1,0 +1,103 @@
+#include "stock/TradeFormParts.h"
+#include "core/FormChrome.h"
+#include "db/Query.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tradeform
+{
+
+using chrome::named;
+
+QLabel *caption(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton *button(const char *name, const QString &text)
+{
+    auto *b = named(new QPushButton(text), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *edit(const char *name, int maxLength, int width, bool readOnly)
+{
+    auto *e = named(new QLineEdit, name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (width > 0)
+        e->setFixedWidth(width);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QTableView *grid(const char *name)
+{
+    auto *g = named(new QTableView, name);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(22);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
+                  QButtonGroup *&group, QObject *owner)
+{
+    group = new QButtonGroup(owner);
+    auto *box = chrome::radioGroup(name, title, items, group, 0, 1);
+    // One row: the choices sit beside each other above a search field.
+    const auto children = box->findChildren<QRadioButton *>();
+    delete box->layout();
+    auto *layout = new QHBoxLayout;
+    for (QRadioButton *b : children)
+        layout->addWidget(b);
+    box->setLayout(layout);
+    return box;
+}
+
+db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
+                           db::Query *query, const QVector<db::Column> &columns, QObject *owner)
+{
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(chrome::row(searchRow));
+    auto *model = new db::QueryModel(query, owner);
+    model->setColumns(columns);
+    model->attachView(grid);
+    v->addWidget(grid, 1);
+    return model;
+}
+
+QString lockMessage()
+{
+    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  "
+                          "ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+}
+
+QString seekColumn(int id)
+{
+    switch (id) {
+    case 1:
+        return QStringLiteral("inv_date");
+    case 2:
+        return QStringLiteral("cust_name");
+    default:
+        return QStringLiteral("inv_no");
+    }
+}
+
+} // namespace tradeform

@@ -1,0 +1,52 @@
+#pragma once
+// The controls and texts that the two trade forms (stock receipt, and sale, purchase and
+// quotation on the older file) build alike: right-aligned captions, plain buttons, line edits,
+// read-only single-row grids, one-row radio groups, the busy-file message and the column a
+// document search looks in.
+
+#include "db/QueryModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace db
+{
+class Query;
+}
+
+namespace tradeform
+{
+
+QLabel *caption(const QString &text);
+// A push button that never takes Return as the form's default.
+QPushButton *button(const char *name, const QString &text);
+// maxLength and width 0 leave the edit's own.
+QLineEdit *edit(const char *name, int maxLength = 0, int width = 0, bool readOnly = false);
+// Whole rows, one at a time, never edited in place.
+QTableView *grid(const char *name);
+// The items of a radio group in one row above a search field; group receives the group's
+// buttons (ids from 0), owned by owner.
+QGroupBox *radios(const char *name, const QString &title, const QStringList &items,
+                  QButtonGroup *&group, QObject *owner);
+// Lays out a search page: the search row above the grid, which shows the query through a new
+// model (owned by owner) of the columns. Returns the model.
+db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
+                           db::Query *query, const QVector<db::Column> &columns, QObject *owner);
+
+// Shown when another desk holds the file during a save.
+QString lockMessage();
+// The header column the document search looks in: number, date or name.
+QString seekColumn(int id);
+
+} // namespace tradeform
