@@ -1,8 +1,8 @@
 #include "app/AllForms.h"
 #include "core/cPSer.h"
 #include "platform/ui/InterfaceFont.h"
-#include "printouts/cbarcode_a12_address.h"
-#include "printouts/cbarcode_a12_address3.h"
+#include "printouts/labels/cbarcode_a12_address.h"
+#include "printouts/labels/cbarcode_a12_address3.h"
 #include "stock/billing/cprnBill1.h"
 #include "stock/billing/creceipt.h"
 

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,16 +35,18 @@ Tchange_process::Tchange_process(QWidget *parent)
     RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("  ค้นหาโดย  "),
                              {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("ชื่อลูกค้า"),
                               QStringLiteral("ชื่อแพทย์"), QStringLiteral("ทั้งหมด")},
-                             searchKind);
+                             searchKind, 0, 4);
     Edit1 = named(new QLineEdit, "Edit1");
     stateFilter = new QButtonGroup(this);
     RadioGroup2 = radioGroup(
         "RadioGroup2", QStringLiteral("  สถานะ  "),
         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-        stateFilter);
+        stateFilter, 0, 4);
     BitBtn1 = named(new QPushButton(QStringLiteral("ค้นหา")), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("ดำเนินการแก้ไขสถานะ")), "BitBtn2");
     BitBtn3 = named(new QPushButton(QStringLiteral("เลิก")), "BitBtn3");
+    // The long caption's last vowel needs more room than the style's measure gives it.
+    BitBtn2->setMinimumWidth(BitBtn2->sizeHint().width() + 16);
     DBGrid1 = named(new QTableView, "DBGrid1");
     m_model = new db::QueryModel(Query1, this);
     m_model->setColumns({{QStringLiteral("SERV_NO"), QStringLiteral("เลขใบสำคัญ")},
@@ -66,16 +69,23 @@ Tchange_process::Tchange_process(QWidget *parent)
         radioGroup("RadioGroup3", QStringLiteral("  แก้ไขให้เป็น  สถานะ  "),
                    {QStringLiteral("0 = คัดกรองแล้ว"), QStringLiteral("1 = รักษาแล้ว"),
                     QStringLiteral("2 = จัดยาแล้ว"), QStringLiteral("3 = จ่ายเงิน - รับยาแล้ว")},
-                   targetState);
+                   targetState, 0, 4);
     Image1 = named(new QToolButton, "Image1");
     Image1->setText(QStringLiteral("?"));
     for (QButtonGroup *g : {searchKind, stateFilter, targetState})
         chrome::setChoice(g, 0);
 
+    // The choices side by side and each in one row, so the result grid gets the width of all
+    // its columns and the height for more than a handful of visits.
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(RadioGroup1, 1);
+    choices->addWidget(RadioGroup2);
     auto *searchRow = new QFormLayout;
-    searchRow->addRow(RadioGroup1);
+    searchRow->addRow(choices);
     searchRow->addRow(QStringLiteral("ข้อมูลที่ต้องการค้นหา"), Edit1);
-    searchRow->addRow(RadioGroup2);
+    DBGrid1->setMinimumSize(DBGrid1->horizontalHeader()->length() +
+                                DBGrid1->verticalHeader()->sizeHint().width() + 24,
+                            260);
     QHBoxLayout *buttons = chrome::row({BitBtn1, BitBtn2, BitBtn3, Image1});
     QHBoxLayout *current = chrome::row({DBEdit1, DBEdit2, DBEdit3, Label5});
     auto *layout = new QVBoxLayout(this);

@@ -1,8 +1,8 @@
 #include "printouts/PrintoutsForms.h"
 #include "core/FormRegistry.h"
-#include "printouts/cCertificate.h"
-#include "printouts/cprint_appointment.h"
-#include "printouts/cprint_drug.h"
+#include "printouts/slips/cCertificate.h"
+#include "printouts/slips/cprint_appointment.h"
+#include "printouts/slips/cprint_drug.h"
 
 void registerPrintoutsForms()
 {

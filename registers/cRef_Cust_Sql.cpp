@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,8 +183,12 @@ QWidget *TRef_Cust_Sql::addFocus() const
 
 void TRef_Cust_Sql::afterFirstActivation()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->move(8, 1);
+    // Near the top left, but never with its bottom edge below the work area: the card is as
+    // tall as a 768-line screen leaves room for.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const int room = sub->mdiArea() ? sub->mdiArea()->viewport()->height() - sub->height() : 1;
+        sub->move(8, qBound(0, room, 1));
+    }
     Label_AutoRun->setText(my_auto_cust != QLatin1String("0") ? QStringLiteral("( Auto Run )")
                                                               : QStringLiteral("( ไม่เกิน 8 หลัก )"));
     // A missing settings row (or column) leaves the card button without a layout.

@@ -2,7 +2,7 @@
 // The printed totals of a trade document, from its header and line rows, by the one
 // totals-and-VAT rule of the trade documents.
 
-#include "printouts/DocumentPrintFrame.h"
+#include "printouts/documents/DocumentPrintFrame.h"
 
 namespace db
 {

@@ -2,7 +2,7 @@
 // The half-Letter pair of the older file's sale prints (TPrnDO4s, TPrnDO9s): the sale
 // document on 8.5 x 5.5 inch paper, one line per document line, the totals in one row.
 
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 
 namespace trade
 {

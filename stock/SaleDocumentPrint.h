@@ -3,7 +3,7 @@
 // TPrnQUO3): one preparation over the document handed over, with the title table of the sale
 // prints; the quotation print gives its own table and blanks.
 
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 
 namespace trade
 {

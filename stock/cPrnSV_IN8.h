@@ -3,7 +3,7 @@
 // purchase order. Its totals are its own: the stored line amounts summed, VAT added on top
 // when the number is of the VAT kind, the header discount taken off both kinds.
 
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 
 class TPrnSV_IN8 : public printouts::DocumentPrintForm
 {

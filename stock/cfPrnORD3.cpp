@@ -1,7 +1,7 @@
 #include "stock/cfPrnORD3.h"
 #include "core/Globals.h"
 #include "platform/ui/Guard.h"
-#include "printouts/ReceiptLayouts.h"
+#include "printouts/receipts/ReceiptLayouts.h"
 #include "stock/DocumentPrintTotals.h"
 #include "stock/TradeKinds.h"
 

@@ -4,7 +4,7 @@
 // my_print_doc_kind and my_print_form_kind, then prints; the form itself is never shown, only
 // its preview.
 
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 
 class TfPrnORD3 : public printouts::DocumentPrintForm
 {

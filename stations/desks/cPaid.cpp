@@ -10,7 +10,7 @@
 #include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/ReceiptDispatch.h"
+#include "printouts/receipts/ReceiptDispatch.h"
 #include "stations/frame/ReceiptChoice.h"
 #include "stations/frame/VisitLines.h"
 

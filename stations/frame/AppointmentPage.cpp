@@ -4,7 +4,7 @@
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/AppointmentStore.h"
+#include "printouts/slips/AppointmentStore.h"
 #include "stations/frame/StationFrame.h"
 
 #include <QComboBox>

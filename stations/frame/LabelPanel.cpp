@@ -5,11 +5,11 @@
 #include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/LabelSheet.h"
-#include "printouts/cbarcode_a12.h"
-#include "printouts/cbarcode_a12_address.h"
-#include "printouts/cbarcode_a12_address2.h"
-#include "printouts/cbarcode_a12_address3.h"
+#include "printouts/labels/LabelSheet.h"
+#include "printouts/labels/cbarcode_a12.h"
+#include "printouts/labels/cbarcode_a12_address.h"
+#include "printouts/labels/cbarcode_a12_address2.h"
+#include "printouts/labels/cbarcode_a12_address3.h"
 #include "stations/frame/StationFrame.h"
 
 #include <QCheckBox>

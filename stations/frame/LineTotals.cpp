@@ -1,6 +1,6 @@
 #include "stations/frame/LineTotals.h"
 #include "platform/text/FormatFloat.h"
-#include "printouts/ReceiptData.h"
+#include "printouts/receipts/ReceiptData.h"
 #include "stations/frame/VisitTotals.h"
 
 namespace stations

@@ -6,7 +6,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/cCertificate.h"
+#include "printouts/slips/cCertificate.h"
 #include "stations/frame/StationFrame.h"
 #include "stations/lab/cfprn_lap1.h"
 #include "stations/lab/chistory_picture.h"

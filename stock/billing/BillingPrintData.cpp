@@ -1,7 +1,7 @@
 #include "stock/billing/BillingPrintData.h"
 #include "core/BahtText.h"
 #include "db/Query.h"
-#include "printouts/DocumentPrintFrame.h"
+#include "printouts/documents/DocumentPrintFrame.h"
 
 #include <QStringList>
 

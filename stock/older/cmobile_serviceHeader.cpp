@@ -8,7 +8,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/DocumentPrintForm.h"
+#include "printouts/documents/DocumentPrintForm.h"
 #include "stock/SalePrints.h"
 #include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"

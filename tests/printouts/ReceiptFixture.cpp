@@ -1,6 +1,6 @@
 #include "tests/printouts/ReceiptFixture.h"
 #include "core/Globals.h"
-#include "printouts/ReceiptForm.h"
+#include "printouts/receipts/ReceiptForm.h"
 
 #include <QImage>
 #include <QtTest>
@@ -90,11 +90,13 @@ void ReceiptFixture::writeLogo(const QString &folderPath)
 
 report::Document ReceiptFixture::print(printouts::ReceiptKind kind)
 {
+    return printed([kind] { printouts::createReceipt(kind)->preview(); });
+}
+
+report::Document ReceiptFixture::printed(const std::function<void()> &action)
+{
     const int before = capture.count();
-    {
-        const auto form = printouts::createReceipt(kind);
-        form->preview();
-    }
+    action();
     if (capture.count() != before + 1)
         return {};
     return capture.last();

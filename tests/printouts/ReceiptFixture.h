@@ -4,12 +4,14 @@
 // selection, and the previews captured.
 
 #include "platform/report/Document.h"
-#include "printouts/ReceiptDispatch.h"
+#include "printouts/receipts/ReceiptDispatch.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace testing
 {
@@ -38,6 +40,9 @@ public:
 
     // Creates the form, previews it and returns what the preview showed.
     report::Document print(printouts::ReceiptKind kind);
+    // Runs the action and returns the one report it previewed; an empty document when it
+    // previewed none or more than one.
+    report::Document printed(const std::function<void()> &action);
 
     DataFolderFixture folder{options()};
     ScriptedUi ui;

@@ -9,10 +9,12 @@
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
-#include "printouts/AppointmentStore.h"
-#include "printouts/cfprn_appoint3.h"
-#include "printouts/cfprn_appoint4s.h"
-#include "printouts/cprint_appointment.h"
+#include "printouts/slips/AppointmentStore.h"
+#include "printouts/slips/cfprn_appoint3.h"
+#include "printouts/slips/cfprn_appoint4s.h"
+#include "printouts/slips/cprint_appointment.h"
+#include "tests/fixtures/QueryColumn.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QButtonGroup>
@@ -67,20 +69,7 @@ const QStringList fullSlipCaptions{"capNumber",    "capDate",      "rule1",     
 
 QStringList visitsListed(const Tprint_appointment &desk)
 {
-    QStringList out;
-    for (int row = 0; row < desk.Query1->recordCount(); ++row)
-        out << desk.Query1->value(row, "serv_no").toString();
-    return out;
-}
-
-// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
-void savePicture(QWidget &form, const QString &stem)
-{
-    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
-    if (folder.isEmpty())
-        return;
-    form.resize(1366, 768);
-    form.grab().save(folder + "/" + stem + ".png");
+    return testing::column(desk.Query1, "serv_no");
 }
 } // namespace
 
@@ -95,9 +84,7 @@ void AppointmentTest::init()
 
 report::Document AppointmentTest::printSlip(AppointmentSlip slip)
 {
-    const int before = f->capture.count();
-    printouts::printAppointmentSlip(slip);
-    return f->capture.count() == before + 1 ? f->capture.last() : report::Document();
+    return f->printed([slip] { printouts::printAppointmentSlip(slip); });
 }
 
 void AppointmentTest::slipPrintsTheStoredAppointment_data()
@@ -312,7 +299,7 @@ void AppointmentTest::deskEditorSavesTheFourColumns()
     QVERIFY(desk.Panel1->isVisible());
     QCOMPARE(desk.Edit3->text(), QString("ค ผู้ป่วย"));
     QVERIFY(desk.Edit3->isReadOnly());
-    savePicture(desk, "appointment-desk");
+    testing::saveWindowPicture(desk, "appointment-desk");
     const QString before =
         f->folder
             .scalar("select serv_date || process || total || cust_name || maker_name from "

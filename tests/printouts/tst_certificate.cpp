@@ -6,7 +6,8 @@
 
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
-#include "printouts/cCertificate.h"
+#include "printouts/slips/cCertificate.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QPushButton>
@@ -36,21 +37,7 @@ namespace
 {
 report::Document press(TCertificate &c, QPushButton *button, ReceiptFixture &f)
 {
-    const int before = f.capture.count();
-    button->click();
-    if (f.capture.count() != before + 1)
-        return {};
-    return f.capture.last();
-}
-
-// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
-void savePicture(QWidget &form, const QString &stem)
-{
-    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
-    if (folder.isEmpty())
-        return;
-    form.resize(1366, 768);
-    form.grab().save(folder + "/" + stem + ".png");
+    return f.printed([button] { button->click(); });
 }
 } // namespace
 
@@ -108,7 +95,7 @@ void CertificateTest::emptyTextsPrintDash()
     f->folder.exec("update service set rem = '', rem2 = null");
     TCertificate c;
     c.show();
-    savePicture(c, "certificate-window");
+    testing::saveWindowPicture(c, "certificate-window");
     const report::Document general = press(c, c.SpeedButton8, *f);
     QCOMPARE(general.textOf("treatment"), QString("-"));
     QCOMPARE(general.textOf("opinion"), QString("-"));

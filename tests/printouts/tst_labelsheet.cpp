@@ -4,9 +4,9 @@
 
 #include "core/Globals.h"
 #include "platform/report/Output.h"
-#include "printouts/LabelSheet.h"
-#include "printouts/cbarcode_a12.h"
-#include "printouts/cbarcode_a12_address.h"
+#include "printouts/labels/LabelSheet.h"
+#include "printouts/labels/cbarcode_a12.h"
+#include "printouts/labels/cbarcode_a12_address.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"

@@ -8,8 +8,10 @@
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
-#include "printouts/cfprn_drug4s.h"
-#include "printouts/cprint_drug.h"
+#include "printouts/slips/cfprn_drug4s.h"
+#include "printouts/slips/cprint_drug.h"
+#include "tests/fixtures/QueryColumn.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+using testing::column;
 using testing::ReceiptFixture;
 
 class PrescriptionTest : public QObject
@@ -38,27 +41,6 @@ private slots:
 private:
     std::unique_ptr<ReceiptFixture> f;
 };
-
-namespace
-{
-QStringList column(const db::Query &q, const char *field)
-{
-    QStringList out;
-    for (int row = 0; row < q.recordCount(); ++row)
-        out << q.value(row, QLatin1String(field)).toString();
-    return out;
-}
-
-// With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
-void savePicture(QWidget &form, const QString &stem)
-{
-    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
-    if (folder.isEmpty())
-        return;
-    form.resize(1366, 768);
-    form.grab().save(folder + "/" + stem + ".png");
-}
-} // namespace
 
 void PrescriptionTest::init()
 {
@@ -182,7 +164,7 @@ void PrescriptionTest::patientSearchPicksThatPatient()
     QTest::keyClicks(desk.Edit1, "12");
     QTest::keyClick(desk.Edit1, Qt::Key_Return);
     QCOMPARE(desk.Edit1->text(), QString("12"));
-    savePicture(desk, "prescription-desk");
+    testing::saveWindowPicture(desk, "prescription-desk");
     desk.Button4->click();
     QVERIFY(!desk.Panel2->isVisible());
     QCOMPARE(desk.Query1->text("serv_no"), QString("ABCD1000002"));

@@ -1,7 +1,7 @@
 // The English captions of the receipts name elements of their own design: a caption whose
 // element is missing or renamed would silently stay Thai.
 
-#include "printouts/ReceiptLayouts.h"
+#include "printouts/receipts/ReceiptLayouts.h"
 
 #include <QtTest>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"
-#include "printouts/ReceiptForm.h"
+#include "printouts/receipts/ReceiptForm.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 
 #include "core/BahtText.h"
 #include "core/Globals.h"
-#include "printouts/ReceiptDispatch.h"
-#include "printouts/ReceiptForm.h"
+#include "printouts/receipts/ReceiptDispatch.h"
+#include "printouts/receipts/ReceiptForm.h"
 #include "tests/printouts/ReceiptFixture.h"
 
 #include <QSqlDatabase>

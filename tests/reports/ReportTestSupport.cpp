@@ -136,14 +136,6 @@ void setRange(reports::ReportFrame *form, QDate from, QDate to)
     form->Picker2->setDate(to);
 }
 
-QStringList column(db::Query *query, const QString &field)
-{
-    QStringList out;
-    for (int r = 0; r < query->recordCount(); ++r)
-        out << query->value(r, field).toString();
-    return out;
-}
-
 QString csvHeader(const QString &csv)
 {
     return csv.section(QStringLiteral("\r\n"), 0, 0);

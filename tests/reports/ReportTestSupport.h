@@ -4,6 +4,7 @@
 // windows opened as the menu opens them, and the CSV files read back.
 
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
@@ -60,6 +61,8 @@ std::unique_ptr<QWidget> openReport(const QString &className);
 
 QAbstractButton *button(QWidget *form, const QString &name);
 
+// openReport as the report's own class; a fatal failure for another class.
+template <class T> std::unique_ptr<T> openReportAs(const QString &className);
 // Opens a report by class name, shown, with its date range set (Gregorian dates).
 template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to);
 void setRange(reports::ReportFrame *form, QDate from, QDate to);
@@ -69,8 +72,6 @@ inline QDate feb(int day)
     return QDate(2024, 2, day);
 }
 
-// The values of a field over the query's rows.
-QStringList column(db::Query *query, const QString &field);
 // The first line of a CSV file (its header), without the line end.
 QString csvHeader(const QString &csv);
 // SQLite's query plan of the query's statement with its parameters, details joined by " | ".
@@ -83,15 +84,21 @@ template <class T> T *child(QWidget *form, const QString &name)
     return w;
 }
 
-template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to)
+template <class T> std::unique_ptr<T> openReportAs(const QString &className)
 {
     std::unique_ptr<QWidget> w = openReport(className);
     auto *form = qobject_cast<T *>(w.get());
     if (!form)
         qFatal("%s is not of the expected class", qPrintable(className));
     w.release();
-    setRange(form, from, to);
     return std::unique_ptr<T>(form);
+}
+
+template <class T> std::unique_ptr<T> openRange(const QString &className, QDate from, QDate to)
+{
+    std::unique_ptr<T> form = openReportAs<T>(className);
+    setRange(form.get(), from, to);
+    return form;
 }
 
 } // namespace testing

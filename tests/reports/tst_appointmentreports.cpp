@@ -3,8 +3,8 @@
 // and the shared English file.
 
 #include "core/Globals.h"
-#include "reports/crep_appointment.h"
-#include "reports/crep_appointment_cust.h"
+#include "reports/visits/crep_appointment.h"
+#include "reports/visits/crep_appointment_cust.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include "platform/report/Fonts.h"

@@ -2,7 +2,7 @@
 // the address line, the layout and the one file name of every language.
 
 #include "core/Globals.h"
-#include "reports/crepcust.h"
+#include "reports/history/crepcust.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QDateEdit>

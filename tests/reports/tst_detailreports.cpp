@@ -4,8 +4,8 @@
 
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
-#include "reports/cfMaster7.h"
-#include "reports/crep_group.h"
+#include "reports/visits/cfMaster7.h"
+#include "reports/visits/crep_group.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QLineEdit>

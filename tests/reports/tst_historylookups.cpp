@@ -1,10 +1,10 @@
 // The patient history look-ups: a search that finds nobody shows nothing, the record text,
 // the visits with ages and screening rows, the lines of a code and of a name, and the prints.
 
-#include "reports/cHistory_Sv.h"
-#include "reports/cHistory_na.h"
-#include "reports/cHistory_pt.h"
-#include "reports/chistory_pt_cust.h"
+#include "reports/history/cHistory_Sv.h"
+#include "reports/history/cHistory_na.h"
+#include "reports/history/cHistory_pt.h"
+#include "reports/history/chistory_pt_cust.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QLabel>
@@ -74,19 +74,13 @@ void patients(ReportFixture &fx)
         {{"spr_no", "P002"}, {"descrip", "ยาแก้ไอ"}, {"qty", 1}, {"u_name", "ขวด"}, {"p_peru", 45}});
 }
 
-template <class T> std::unique_ptr<T> open(const QString &className)
-{
-    std::unique_ptr<QWidget> w = openReport(className);
-    return std::unique_ptr<T>(qobject_cast<T *>(w.release()));
-}
-
 } // namespace
 
 void HistoryLookupsTest::recordSearchThatFindsNobody()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<THistory_Sv>("THistory_Sv");
+    auto f = openReportAs<THistory_Sv>("THistory_Sv");
     button(f.get(), "RadioGroup3_0")->click(); // by code
     f->Q_List_Cust->setRow(0);                 // the list stands on C001, who has visits
     f->Edit6->setText("C999");
@@ -104,7 +98,7 @@ void HistoryLookupsTest::recordText()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<THistory_Sv>("THistory_Sv");
+    auto f = openReportAs<THistory_Sv>("THistory_Sv");
     QCOMPARE(f->Edit6->text(), QString("นางขวัญ มีสุข")); // the first name of the list
     button(f.get(), "RadioGroup3_0")->click();
     f->Edit6->setText("C00");
@@ -136,7 +130,7 @@ void HistoryLookupsTest::recordGridAndPrint()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<THistory_Sv>("THistory_Sv");
+    auto f = openReportAs<THistory_Sv>("THistory_Sv");
     f->Edit6->setText("นายก");
     f->Edit6KeyPress();
     f->Button6->click();
@@ -154,7 +148,7 @@ void HistoryLookupsTest::historyListsEveryVisit()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<Thistory_na>("Thistory_na");
+    auto f = openReportAs<Thistory_na>("Thistory_na");
     f->Edit1->setText("กมล");
     f->Button1->click();
     QCOMPARE(column(f->list_cust, "CUST_NO"), QStringList({"C001", "C001", "C001"}));
@@ -167,7 +161,7 @@ void HistoryLookupsTest::historyDetailPage()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<Thistory_na>("Thistory_na");
+    auto f = openReportAs<Thistory_na>("Thistory_na");
     f->Edit1->setText("นางขวัญ มีสุข");
     f->Button1->click();
     f->Edit1->setText("กมล");
@@ -207,7 +201,7 @@ void HistoryLookupsTest::historyFailedSearch()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<Thistory_na>("Thistory_na");
+    auto f = openReportAs<Thistory_na>("Thistory_na");
     f->Button2->click(); // no search yet
     f->Edit1->setText("ไม่มีใคร");
     f->Button1->click();
@@ -221,7 +215,7 @@ void HistoryLookupsTest::linesOfACode()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<Thistory_pt>("Thistory_pt");
+    auto f = openReportAs<Thistory_pt>("Thistory_pt");
     f->Button1->click(); // every line but the fees
     QCOMPARE(f->PageControl1->currentIndex(), 1);
     QStringList codes = column(f->Query1, "SPR_NO");
@@ -244,7 +238,7 @@ void HistoryLookupsTest::linesOfAName()
 {
     ReportFixture fx;
     patients(fx);
-    auto f = open<Thistory_pt_cust>("Thistory_pt_cust");
+    auto f = openReportAs<Thistory_pt_cust>("Thistory_pt_cust");
     f->Button1->click();
     QCOMPARE(column(f->list_cust, "CUST_NAME"),
              QStringList({"นางขวัญ มีสุข", "นางขวัญ เดิม", "นายกมล ใจดี"}));

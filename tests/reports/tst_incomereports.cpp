@@ -2,8 +2,8 @@
 // by CATAGORY, the doctor list and choice, the two views' different states, and their files.
 
 #include "core/Globals.h"
-#include "reports/cMaster2.h"
-#include "reports/cMaster6.h"
+#include "reports/visits/cMaster2.h"
+#include "reports/visits/cMaster6.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QComboBox>

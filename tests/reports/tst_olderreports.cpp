@@ -91,15 +91,6 @@ void stockMovements(OlderFile &older)
     older.line("invoice1", "SALE100002", 9, "P2"); // another product
 }
 
-template <class T> std::unique_ptr<T> open(const QString &className)
-{
-    std::unique_ptr<QWidget> w = openReport(className);
-    auto *f = qobject_cast<T *>(w.release());
-    if (!f)
-        qFatal("not a %s", qPrintable(className));
-    return std::unique_ptr<T>(f);
-}
-
 QStringList cardRows(db::Query *q)
 {
     QStringList out;
@@ -118,7 +109,7 @@ void OlderReportsTest::stockCardAcrossTwoMonths()
     OlderFile older(fx);
     stockMovements(older);
     older.exec("update norvasys set PACK = '1', OF_NAME = 'คลินิกทดสอบ', OF_TAXID = '1234567890123'");
-    auto f = open<TrStock_Card>("TrStock_Card");
+    auto f = openReportAs<TrStock_Card>("TrStock_Card");
     QCOMPARE(f->stockMode(), QString("1"));
     QCOMPARE(f->ComboBox1->count(), 3); // the empty item, P1, P2
     setRange(f.get(), feb(1), QDate(2024, 3, 31));
@@ -168,7 +159,7 @@ void OlderReportsTest::stockCardMovementListMode()
     OlderFile older(fx);
     stockMovements(older);
     older.exec("update norvasys set PACK = '0'");
-    auto f = open<TrStock_Card>("TrStock_Card");
+    auto f = openReportAs<TrStock_Card>("TrStock_Card");
     setRange(f.get(), feb(1), QDate(2024, 3, 31));
     f->ComboBox1->setCurrentText("P1");
     f->SpeedButton1->click();
@@ -182,7 +173,7 @@ void OlderReportsTest::stockCardWithoutFile()
 {
     ReportFixture fx;
     my_abs_file.clear();
-    auto f = open<TrStock_Card>("TrStock_Card");
+    auto f = openReportAs<TrStock_Card>("TrStock_Card");
     QCOMPARE(fx.ui.texts().size(), 1);  // the file's own error at creation
     QCOMPARE(f->ComboBox1->count(), 1); // only the empty item
     f->SpeedButton1->click();
@@ -206,7 +197,7 @@ void OlderReportsTest::serviceCodePrefix()
     l("SERV1000001", "1", 50);
     l("SERV1000001", "0100", 20.5);
     l("SERV1000002", "01B", 999); // next month
-    auto f = open<Trep_service>("Trep_service");
+    auto f = openReportAs<Trep_service>("Trep_service");
     setRange(f.get(), feb(1), feb(29));
     f->prefix->button(1)->click();
     f->SpeedButton2->click();
@@ -237,7 +228,7 @@ void OlderReportsTest::purchaseTaxMonth()
     doc("RECV400001", "01/02/2567", 2.5, 0.175);
     doc("RECV300001", "10/02/2567", 1000, 0); // no VAT: never listed
     doc("RECV400003", "01/03/2567", 50, 3.5);
-    auto f = open<TbTax>("TbTax");
+    auto f = openReportAs<TbTax>("TbTax");
     QVERIFY(!f->BitBtn4->isEnabled());
     f->ComboBox1->setCurrentText("02");
     f->ComboBox2->setCurrentText("2567"); // typed: outside the list

@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "core/cPSer.h"
 #include "reports/ReportsForms.h"
-#include "reports/cMaster3.h"
+#include "reports/visits/cMaster3.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include "platform/report/Fonts.h"

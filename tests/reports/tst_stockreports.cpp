@@ -95,15 +95,6 @@ void reorderProducts(ReportFixture &fx)
     dispense(fx, "P002", 3, QString(), 0);
 }
 
-template <class T> std::unique_ptr<T> open(const QString &className)
-{
-    std::unique_ptr<QWidget> w = openReport(className);
-    auto *f = qobject_cast<T *>(w.release());
-    if (!f)
-        qFatal("not a %s", qPrintable(className));
-    return std::unique_ptr<T>(f);
-}
-
 QStringList rows(db::Query *q, const QStringList &fields)
 {
     QStringList out;
@@ -149,7 +140,7 @@ void StockReportsTest::reorderShowAndSort()
     QFETCH(QStringList, listed);
     ReportFixture fx;
     reorderProducts(fx);
-    auto f = open<TPoint>("TPoint");
+    auto f = openReportAs<TPoint>("TPoint");
     QVERIFY(!f->SpeedButton1->isEnabled());
     f->showChoice->button(show)->click();
     f->sortChoice->button(sort)->click();
@@ -170,7 +161,7 @@ void StockReportsTest::reorderCsvHoldsTheProductQuery()
 {
     ReportFixture fx;
     reorderProducts(fx);
-    auto f = open<TPoint>("TPoint");
+    auto f = openReportAs<TPoint>("TPoint");
     f->showChoice->button(1)->click();
     f->SpeedButton3->click();
     f->SpeedButton4->click();
@@ -187,8 +178,8 @@ void StockReportsTest::reorderTableIsPerRun()
     reorderProducts(fx);
     fx.folder.exec("insert into re_order (pro_no, pro_name, pro_reorder, pro_have) values ('X', "
                    "'other', 1, 0)");
-    auto a = open<TPoint>("TPoint");
-    auto b = open<TPoint>("TPoint");
+    auto a = openReportAs<TPoint>("TPoint");
+    auto b = openReportAs<TPoint>("TPoint");
     a->SpeedButton3->click();
     b->SpeedButton3->click();
     a->SpeedButton3->click();
@@ -284,7 +275,7 @@ void StockReportsTest::listingModes()
     ReportFixture fx;
     reorderProducts(fx);
     fx.folder.exec("update product set pro_group = 'G2' where pro_no = 'P004'");
-    auto f = open<Tfind_product_code>("Tfind_product_code");
+    auto f = openReportAs<Tfind_product_code>("Tfind_product_code");
     f->searchMode->button(mode)->click();
     f->sortChoice->button(sort)->click();
     f->Edit1->setText(text);
@@ -296,7 +287,7 @@ void StockReportsTest::listingCountsEveryLineAndExports()
 {
     ReportFixture fx;
     reorderProducts(fx);
-    auto f = open<Tfind_product_code>("Tfind_product_code");
+    auto f = openReportAs<Tfind_product_code>("Tfind_product_code");
     QCOMPARE(f->Label1->text(), QString("ชื่อสินค้า ที่ต้องการค้นหา"));
     f->searchMode->button(2)->click();
     QCOMPARE(f->Label1->text(), QString("รหัสสินค้า ที่ต้องการค้นหา"));
@@ -335,7 +326,7 @@ void StockReportsTest::expiryLotBalances()
     receipt(fx, "RECV300003", "E002", 3, 2, "L9", "01/03/2567"); // outside the range
     dispense(fx, "E001", 5, "L1");
     dispense(fx, "E001", 1, QString());
-    auto f = open<Texpire_product>("Texpire_product");
+    auto f = openReportAs<Texpire_product>("Texpire_product");
     QCOMPARE(f->Picker1->date(), QDate::currentDate());
     f->searchMode->button(2)->click();
     f->sortChoice->button(2)->click();
@@ -369,7 +360,7 @@ void StockReportsTest::expiryLotBalances()
 void StockReportsTest::expiryFailureIsShown()
 {
     ReportFixture fx;
-    auto f = open<Texpire_product>("Texpire_product");
+    auto f = openReportAs<Texpire_product>("Texpire_product");
     fx.folder.exec("alter table order1 rename to order1_gone");
     f->Button3->click();
     QCOMPARE(fx.ui.count(ui::PromptKind::Message) + fx.ui.count(ui::PromptKind::Error), 1);
@@ -388,7 +379,7 @@ void StockReportsTest::costScopes()
     receipt(fx, "RECV300003", "C002", 4, 2, "", "", 7);
     dispense(fx, "C001", 6, "L1");
     dispense(fx, "C003", 2); // dispensed but never received: not a receipt row
-    auto f = open<Trep_product_cost>("Trep_product_cost");
+    auto f = openReportAs<Trep_product_cost>("Trep_product_cost");
     QVERIFY(!f->Edit1->isEnabled());
     f->Button2->click();
     // One row per product; the quantity covers all its lots.
@@ -425,7 +416,7 @@ void StockReportsTest::costExportAndLayout()
     receipt(fx, "RECV300001", "C001", 10, 2, "L1", "", 2.5);
     receipt(fx, "RECV300002", "C001", 5, 2, "", "", 3);
     dispense(fx, "C001", 6, "L1");
-    auto f = open<Trep_product_cost>("Trep_product_cost");
+    auto f = openReportAs<Trep_product_cost>("Trep_product_cost");
     f->Button2->click();
     // The chosen row has no lot: the grid prices it at a lot-less receipt, the work table at
     // the last receipt.

@@ -2,10 +2,10 @@
 // ages, orders, CSV headers and layouts.
 
 #include "core/Globals.h"
-#include "reports/cCheck_By_Group.h"
-#include "reports/cCheck_By_Sickness.h"
-#include "reports/cfMaster5.h"
-#include "reports/crep_process.h"
+#include "reports/visits/cCheck_By_Group.h"
+#include "reports/visits/cCheck_By_Sickness.h"
+#include "reports/visits/cfMaster5.h"
+#include "reports/visits/crep_process.h"
 #include "tests/reports/ReportTestSupport.h"
 
 #include <QComboBox>

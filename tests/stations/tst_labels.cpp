@@ -6,7 +6,7 @@
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "printouts/LabelSheet.h"
+#include "printouts/labels/LabelSheet.h"
 #include "stations/desks/cPaid.h"
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/desks/cpaid_drug.h"

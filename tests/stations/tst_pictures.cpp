@@ -8,7 +8,7 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "printouts/cCertificate.h"
+#include "printouts/slips/cCertificate.h"
 #include "stations/desks/cPaid.h"
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/frame/StationSidePages.h"

@@ -7,7 +7,7 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
-#include "printouts/DocumentPrintFrame.h"
+#include "printouts/documents/DocumentPrintFrame.h"
 #include "stock/StockForms.h"
 #include "stock/cfPrnORD3.h"
 #include "stock/cinstock.h"

@@ -1,7 +1,0 @@
-#include "printouts/cbarcode_a12_address.h"
-
-Tbarcode_a12_address::Tbarcode_a12_address(QWidget *parent)
-    : LabelSheet(QStringLiteral("Tbarcode_a12_address"), printouts::LabelLayout::Address,
-                 label_address_open, parent)
-{
-}
