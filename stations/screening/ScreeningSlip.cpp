@@ -19,8 +19,15 @@ constexpr double bottomAllowanceMm = 22;
 
 } // namespace
 
-ScreeningSlip::ScreeningSlip()
-    : m_docNo(my_print_doc_no), m_doctor(my_print_doctor), m_room(my_print_room),
+ScreeningSlipHandOver ScreeningSlipHandOver::fromGlobals()
+{
+    return {my_print_doc_no, my_print_doctor, my_print_room};
+}
+
+ScreeningSlip::ScreeningSlip() : ScreeningSlip(ScreeningSlipHandOver::fromGlobals()) {}
+
+ScreeningSlip::ScreeningSlip(const ScreeningSlipHandOver &handOver)
+    : m_docNo(handOver.docNo), m_doctor(handOver.doctor), m_room(handOver.room),
       m_conn(my_conn_string, QStringLiteral("screening_slip"))
 {
 }

@@ -25,10 +25,20 @@ struct ScreeningSlipData {
     int logo = 0;
 };
 
+// What the screening desk hands to its printouts.
+struct ScreeningSlipHandOver {
+    QString docNo;  // the visit number
+    QString doctor; // the doctor's name as on the desk
+    QString room;   // the examination room
+    // The shared hand-over values my_print_doc_no, my_print_doctor and my_print_room.
+    static ScreeningSlipHandOver fromGlobals();
+};
+
 class ScreeningSlip
 {
 public:
-    ScreeningSlip();
+    ScreeningSlip(); // takes the shared hand-over values
+    explicit ScreeningSlip(const ScreeningSlipHandOver &handOver);
     virtual ~ScreeningSlip();
     ScreeningSlip(const ScreeningSlip &) = delete;
     ScreeningSlip &operator=(const ScreeningSlip &) = delete;
@@ -51,7 +61,9 @@ protected:
     QString roomLine() const;
 
     ScreeningSlipData d;
-    QString m_docNo, m_doctor, m_room;
+    QString m_docNo;  // the visit number
+    QString m_doctor; // the doctor's name
+    QString m_room;   // the examination room
 
 private:
     void readData();

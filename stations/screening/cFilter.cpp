@@ -580,15 +580,18 @@ void TFilter::SpeedButton13Click()
     ui::guard([this] {
         if (!userMayUse())
             return;
-        my_print_doc_no = Table1->text("serv_no");
-        my_print_doctor = ComboBox2->currentText();
-        my_print_room = Edit25->currentText();
+        const ScreeningSlipHandOver handOver{Table1->text("serv_no"), ComboBox2->currentText(),
+                                             Edit25->currentText()};
+        // The shared values stay set for the forms that still read them.
+        my_print_doc_no = handOver.docNo;
+        my_print_doctor = handOver.doctor;
+        my_print_room = handOver.room;
         if (my_app_filter == QLatin1String("0"))
-            Tfprn_filter3().preview();
+            Tfprn_filter3(handOver).preview();
         else if (my_app_filter == QLatin1String("1"))
-            Tfprn_filter3detail().preview();
+            Tfprn_filter3detail(handOver).preview();
         else if (my_app_filter == QLatin1String("2"))
-            Tfprn_filter4s().preview();
+            Tfprn_filter4s(handOver).preview();
     });
 }
 

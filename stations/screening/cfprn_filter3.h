@@ -5,6 +5,9 @@
 
 class Tfprn_filter3 : public ScreeningSlip
 {
+public:
+    using ScreeningSlip::ScreeningSlip;
+
 protected:
     QString caption() const override { return QStringLiteral("ใบคิว"); }
     double rightMarginMm() const override { return 0.1 * 25.4; }

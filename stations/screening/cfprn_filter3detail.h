@@ -6,6 +6,9 @@
 
 class Tfprn_filter3detail : public ScreeningSlip
 {
+public:
+    using ScreeningSlip::ScreeningSlip;
+
 protected:
     QString caption() const override { return QStringLiteral("ใบคัดกรอง"); }
     double rightMarginMm() const override { return 0.1 * 25.4; }

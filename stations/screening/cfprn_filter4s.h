@@ -7,6 +7,7 @@
 class Tfprn_filter4s : public ScreeningSlip
 {
 public:
+    using ScreeningSlip::ScreeningSlip;
     // The clinic's contact line: each part only when its value is not empty.
     static QString contactLine(const QString &tel, const QString &fax, const QString &email);
 
