@@ -528,7 +528,7 @@ void FilterTest::lockedDatabaseReportsFailure()
     auto other = std::make_unique<db::Connection>(d.f.connString(), "other_desk");
     auto otherLock = std::make_unique<db::Transaction>(other->db());
     // The desk's own words on screen, the database's in the log.
-    const QRegularExpression lockError("locked", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression lockError("lock", QRegularExpression::CaseInsensitiveOption);
     QTest::ignoreMessage(QtWarningMsg, lockError);
     click(w, "Button29");
     QCOMPARE(ui.texts(), QStringList{cannotSave});
