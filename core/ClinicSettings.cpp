@@ -9,7 +9,7 @@ namespace clinic
 TaxMode TaxMode::of(const QString &code)
 {
     const bool vat = code != QLatin1String("0");
-    return TaxMode{vat ? vatTag : lumpSumTag, vat ? 7.0 : 0.0, code};
+    return TaxMode{vat ? vatTag : lumpSumTag, vat ? vatPercent : 0.0, code};
 }
 
 QString TaxMode::seriesDigit() const

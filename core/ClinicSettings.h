@@ -10,6 +10,8 @@ namespace clinic
 // The windows' tax modes (their Tag).
 inline constexpr int lumpSumTag = 1;
 inline constexpr int vatTag = 2;
+// The VAT rate, percent.
+inline constexpr double vatPercent = 7;
 
 // The tax mode of F_PER1. "0" is the lump-sum mode: tag 1, no VAT, visit series prefix 1 +
 // "1". "1" is the VAT mode: tag 2, 7 %, series prefix 2 + "2". Any other value reckons the

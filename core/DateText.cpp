@@ -121,20 +121,31 @@ const Term warrantyTerms[] = {
     {"1 ป.", Term::Years, 1},  {"2 ป.", Term::Years, 2},    {"3 ป.", Term::Years, 3},
 };
 
+// Cash, then the terms of the credit-term table whose labels end in one of the unit marks.
+QStringList creditTermList(const QString &cash, const QString &days, const QString &months)
+{
+    QStringList l{cash};
+    for (const Term &t : creditTerms) {
+        const QString label = QString::fromUtf8(t.label);
+        if (label.endsWith(days) || label.endsWith(months))
+            l << label;
+    }
+    return l;
+}
+
 } // namespace
 
 const QStringList &CreditTermLabels()
 {
-    // Cash, then the Thai half of the credit-term table.
-    static const QStringList labels = [] {
-        QStringList l{QStringLiteral("สด")};
-        for (const Term &t : creditTerms) {
-            const QString label = QString::fromUtf8(t.label);
-            if (label.endsWith(QStringLiteral("ว.")) || label.endsWith(QStringLiteral("ด.")))
-                l << label;
-        }
-        return l;
-    }();
+    static const QStringList labels =
+        creditTermList(QStringLiteral("สด"), QStringLiteral("ว."), QStringLiteral("ด."));
+    return labels;
+}
+
+const QStringList &CreditTermLabelsEnglish()
+{
+    static const QStringList labels =
+        creditTermList(QStringLiteral("Cash"), QStringLiteral("D."), QStringLiteral("M."));
     return labels;
 }
 

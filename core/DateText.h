@@ -52,6 +52,8 @@ QString DueDateText(const QString &dateText, const QString &term);
 // The Thai credit-term labels as the term boxes list them: "สด", then the day terms, then the
 // month terms.
 const QStringList &CreditTermLabels();
+// The English labels in the same order: "Cash", "3 D." to "120 D.", "0 M." to "6 M.".
+const QStringList &CreditTermLabelsEnglish();
 
 // Last day of a warranty term ("3 ว." to "180 ว.", "1 ด." to "6 ด.", "1 ป." to "3 ป.") that
 // starts on the date text, the start day counted. An empty or unknown label gives the date

@@ -57,11 +57,6 @@ DateRange monthRange(const QDate &today)
     return {MonthStartThaiStr(month, year), MonthEndThaiStr(month, year)};
 }
 
-QString sortableText(const QString &thaiDate)
-{
-    return thaiDate.mid(6, 4) + thaiDate.mid(3, 2) + thaiDate.left(2);
-}
-
 void Money::add(double value)
 {
     m_units += std::llround(text::roundTo(value, 4) * 10000.0);
@@ -163,8 +158,8 @@ QString ReportFrame::rangeCondition(const QString &column) const
 
 void ReportFrame::bindRange(db::Query &query) const
 {
-    query.setParam(QStringLiteral("mBegin"), sortableText(m_begin));
-    query.setParam(QStringLiteral("mEnd"), sortableText(m_end));
+    query.setParam(QStringLiteral("mBegin"), db::sortableDateText(m_begin));
+    query.setParam(QStringLiteral("mEnd"), db::sortableDateText(m_end));
 }
 
 QPushButton *ReportFrame::makeRunButton(const char *name, const QString &caption)

@@ -61,9 +61,6 @@ struct DateRange {
 };
 DateRange monthRange(const QDate &today);
 
-// The range parameter of a date text: characters 7-10, 4-5, 1-2 ("yyyymmdd").
-QString sortableText(const QString &thaiDate);
-
 // A money value as fixed-point with four decimals, so that the rounded values of many rows
 // add up exactly.
 class Money

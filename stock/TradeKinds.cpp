@@ -1,4 +1,5 @@
 #include "stock/TradeKinds.h"
+#include "core/DateText.h"
 #include "platform/ui/Guard.h"
 
 #include <array>
@@ -108,33 +109,9 @@ const QStringList &counterColumns()
     return columns;
 }
 
-const QStringList &creditTermsThai()
-{
-    static const QStringList labels{
-        QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),
-        QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."),
-        QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."),
-        QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-        QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),
-        QStringLiteral("6 ด.")};
-    return labels;
-}
-
-const QStringList &creditTermsEnglish()
-{
-    static const QStringList labels{
-        QStringLiteral("Cash"),  QStringLiteral("3 D."),  QStringLiteral("7 D."),
-        QStringLiteral("15 D."), QStringLiteral("30 D."), QStringLiteral("45 D."),
-        QStringLiteral("60 D."), QStringLiteral("90 D."), QStringLiteral("120 D."),
-        QStringLiteral("0 M."),  QStringLiteral("1 M."),  QStringLiteral("2 M."),
-        QStringLiteral("3 M."),  QStringLiteral("4 M."),  QStringLiteral("5 M."),
-        QStringLiteral("6 M.")};
-    return labels;
-}
-
 bool isCreditTerm(const QString &label)
 {
-    return creditTermsThai().contains(label) || creditTermsEnglish().contains(label);
+    return CreditTermLabels().contains(label) || CreditTermLabelsEnglish().contains(label);
 }
 
 bool isCashTerm(const QString &label)

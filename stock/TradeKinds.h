@@ -56,10 +56,7 @@ const QStringList &counterColumns();
 
 // ---- credit terms ----
 
-// The labels of the credit-term list, Thai or English.
-const QStringList &creditTermsThai();
-const QStringList &creditTermsEnglish();
-// True for a Thai or an English label, exactly as listed.
+// True for a Thai or an English label of the credit-term list (core/DateText), exactly as listed.
 bool isCreditTerm(const QString &label);
 // Cash ("สด" or "Cash"): the document is settled as it is saved.
 bool isCashTerm(const QString &label);

@@ -1,4 +1,5 @@
 #include "stock/cPrnSV_IN8.h"
+#include "core/ClinicSettings.h"
 #include "core/Globals.h"
 #include "stock/SaleDocumentPrint.h"
 
@@ -51,7 +52,7 @@ void TPrnSV_IN8::PrnDOBeforePrint()
     applyTitleTable();
     for (const char *name : {"QRLabel44", "QRShape11", "QRLabel24", "QRShape15"})
         setShown(QLatin1String(name), false);
-    const bool tax = servsys.text(QStringLiteral("f_per1")) != QLatin1String("0");
+    const bool tax = clinic::TaxMode::of(servsys.text(QStringLiteral("f_per1"))).isVat();
     for (const char *name : {"QRLabel29", "QRLabel26", "QRDBText13"})
         setShown(QLatin1String(name), tax);
     fillClinicHeader(false, servsys.text(QStringLiteral("logo")) != QLatin1String("0"),

@@ -1,5 +1,6 @@
 // The stock-receipt form: the series list, loading a document, the header fields, add, edit,
 // cancel, the header save and the two search pages.
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Dialect.h"
@@ -411,7 +412,7 @@ QVariantMap Tinstock::headerValues() const
     v[QStringLiteral("sale_no")] = instock_sale_no;
     v[QStringLiteral("sale_name")] = ComboBox3->text();
     v[QStringLiteral("ref_order")] = DBEdit3->text();
-    v[QStringLiteral("tax_rate")] = trade::withVat(m_kind) ? 7.0 : 0.0;
+    v[QStringLiteral("tax_rate")] = trade::withVat(m_kind) ? clinic::vatPercent : 0.0;
     v[QStringLiteral("total")] = m_totals.netSum;
     v[QStringLiteral("tax")] = m_totals.tax;
     v[QStringLiteral("sum_total")] = m_totals.grandTotal;

@@ -1,5 +1,6 @@
 // The stock-receipt form: the line-entry panel, finding the product and lot, the checks of a
 // line and its save, and the line delete.
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Query.h"
@@ -314,7 +315,7 @@ QVariantMap Tinstock::lineValues() const
     const auto p = [this](const char *c) { return m_product.value(QLatin1String(c)); };
     QVariantMap v = m_line;
     const trade::LineInput input{numberOf(Edit5), numberOf(Edit10), numberOf(Edit6),
-                                 m_stockFlag == QLatin1String("0") ? 7.0
+                                 m_stockFlag == QLatin1String("0") ? clinic::vatPercent
                                                                    : p("TAX_RATE").toDouble()};
     const trade::LineAmounts a = trade::lineAmounts(input, m_kind, m_typeVat);
     v[QStringLiteral("inv_no")] = DBEdit2->text();

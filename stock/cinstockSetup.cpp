@@ -1,5 +1,6 @@
 // The stock-receipt form: the one-time set-up at the first activation, the captions of the
 // document kind and the English captions.
+#include "core/DateText.h"
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -77,7 +78,7 @@ void Tinstock::FormActivate()
     PageControl1->setCurrentWidget(MainPage);
     Panel8->hide();
     ComboBox1->clear();
-    ComboBox1->addItems(english() ? trade::creditTermsEnglish() : trade::creditTermsThai());
+    ComboBox1->addItems(english() ? CreditTermLabelsEnglish() : CreditTermLabels());
     ComboBox1->setEditText(QStringLiteral("    "));
     QueryParty->setSql(QStringLiteral("select cust_no, cust_name from %1 order by cust_name")
                            .arg(QLatin1String(trade::kindInfo(m_kind).partyTable)));

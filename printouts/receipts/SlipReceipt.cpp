@@ -1,4 +1,5 @@
 #include "printouts/receipts/SlipReceipt.h"
+#include "core/ClinicSettings.h"
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
 #include "platform/text/FormatFloat.h"
@@ -78,7 +79,7 @@ void SlipReceipt::printSlip()
     setText(QStringLiteral("custCard"), Query_Cust.text(QStringLiteral("cust_card")).trimmed());
     setText(QStringLiteral("custAddress"), patientAddressOneLine(Query_Cust));
 
-    const bool vat = m_taxSystem != QLatin1String("0");
+    const bool vat = clinic::TaxMode::of(m_taxSystem).isVat();
     setText(QStringLiteral("capTaxOrDiscount"),
             vat ? QStringLiteral("ภาษี 7%") : QStringLiteral("ส่วนลดรวม"));
     setText(QStringLiteral("taxOrDiscount"),

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "db/Dialect.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Guard.h"
 #include "reports/stock/StockReportSupport.h"
@@ -128,10 +129,10 @@ QVariantMap TrStock_Card::movementParams() const
     const bool vat = taxKind->checkedId() == 1;
     return {{QStringLiteral("ppro_no"), product},
             {QStringLiteral("ppro_no1"), product},
-            {QStringLiteral("mBegin"), reports::sortableText(rangeBegin())},
-            {QStringLiteral("mBegin1"), reports::sortableText(rangeBegin())},
-            {QStringLiteral("mEnd"), reports::sortableText(rangeEnd())},
-            {QStringLiteral("mEnd1"), reports::sortableText(rangeEnd())},
+            {QStringLiteral("mBegin"), db::sortableDateText(rangeBegin())},
+            {QStringLiteral("mBegin1"), db::sortableDateText(rangeBegin())},
+            {QStringLiteral("mEnd"), db::sortableDateText(rangeEnd())},
+            {QStringLiteral("mEnd1"), db::sortableDateText(rangeEnd())},
             {QStringLiteral("preceipt"), vat ? QStringLiteral("4") : QStringLiteral("3")},
             {QStringLiteral("psale"), vat ? QStringLiteral("2") : QStringLiteral("1")}};
 }

@@ -34,8 +34,7 @@ namespace
 
 QString sortableDay(const QDate &date)
 {
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.left(2);
+    return db::sortableDateText(DateToThaiStr(date));
 }
 
 QDateEdit *datePicker(const char *name)

@@ -40,12 +40,6 @@ QDateEdit *picker(const char *name)
     return d;
 }
 
-// "dd/mm/yyyy" as the "yyyymmdd" the range compares.
-QString sortable(const QString &thaiDate)
-{
-    return thaiDate.mid(6, 4) + thaiDate.mid(3, 2) + thaiDate.left(2);
-}
-
 } // namespace
 
 TP_Bill2::TP_Bill2(QWidget *parent)
@@ -218,8 +212,8 @@ void TP_Bill2::choiceChanged()
 
 void TP_Bill2::LoadBillList()
 {
-    m_begin = sortable(DateToThaiStr(Picker1->date()));
-    m_end = sortable(DateToThaiStr(Picker2->date()));
+    m_begin = db::sortableDateText(DateToThaiStr(Picker1->date()));
+    m_end = db::sortableDateText(DateToThaiStr(Picker2->date()));
     m_listing = true;
     const auto done = qScopeGuard([this] { m_listing = false; });
     Query2->close();

@@ -1,4 +1,5 @@
 #include "stock/older/cmobile_service.h"
+#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/Query.h"
@@ -199,7 +200,7 @@ QWidget *Tmobile_service::buildHeader()
     Edit13 = edit("Edit13", 25, 0, true);
     Edit14 = edit("Edit14", 25, 0, true);
     ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->addItems(trade::creditTermsThai());
+    ComboBox1->addItems(CreditTermLabels());
     ComboBox1->setFixedWidth(100);
     DBEdit4 = edit("DBEdit4", 10, 100);
     ComboBox3 = named(new QComboBox, "ComboBox3");

@@ -1,6 +1,7 @@
 // The sale, purchase and quotation form: the series list, loading a document, the header with
 // its party and staff, add, edit, cancel, the header save, the document delete, the search
 // page and the print hand-over.
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -335,7 +336,7 @@ bool Tmobile_service::checkHeader()
     }
     PageControl1->setCurrentWidget(TabSheet1);
     bool ok = true;
-    if (!trade::creditTermsThai().contains(ComboBox1->currentText())) {
+    if (!CreditTermLabels().contains(ComboBox1->currentText())) {
         ui::message(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"));
         ComboBox1->setFocus();
         ok = false;
@@ -368,7 +369,7 @@ QVariantMap Tmobile_service::headerValues() const
     v.insert(QStringLiteral("ref_order"), DBEdit3->text());
     v.insert(QStringLiteral("inv_date"), DBEdit1->text());
     v.insert(QStringLiteral("due_date"), dueDate);
-    v.insert(QStringLiteral("tax_rate"), trade::withVat(m_kind) ? 7.0 : 0.0);
+    v.insert(QStringLiteral("tax_rate"), trade::withVat(m_kind) ? clinic::vatPercent : 0.0);
     v.insert(QStringLiteral("total"), m_totals.netSum);
     v.insert(QStringLiteral("tax"), m_totals.tax);
     v.insert(QStringLiteral("sum_total"), m_totals.grandTotal);

@@ -244,6 +244,12 @@ void DateTextTest::creditTermLabelsAreTheTableTerms()
     // Every listed term has its due-date rule: none falls back to the date itself.
     for (const QString &term : labels.mid(1))
         QVERIFY2(DueDateText("15/01/2567", term) != "15/01/2567", qPrintable(term));
+    // The English list names the same terms in the same order.
+    const QStringList english = CreditTermLabelsEnglish();
+    QCOMPARE(english.size(), labels.size());
+    QCOMPARE(english.first(), QStringLiteral("Cash"));
+    for (int i = 1; i < labels.size(); ++i)
+        QCOMPARE(DueDateText("15/01/2567", english.at(i)), DueDateText("15/01/2567", labels.at(i)));
 }
 
 void DateTextTest::dueDate_data()

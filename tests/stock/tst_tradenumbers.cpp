@@ -1,4 +1,5 @@
 // Trade-document numbers, kinds, billing keys and credit terms.
+#include "core/DateText.h"
 #include "stock/TradeKinds.h"
 #include "stock/TradeNumbers.h"
 
@@ -134,7 +135,7 @@ void TradeNumbersTest::creditTerms()
     QVERIFY(!trade::isCreditTerm(QStringLiteral("30 d.")));
     QVERIFY(trade::isCashTerm(QStringLiteral("Cash")));
     QVERIFY(trade::isCashTerm(QStringLiteral("สด")));
-    QCOMPARE(trade::creditTermsThai().size(), trade::creditTermsEnglish().size());
+    QCOMPARE(CreditTermLabels().size(), CreditTermLabelsEnglish().size());
 }
 
 void TradeNumbersTest::kindTable()

@@ -272,8 +272,7 @@ void benchStations(Context &c, Report &r)
                        .arg(sortable("serv_date"));
         QVariantMap rp = queueParams;
         const QString yesterday = DateToThaiStr(QDate::currentDate().addDays(-1));
-        rp.insert(QStringLiteral("mBegin"),
-                  yesterday.mid(6, 4) + yesterday.mid(3, 2) + yesterday.left(2));
+        rp.insert(QStringLiteral("mBegin"), db::sortableDateText(yesterday));
         formAndStatements(
             c, replay, r, QStringLiteral("visit search, the queue's days and room"),
             &rent.connection(), [&](int) { rentSearch->SpeedButton1Click(); },

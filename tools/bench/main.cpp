@@ -8,6 +8,7 @@
 #include "core/DataFolder.h"
 #include "core/DateText.h"
 #include "db/Connection.h"
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchContext.h"
@@ -61,7 +62,7 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
         c.runs = runs;
         const QDate today = QDate::currentDate();
         c.thaiToday = DateToThaiStr(today);
-        c.day = c.thaiToday.mid(6, 4) + c.thaiToday.mid(3, 2) + c.thaiToday.left(2);
+        c.day = db::sortableDateText(c.thaiToday);
         QElapsedTimer building;
         building.start();
         bench::fill(c.db, size, today);
