@@ -1,6 +1,7 @@
 #include "core/CsvExport.h"
 
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
 
@@ -12,7 +13,7 @@ namespace
 
 bool thai()
 {
-    return my_lang == QLatin1String("0");
+    return languageIsThai();
 }
 
 // Single quotes hold each name and value; a quote inside one is doubled so that a reader

@@ -2,6 +2,7 @@
 
 #include "core/AccessLevels.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -71,7 +72,7 @@ public:
 TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterFrame(parent)
 {
     // Any value but "1" keeps the register Thai, messages included.
-    m_english = my_lang == QLatin1String("1");
+    m_english = languageIsEnglish();
     const bool en = m_english;
     setCallerFlag(my_sale_caller);
 

@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -148,7 +149,7 @@ ReportFrame::~ReportFrame()
 
 bool ReportFrame::thaiMessages() const
 {
-    return policies.thaiMessagesOnly || my_lang == QLatin1String("0");
+    return policies.thaiMessagesOnly || languageIsThai();
 }
 
 QString ReportFrame::rangeCondition(const QString &column) const
@@ -350,9 +351,9 @@ QString ReportFrame::csvFileName() const
 {
     if (policies.csvEnglish.isEmpty())
         return policies.csvThai;
-    if (my_lang == QLatin1String("0"))
+    if (languageIsThai())
         return policies.csvThai;
-    if (my_lang == QLatin1String("1"))
+    if (languageIsEnglish())
         return policies.csvEnglish;
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "stock/TradeNumbers.h"
 #include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -19,7 +20,7 @@ constexpr int runningDigits = 6;
 
 bool english()
 {
-    return my_lang == QLatin1String("1");
+    return languageIsEnglish();
 }
 
 // The six digits as a running number, or -1 when they are not six digits of a number >= 0.

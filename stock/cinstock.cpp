@@ -1,6 +1,7 @@
 #include "stock/cinstock.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
@@ -64,14 +65,14 @@ Tinstock::~Tinstock() = default;
 
 bool Tinstock::english() const
 {
-    return my_lang == QLatin1String("1");
+    return languageIsEnglish();
 }
 
 void Tinstock::say(const QString &thai, const QString &englishText) const
 {
-    if (my_lang == QLatin1String("0"))
+    if (languageIsThai())
         ui::message(thai);
-    else if (my_lang == QLatin1String("1"))
+    else if (languageIsEnglish())
         ui::message(englishText.isEmpty() ? thai : englishText);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "db/Dialect.h"
 #include "registers/StockOnHandSets.h"
 #include "reports/stock/StockReportSupport.h"
@@ -26,7 +27,7 @@ namespace
 
 bool english()
 {
-    return my_lang == QLatin1String("1");
+    return languageIsEnglish();
 }
 
 // The expiry text rebuilt as year, month, day in the data set's form; empty when the data set
@@ -142,7 +143,7 @@ void Texpire_product::firstActivation()
     Query_Temp->setSql(QStringLiteral(" select distinct(of_no) from order0 order by of_no "));
     Query_Temp->open();
     ComboBox2->clear();
-    if (my_lang == QLatin1String("0"))
+    if (languageIsThai())
         ComboBox2->addItem(QStringLiteral("ทั้งหมด"));
     else if (english())
         ComboBox2->addItem(QStringLiteral("All"));
@@ -178,7 +179,7 @@ void Texpire_product::applyEnglish()
 void Texpire_product::RadioGroup1Click()
 {
     const int mode = searchMode->checkedId();
-    if (my_lang != QLatin1String("0")) {
+    if (englishCaptions()) {
         Label1->setText(QStringLiteral("Search data..."));
         return;
     }

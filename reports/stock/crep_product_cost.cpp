@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "platform/text/FormatFloat.h"
 #include "registers/StockOnHandSets.h"
 #include "reports/stock/StockReportSupport.h"
@@ -73,7 +74,7 @@ Trep_product_cost::Trep_product_cost(QWidget *parent)
     chrome::setChoice(scopeChoice, 0);
     sortChoice = new QButtonGroup(this);
     // In English a third order "Group" is offered; it adds no order clause.
-    const bool english = my_lang == QLatin1String("1");
+    const bool english = languageIsEnglish();
     RadioGroup2 = chrome::radioGroup(
         "RadioGroup2", english ? QStringLiteral(" Order by By ") : QStringLiteral(" จัด เรียงโดย  "),
         english ? QStringList{QStringLiteral("Product Name"), QStringLiteral("Product No"),
