@@ -79,7 +79,6 @@ const char *knownCutForm(const QString &item)
 {
     static const QHash<QString, const char *> known = {
         {"mmpicture", "the treatment picture frames run past the bottom of the window"},
-        {"N43", "the purchase tax report is a line taller than its window"},
     };
     return known.value(item, nullptr);
 }
