@@ -15,10 +15,10 @@ namespace db
 class Query;
 
 struct Column {
-    QString field;
-    QString caption;
-    QString format; // number mask such as "###,###,##0.00"; empty shows the text as stored
-    int width = 0;  // pixels; 0 leaves the view's default
+    QString field{};
+    QString caption{};
+    QString format{}; // number mask such as "###,###,##0.00"; empty shows the text as stored
+    int width = 0;    // pixels; 0 leaves the view's default
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
