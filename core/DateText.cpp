@@ -123,6 +123,21 @@ const Term warrantyTerms[] = {
 
 } // namespace
 
+const QStringList &CreditTermLabels()
+{
+    // Cash, then the Thai half of the credit-term table.
+    static const QStringList labels = [] {
+        QStringList l{QStringLiteral("สด")};
+        for (const Term &t : creditTerms) {
+            const QString label = QString::fromUtf8(t.label);
+            if (label.endsWith(QStringLiteral("ว.")) || label.endsWith(QStringLiteral("ด.")))
+                l << label;
+        }
+        return l;
+    }();
+    return labels;
+}
+
 QDate ZeroDate()
 {
     return QDate(1899, 12, 30);
@@ -222,6 +237,18 @@ QString AgeYearsText(const QDate &birth, const QDate &reference)
         (reference.month() == birth.month() && reference.day() < birth.day()))
         --years;
     return QString::number(years);
+}
+
+QString VisitAgeText(const QString &birthText, const QString &visitDateText)
+{
+    if (!IsThaiDate(birthText))
+        return QString();
+    QDate birth, visit;
+    TryThaiStrToDate(birthText, birth);
+    if (!IsThaiDate(visitDateText) ||
+        TryThaiStrToDate(visitDateText, visit) != ThaiDateParse::Converted)
+        visit = QDate::currentDate();
+    return AgeText(birth, visit);
 }
 
 QString DueDateText(const QString &dateText, const QString &term)

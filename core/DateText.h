@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // 30/12/1899: the date of a failed conversion, written as the empty date text.
 QDate ZeroDate();
@@ -38,12 +39,19 @@ QString MonthEndThaiStr(int month, int thaiYear);
 QString AgeText(const QDate &birth, const QDate &reference);
 // Age in completed years: "34"; "0" when reference precedes birth.
 QString AgeYearsText(const QDate &birth, const QDate &reference);
+// The age the desks show beside a visit: AgeText at the visit's date text (today when that is
+// no valid date); empty, without a message, when the birth date text is no valid date.
+QString VisitAgeText(const QString &birthText, const QString &visitDateText);
 
 // Due date of a credit term ("สด", "3 ว." to "120 ว.", "0 ด." to "6 ด."; the English labels
 // "Cash", "3 D." to "120 D.", "0 M." to "6 M." alike). A month term ends on the last day of its
 // month. An empty date text gives ""; an unknown label the date text itself. A date text whose
 // parts are not numbers fails (ui::Failure).
 QString DueDateText(const QString &dateText, const QString &term);
+
+// The Thai credit-term labels as the term boxes list them: "สด", then the day terms, then the
+// month terms.
+const QStringList &CreditTermLabels();
 
 // Last day of a warranty term ("3 ว." to "180 ว.", "1 ด." to "6 ด.", "1 ป." to "3 ป.") that
 // starts on the date text, the start day counted. An empty or unknown label gives the date

@@ -24,27 +24,29 @@ inline QString my_abs_file; // the older embedded file, set only by the database
 inline int main_user_level = 0; // 0 nobody logged in, else 1 to 7
 inline int passwd_last_level = 0;
 inline bool confirm_ok = false;
+// Set by the menu and the goods-received set-up; the station windows take their tax mode from
+// the settings row instead, so no form reads it now.
 inline int main_doc_kind = 0;
-inline int my_mobile_mode = 0;
-inline int my_instock_mode = 0;
-inline QString my_buy_sale_mode;
-inline QString my_cust_caller, my_supply_caller, my_sale_caller;
-inline QString my_picture_caller;
-inline QString my_picture_cust_no;
-inline QString main_product_line;
+inline int my_mobile_mode = 0;   // read by stock/older
+inline int my_instock_mode = 0;  // read by stock
+inline QString my_buy_sale_mode; // read by reports/stock (crbuy_sale)
+inline QString my_cust_caller, my_supply_caller, my_sale_caller; // read by registers, stock
+inline QString my_picture_caller;  // read by the treatment pictures (stations/lab)
+inline QString my_picture_cust_no; // stations: the loaded visit's patient, for the pictures
+inline QString main_product_line;  // read by core (cPSer)
 
-// Hand-over values to the print forms
-inline QString my_receipt_serv_no;
-inline QString my_appoint_serv_no;
-inline QString my_cert_serv_no;
-inline QString my_prescription_serv_no;
-inline QString my_print_doc_no;
-inline int my_print_doc_kind = 0;
-inline int my_print_form_kind = 0;
-inline QString my_expiry_branch;
-inline QString my_print_doctor, my_print_room;
-inline QString my_lab_serv_no;
-// The roll (slip) receipts' visit, date and heading, set at every visit selection.
+// Hand-over values to the print forms, by the subsystem that reads them.
+inline QString my_receipt_serv_no;      // printouts: the page receipts
+inline QString my_appoint_serv_no;      // printouts: the appointment slips
+inline QString my_cert_serv_no;         // printouts: the certificate
+inline QString my_prescription_serv_no; // printouts: the prescription
+inline QString my_print_doc_no;         // printouts (documents) and stations (screening slips)
+inline int my_print_doc_kind = 0;       // printouts: the document forms
+inline int my_print_form_kind = 0;      // printouts: the document forms
+inline QString my_expiry_branch;        // reports/stock: the expiry listing
+inline QString my_print_doctor, my_print_room; // stations: the screening slips
+inline QString my_lab_serv_no;                 // stations/lab: the lab room and its printout
+// printouts: the roll (slip) receipts' visit, date and heading, set at every visit selection.
 inline QString my_roll_serv_no, my_roll_date, my_roll_head;
 
 // Drug-label slots, positions 1 to 12 (index 0 unused).

@@ -12,4 +12,7 @@ QString substrFunction(const QString &datasetNo);
 // Date text "dd/mm/yyyy" of a column rebuilt as "yyyymmdd" for range comparisons.
 QString sortableDate(const QString &column, const QString &datasetNo);
 
+// The same rebuild of a date text, as the value compared with such a column.
+QString sortableDateText(const QString &dateText);
+
 } // namespace db

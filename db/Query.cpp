@@ -7,6 +7,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <stdexcept>
 
 #include <sqlite3.h>
 
@@ -607,7 +608,7 @@ int Query::fieldIndex(const QString &name) const
 void Query::checkField(const QString &name) const
 {
     if (m_open && fieldIndex(name) < 0)
-        ui::fail(QStringLiteral("Field '%1' not found").arg(name));
+        throw std::logic_error(QStringLiteral("Field '%1' not found").arg(name).toStdString());
 }
 
 QVariant Query::field(const QString &name) const
@@ -647,7 +648,7 @@ QVariant Query::value(int row, const QString &name) const
         return QVariant();
     const int i = m_fields.indexOf(name);
     if (i < 0)
-        ui::fail(QStringLiteral("Field '%1' not found").arg(name));
+        throw std::logic_error(QStringLiteral("Field '%1' not found").arg(name).toStdString());
     const QVector<QVariant> *values = rowValues(row);
     return values ? values->value(i) : QVariant();
 }

@@ -15,10 +15,19 @@ namespace db
 class Query;
 
 struct Column {
-    QString field{};
-    QString caption{};
-    QString format{}; // number mask such as "###,###,##0.00"; empty shows the text as stored
-    int width = 0;    // pixels; 0 leaves the view's default
+    Column() = default;
+    // Brace lists name the field and caption and may stop there: the rest keep their defaults.
+    Column(QString field_, QString caption_, QString format_ = {}, int width_ = 0,
+           Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter)
+        : field(std::move(field_)), caption(std::move(caption_)), format(std::move(format_)),
+          width(width_), alignment(alignment_)
+    {
+    }
+
+    QString field;
+    QString caption;
+    QString format; // number mask such as "###,###,##0.00"; empty shows the text as stored
+    int width = 0;  // pixels; 0 leaves the view's default
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

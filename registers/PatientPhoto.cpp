@@ -29,4 +29,15 @@ QImage standInPhoto()
     return image;
 }
 
+ShownPhoto patientPhotoOrStandIn(const QString &custNo)
+{
+    ShownPhoto shown;
+    shown.caption = custNo.isEmpty() ? QStringLiteral("temp.jpg") : patientPhotoName(custNo);
+    if (!loadMemberPicture(shown.caption, shown.image)) {
+        shown.caption = QStringLiteral("ไม่พบรูป ...");
+        shown.image = standInPhoto();
+    }
+    return shown;
+}
+
 } // namespace registers

@@ -19,4 +19,13 @@ bool loadMemberPicture(const QString &fileName, QImage &image);
 // The stand-in picture pict_member/temp.jpg (null image when that is missing too).
 QImage standInPhoto();
 
+// A patient's photo as the forms show it: the file name for the caption under it, or
+// "ไม่พบรูป ..." with the stand-in picture when the photo cannot be read. No code names
+// temp.jpg itself.
+struct ShownPhoto {
+    QString caption; // the file name, or the missing-photo notice
+    QImage image;    // the photo or the stand-in; null when both are missing
+};
+ShownPhoto patientPhotoOrStandIn(const QString &custNo);
+
 } // namespace registers

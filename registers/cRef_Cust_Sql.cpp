@@ -36,14 +36,7 @@ bool isBlankDate(const QString &text)
 
 const QStringList &TRef_Cust_Sql::creditTerms()
 {
-    static const QStringList terms{
-        QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),
-        QStringLiteral("15 ว."), QStringLiteral("30 ว."), QStringLiteral("45 ว."),
-        QStringLiteral("60 ว."), QStringLiteral("90 ว."), QStringLiteral("120 ว."),
-        QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-        QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),
-        QStringLiteral("6 ด.")};
-    return terms;
+    return CreditTermLabels();
 }
 
 bool TRef_Cust_Sql::creditTermAccepted(QComboBox *box)

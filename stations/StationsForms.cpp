@@ -1,12 +1,12 @@
 #include "stations/StationsForms.h"
 #include "core/FormRegistry.h"
-#include "stations/cFilter.h"
-#include "stations/cLap.h"
-#include "stations/cPaid.h"
-#include "stations/cRecieve_Rent.h"
-#include "stations/cRecieve_Serv.h"
-#include "stations/chistory_picture.h"
-#include "stations/cpaid_drug.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/desks/cRecieve_Serv.h"
+#include "stations/desks/cpaid_drug.h"
+#include "stations/lab/cLap.h"
+#include "stations/lab/chistory_picture.h"
+#include "stations/screening/cFilter.h"
 
 void registerStationsForms()
 {

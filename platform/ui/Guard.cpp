@@ -4,13 +4,6 @@
 namespace ui
 {
 
-Failure::Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
-
-QString Failure::message() const
-{
-    return QString::fromStdString(what());
-}
-
 bool guard(const std::function<void()> &body)
 {
     try {
@@ -24,9 +17,16 @@ bool guard(const std::function<void()> &body)
     return false;
 }
 
-void fail(const QString &message)
+bool attempt(const QLoggingCategory &log, const QString &shown, const std::function<void()> &body)
 {
-    throw Failure(message);
+    try {
+        body();
+        return true;
+    } catch (const Failure &e) {
+        qCWarning(log).noquote() << e.message();
+        message(shown);
+    }
+    return false;
 }
 
 } // namespace ui

@@ -2,24 +2,25 @@
 // A failure inside an event handler never escapes the slot: the handler body runs inside
 // guard(), which shows the error's own message in the error box and ends that handler.
 
+#include "platform/Failure.h"
+
+#include <QLoggingCategory>
 #include <QString>
 #include <functional>
-#include <stdexcept>
 
 namespace ui
 {
 
-// The failure type of our own code: database errors, file errors, refused input.
-class Failure : public std::runtime_error
-{
-public:
-    explicit Failure(const QString &message);
-    QString message() const;
-};
+// The failure type and its thrower, under their older names.
+using Failure = platform::Failure;
+using platform::fail;
 
 // Runs body; a failure shows the error box. Returns false when body failed.
 bool guard(const std::function<void()> &body);
 
-[[noreturn]] void fail(const QString &message);
+// Runs an operation that can fail. A Failure shows the form's message `shown` and writes the
+// original error to `log`; anything else (a programming error) goes on to the slot's guard.
+// Returns false when the operation failed.
+bool attempt(const QLoggingCategory &log, const QString &shown, const std::function<void()> &body);
 
 } // namespace ui

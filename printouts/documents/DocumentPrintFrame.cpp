@@ -1,5 +1,6 @@
 #include "printouts/documents/DocumentPrintFrame.h"
 #include "core/BahtText.h"
+#include "core/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
 #include "printouts/LayoutStyle.h"
@@ -497,7 +498,7 @@ void applyDocumentSet(report::Report &report, const DocRoles &roles)
 
 QString documentNumberText(const QString &docNo)
 {
-    return docNo.left(4) + '-' + docNo.mid(4, 1) + '-' + docNo.mid(5, 6);
+    return PrintedDocumentNumber(docNo);
 }
 
 QString documentClinicAddress(const db::Query &clinic)

@@ -1,4 +1,5 @@
 #include "printouts/receipts/PageReceipt.h"
+#include "core/ClinicSettings.h"
 #include "core/Globals.h"
 #include "platform/text/FormatFloat.h"
 
@@ -64,7 +65,7 @@ void PageReceipt::printReceipt()
     openVisit(QStringLiteral("select * from Service where Serv_No = :%1 ").arg(m_style.visitParam),
               m_style.visitParam, m_servNo);
     const QString fPer1 = Query_Sys.text(QStringLiteral("f_per1"));
-    m_tag = fPer1 != QLatin1String("0") ? 2 : 1;
+    m_tag = clinic::TaxMode::of(fPer1).tag;
     SumReceiptLines();
 
     const double top = Query_Sys.number(QStringLiteral("prn_top"));

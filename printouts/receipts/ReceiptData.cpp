@@ -1,5 +1,6 @@
 #include "printouts/receipts/ReceiptData.h"
 #include "core/BahtText.h"
+#include "core/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
 
@@ -65,7 +66,7 @@ ReceiptTotals slipTotals(const db::Query &lines, const QString &taxSystem, doubl
 
 QString receiptNumberText(const QString &servNo)
 {
-    return servNo.left(4) + '-' + servNo.mid(4, 1) + '-' + servNo.mid(5, 6);
+    return PrintedDocumentNumber(servNo);
 }
 
 QString joinedWithBlanks(const QStringList &parts)

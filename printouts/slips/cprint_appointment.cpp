@@ -1,4 +1,5 @@
 #include "printouts/slips/cprint_appointment.h"
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -34,12 +35,6 @@ namespace
 {
 const QString allRooms = QStringLiteral("ทั้งหมด");
 const QString dateHint = QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545");
-
-QString sortable(const QDate &date)
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
 
 QLineEdit *readOnlyEdit(const char *name)
 {
@@ -193,20 +188,15 @@ void Tprint_appointment::FormCreate()
     for (int i = 0; i < rooms.recordCount(); ++i)
         ComboBox1->addItem(rooms.value(i, QStringLiteral("room_no")).toString());
     ComboBox1->setCurrentIndex(0);
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), QStringLiteral("select f_per1, prefix1, prefix2 from servsys"));
-    m_taxMode = r.value(0).toString();
-    m_prefix1 = r.value(1).toString();
-    m_prefix2 = r.value(2).toString();
+    const clinic::Settings settings = clinic::readSettings(m_conn.db());
+    m_taxMode = settings.tax.code;
+    m_prefix1 = settings.prefix[0];
+    m_prefix2 = settings.prefix[1];
 }
 
 QString Tprint_appointment::seriesHead() const
 {
-    if (m_taxMode == QLatin1String("0"))
-        return m_prefix1 + QLatin1Char('1');
-    if (m_taxMode == QLatin1String("1"))
-        return m_prefix2 + QLatin1Char('2');
-    return QString();
+    return clinic::TaxMode::of(m_taxMode).seriesHead(m_prefix1, m_prefix2);
 }
 
 void Tprint_appointment::LoadAppointmentList()
@@ -229,8 +219,10 @@ void Tprint_appointment::LoadAppointmentList()
                    db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
                    QStringLiteral(" between :mBegin and :mEnd "));
     Query1->setParam(QStringLiteral("p_prefix"), head);
-    Query1->setParam(QStringLiteral("mBegin"), sortable(DateTimePicker1->date()));
-    Query1->setParam(QStringLiteral("mEnd"), sortable(DateTimePicker2->date()));
+    Query1->setParam(QStringLiteral("mBegin"),
+                     db::sortableDateText(DateToThaiStr(DateTimePicker1->date())));
+    Query1->setParam(QStringLiteral("mEnd"),
+                     db::sortableDateText(DateToThaiStr(DateTimePicker2->date())));
     const bool everyRoom =
         ComboBox1->currentIndex() == 0 && ComboBox1->currentText() == ComboBox1->itemText(0);
     if (!everyRoom) {

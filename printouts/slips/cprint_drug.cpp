@@ -1,4 +1,5 @@
 #include "printouts/slips/cprint_drug.h"
+#include "core/ClinicSettings.h"
 #include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
@@ -28,12 +29,6 @@ using chrome::named;
 
 namespace
 {
-QString sortable(const QDate &date)
-{
-    const QString t = DateToThaiStr(date);
-    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2);
-}
-
 QTableView *grid(const char *name)
 {
     auto *g = named(new QTableView, name);
@@ -156,27 +151,22 @@ void Tprint_drug::FormCreate()
     DateTimePicker2->setDate(QDate::currentDate());
     Button1->setEnabled(false);
     Button2->setEnabled(false);
-    const QSqlRecord r = db::Query::selectOne(
-        m_conn.db(), QStringLiteral("select f_per1, prefix1, prefix2 from servsys"));
-    m_taxMode = r.value(0).toString();
-    m_prefix1 = r.value(1).toString();
-    m_prefix2 = r.value(2).toString();
+    const clinic::Settings settings = clinic::readSettings(m_conn.db());
+    m_taxMode = settings.tax.code;
+    m_prefix1 = settings.prefix[0];
+    m_prefix2 = settings.prefix[1];
     Panel2->hide();
 }
 
 QString Tprint_drug::seriesHead() const
 {
-    if (m_taxMode == QLatin1String("0"))
-        return m_prefix1 + QLatin1Char('1');
-    if (m_taxMode == QLatin1String("1"))
-        return m_prefix2 + QLatin1Char('2');
-    return QString();
+    return clinic::TaxMode::of(m_taxMode).seriesHead(m_prefix1, m_prefix2);
 }
 
 void Tprint_drug::LoadPrescriptionVisits()
 {
-    m_begin = sortable(DateTimePicker1->date());
-    m_end = sortable(DateTimePicker2->date());
+    m_begin = db::sortableDateText(DateToThaiStr(DateTimePicker1->date()));
+    m_end = db::sortableDateText(DateToThaiStr(DateTimePicker2->date()));
     const QString head = seriesHead();
     if (head.isEmpty()) { // a tax mode that names no series lists nothing
         Query1->close();

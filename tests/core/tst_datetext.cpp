@@ -36,6 +36,9 @@ private slots:
     void monthRange();
     void ages_data();
     void ages();
+    void visitAge_data();
+    void visitAge();
+    void creditTermLabelsAreTheTableTerms();
     void dueDate_data();
     void dueDate();
     void termEnd_data();
@@ -193,6 +196,54 @@ void DateTextTest::ages()
     QFETCH(QString, years);
     QCOMPARE(AgeText(birth, reference), age);
     QCOMPARE(AgeYearsText(birth, reference), years);
+}
+
+// The age beside a visit is the age at the visit's date, at every desk; a birth date that is
+// no date shows no age and no message.
+void DateTextTest::visitAge_data()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("visit");
+    QTest::addColumn<QString>("age");
+    QTest::newRow("at the visit date") << "15/06/2530"
+                                       << "14/06/2560"
+                                       << "29 ป-11 ด";
+    QTest::newRow("birthday on the visit") << "15/06/2530"
+                                           << "15/06/2560"
+                                           << "30 ป-0 ด";
+    QTest::newRow("no birth date") << "  /  /    "
+                                   << "15/06/2560"
+                                   << "";
+    QTest::newRow("birth date no date") << "31/02/2530"
+                                        << "15/06/2560"
+                                        << "";
+    const QString today = DateToThaiStr(QDate::currentDate());
+    const QString born = DateToThaiStr(QDate::currentDate().addYears(-3));
+    QTest::newRow("no visit date: today") << born << "  /  /    "
+                                          << "3 ป-0 ด";
+    QTest::newRow("today") << born << today << "3 ป-0 ด";
+}
+
+void DateTextTest::visitAge()
+{
+    QFETCH(QString, birth);
+    QFETCH(QString, visit);
+    QFETCH(QString, age);
+    ScriptedUi ui;
+    QCOMPARE(VisitAgeText(birth, visit), age);
+    QVERIFY(ui.texts().isEmpty());
+}
+
+void DateTextTest::creditTermLabelsAreTheTableTerms()
+{
+    const QStringList labels = CreditTermLabels();
+    QCOMPARE(labels.size(), 16);
+    QCOMPARE(labels.first(), QStringLiteral("สด"));
+    QCOMPARE(labels.at(8), QStringLiteral("120 ว."));
+    QCOMPARE(labels.last(), QStringLiteral("6 ด."));
+    // Every listed term has its due-date rule: none falls back to the date itself.
+    for (const QString &term : labels.mid(1))
+        QVERIFY2(DueDateText("15/01/2567", term) != "15/01/2567", qPrintable(term));
 }
 
 void DateTextTest::dueDate_data()

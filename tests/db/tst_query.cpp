@@ -130,13 +130,13 @@ void QueryTest::fieldsByNameWithoutRegardToCase()
     QCOMPARE(q.text("Cust_Name"), QString("สมชาย ใจดี"));
     QCOMPARE(q.number("CUST_DISC"), 5.5);
     QCOMPARE(q.integer("cust_disc"), 6);
-    QVERIFY_THROWS_EXCEPTION(ui::Failure, q.text("cust_nmae"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, q.text("cust_nmae"));
 
     // A misspelt name is reported on an empty result too, not read as empty.
     q.setSql(" select cust_no from customer where cust_no = 'none' ");
     q.open();
     QCOMPARE(q.text("cust_no"), QString());
-    QVERIFY_THROWS_EXCEPTION(ui::Failure, q.text("cust_nmae"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, q.text("cust_nmae"));
 }
 
 void QueryTest::locate_data()

@@ -4,8 +4,9 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "stations/cFilter.h"
+#include "stations/screening/cFilter.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -51,18 +52,12 @@ inline void seedClinic(QSqlDatabase db)
 
 template <typename T> T *part(QWidget &w, const char *name)
 {
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no component %s", name);
-    return c;
+    return testing::component<T>(w, QString::fromLatin1(name));
 }
 
 inline void click(QWidget &w, const char *name)
 {
-    QAbstractButton *b = part<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qFatal("button %s is disabled", name);
-    b->click();
+    testing::clickComponent(w, QString::fromLatin1(name));
 }
 
 // Types text key by key (Thai included) into a cleared box.

@@ -6,9 +6,10 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "stations/AppointmentPage.h"
-#include "stations/cPaid.h"
-#include "stations/cRecieve_Rent.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/frame/AppointmentPage.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
@@ -37,10 +38,7 @@ class AppointmentPageTest : public QObject
 
     template <class T> static T *child(QObject &parent, const char *name)
     {
-        T *w = parent.findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
+        return testing::component<T>(parent, QString::fromLatin1(name));
     }
 
     // Every column of the visit but the four of the appointment.

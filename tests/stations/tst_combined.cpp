@@ -8,10 +8,11 @@
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "stations/StationsForms.h"
-#include "stations/cFilter.h"
-#include "stations/cPickPatient.h"
-#include "stations/cPickVisit.h"
-#include "stations/cRecieve_Serv.h"
+#include "stations/desks/cRecieve_Serv.h"
+#include "stations/pickers/cPickPatient.h"
+#include "stations/pickers/cPickVisit.h"
+#include "stations/screening/cFilter.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
 #include "tests/stations/StationData.h"
@@ -40,18 +41,12 @@ const char *const screeningBoxes[] = {"Edit17", "Edit19", "Edit35", "Edit36",
 
 template <typename T> T *part(QWidget &w, const char *name)
 {
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no component %s", name);
-    return c;
+    return testing::component<T>(w, QString::fromLatin1(name));
 }
 
 void click(QWidget &w, const char *name)
 {
-    auto *b = part<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qFatal("button %s is disabled", name);
-    b->click();
+    testing::clickComponent(w, QString::fromLatin1(name));
 }
 
 QString text(QWidget &w, const char *name)

@@ -11,10 +11,12 @@
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
 
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +59,8 @@ class FilterTest : public QObject
 private slots:
     void opensFromTheFormTableAndClosesItself();
     void addStoresVisitRecordAndCounters();
+    void vatModeSavesInTheVatSeries();
+    void ageIsTakenAtTheVisitDate();
     void numbersOfAddEditAndQueueReset();
     void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
@@ -168,6 +172,47 @@ void FilterTest::addStoresVisitRecordAndCounters()
              QString("ABCD1000001"));
     QCOMPARE(part<QLabel>(w, "Label50")->text(), QString("1"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("ABCD1000001"));
+}
+
+// Under VAT the visit is numbered in the second series, carries the 7 % rate and moves the
+// VAT counter; the lump-sum series stays untouched, and the desk lists the VAT series.
+void FilterTest::vatModeSavesInTheVatSeries()
+{
+    Desk d;
+    d.f.exec("update servsys set F_PER1 = '1'");
+    d.visit("ABCD1000007", "C0002", 0); // a lump-sum visit of today: not listed under VAT
+    ScriptedUi ui;
+    ui.answerText("000001");
+    TFilter w;
+    w.show();
+    addVisit(w);
+
+    QCOMPARE(ui.lastText(), saved);
+    QCOMPARE(d.value("select tax from service where serv_no = 'WXYZ2000001'").toInt(), 7);
+    const QString date = today();
+    QCOMPARE(d.value("select pbill from service where serv_no = 'WXYZ2000001'").toString(),
+             date.mid(8, 2) + date.mid(3, 2) + "2C0001");
+    QCOMPARE(d.value("select que_srv_v from que where que_no = '0'").toString(),
+             QString("WXYZ2000001"));
+    QCOMPARE(d.value("select count(*) from filter where inv_no = 'WXYZ2000001'").toInt(), 1);
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
+    click(w, "nbFirst");
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("WXYZ2000001"));
+}
+
+// The age beside a listed visit is the patient's age at its date, as at the stations.
+void FilterTest::ageIsTakenAtTheVisitDate()
+{
+    Desk d;
+    d.f.exec("insert into service (serv_no, serv_date, cust_no, cust_name, room_no, maker_name,"
+             " process) values ('ABCD1000001', '20/01/2553', 'C0001', 'x', 'R1', 'นพ.สมชาย', 0)");
+    ScriptedUi ui;
+    TFilter w;
+    w.show();
+    part<QDateEdit>(w, "DateTimePicker1")->setDate(QDate(2010, 1, 1));
+    click(w, "Button16");
+    QCOMPARE(part<QLineEdit>(w, "Edit18")->text(), QString("ABCD1000001"));
+    QCOMPARE(part<QLineEdit>(w, "Edit3")->text(), QString("10 ป-0 ด")); // born 15/01/2543
 }
 
 void FilterTest::numbersOfAddEditAndQueueReset()
@@ -390,6 +435,9 @@ void FilterTest::deleteVisit()
     d.visit("ABCD1000001", "C0001", 0);
     d.visit("ABCD1000002", "C0002", 0);
     d.f.exec("insert into filter (inv_no, filter_que) values ('ABCD1000002', 2)");
+    // The lab room's result of the visit goes with it, as at the stations: a reused number
+    // must not show it under another patient.
+    d.f.exec("insert into lap (serv_no, lap_no, lap_result) values ('ABCD1000002', 'CBC', 'x')");
     d.f.exec("update que set que_srv_n = 'ABCD1000002'");
     if (hasLine)
         d.f.exec("insert into service1 (serv_no, spr_no, qty) values ('ABCD1000002', 'P1', 1)");
@@ -404,6 +452,7 @@ void FilterTest::deleteVisit()
     QCOMPARE(w.mode(), QString("normal"));
     QCOMPARE(d.count("service"), visitsLeft);
     QCOMPARE(d.count("filter"), visitsLeft - 1);
+    QCOMPARE(d.count("lap"), visitsLeft - 1);
     QCOMPARE(d.value("select que_srv_n from que").toString(),
              QString(visitsLeft == 1 ? "ABCD1000001" : "ABCD1000002"));
     QCOMPARE(part<QLineEdit>(w, "Edit18")->text(),
@@ -478,6 +527,9 @@ void FilterTest::lockedDatabaseReportsFailure()
     // Another desk's open write transaction.
     auto other = std::make_unique<db::Connection>(d.f.connString(), "other_desk");
     auto otherLock = std::make_unique<db::Transaction>(other->db());
+    // The desk's own words on screen, the database's in the log.
+    const QRegularExpression lockError("lock", QRegularExpression::CaseInsensitiveOption);
+    QTest::ignoreMessage(QtWarningMsg, lockError);
     click(w, "Button29");
     QCOMPARE(ui.texts(), QStringList{cannotSave});
     QCOMPARE(w.mode(), QString("add"));
@@ -485,6 +537,7 @@ void FilterTest::lockedDatabaseReportsFailure()
 
     click(w, "SpeedButton30");
     ui.clear();
+    QTest::ignoreMessage(QtWarningMsg, lockError);
     click(w, "SpeedButton28");
     QCOMPARE(ui.texts(),
              (QStringList{"ต้องการลบข้อมูลนี้ ?", "ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "

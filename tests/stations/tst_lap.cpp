@@ -6,11 +6,12 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "platform/report/Output.h"
-#include "stations/LabTests.h"
 #include "stations/StationsForms.h"
-#include "stations/cLap.h"
-#include "stations/cRecieve_Rent.h"
-#include "stations/cfprn_lap1.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/lab/LabTests.h"
+#include "stations/lab/cLap.h"
+#include "stations/lab/cfprn_lap1.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
@@ -69,10 +70,7 @@ struct LabDesk {
 
 template <typename T> T *part(QWidget &w, const QString &name)
 {
-    T *c = w.findChild<T *>(name);
-    if (!c)
-        qFatal("no component %s", qPrintable(name));
-    return c;
+    return testing::component<T>(w, name);
 }
 
 void click(QWidget &w, const QString &name)

@@ -4,7 +4,7 @@
 
 #include "core/Globals.h"
 #include "platform/report/Document.h"
-#include "stations/cfprn_lap1.h"
+#include "stations/lab/cfprn_lap1.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"

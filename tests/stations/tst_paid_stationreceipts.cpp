@@ -5,8 +5,8 @@
 
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "stations/cRecieve_Rent.h"
-#include "stations/cpaid_drug.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/desks/cpaid_drug.h"
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"

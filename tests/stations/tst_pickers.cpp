@@ -2,15 +2,15 @@
 // doctor panel, the disease page with its last-taken pair, and the visit search by queue range
 // and room.
 
-#include "stations/StationFrame.h"
-#include "stations/cPaid.h"
-#include "stations/cPickBill.h"
-#include "stations/cPickDisease.h"
-#include "stations/cPickDoctor.h"
-#include "stations/cPickPatient.h"
-#include "stations/cPickVisit.h"
-#include "stations/cRecieve_Rent.h"
-#include "stations/cRecieve_Serv.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cPickBill.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/desks/cRecieve_Serv.h"
+#include "stations/frame/StationFrame.h"
+#include "stations/pickers/cPickDisease.h"
+#include "stations/pickers/cPickDoctor.h"
+#include "stations/pickers/cPickPatient.h"
+#include "stations/pickers/cPickVisit.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 

@@ -6,11 +6,12 @@
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "stations/VisitLinesStore.h"
-#include "stations/cPaid.h"
-#include "stations/cRecieve_Rent.h"
-#include "stations/cRecieve_Serv.h"
-#include "stations/cpaid_drug.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/desks/cRecieve_Serv.h"
+#include "stations/desks/cpaid_drug.h"
+#include "stations/frame/VisitLinesStore.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationData.h"
@@ -69,10 +70,7 @@ QStringList listed(StationFrame &w)
 
 template <class T> T *child(StationFrame &w, const char *name)
 {
-    T *c = w.findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
+    return testing::component<T>(w, QString::fromLatin1(name));
 }
 
 void click(StationFrame &w, const char *name)

@@ -2,9 +2,9 @@
 // stock, the refusals of the save, a failing re-total, the edit of a line at an empty lot and
 // the delete, with the totals shown and stored.
 
-#include "stations/VisitLines.h"
-#include "stations/cPaid.h"
-#include "stations/cRecieve_Rent.h"
+#include "stations/desks/cPaid.h"
+#include "stations/desks/cRecieve_Rent.h"
+#include "stations/frame/VisitLines.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 #include "tests/stations/VisitLinesData.h"

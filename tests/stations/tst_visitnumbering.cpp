@@ -5,7 +5,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
-#include "stations/VisitNumbering.h"
+#include "stations/frame/VisitNumbering.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/OtherDesk.h"

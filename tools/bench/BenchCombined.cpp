@@ -3,8 +3,8 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
-#include "stations/VisitNumbering.h"
-#include "stations/cRecieve_Serv.h"
+#include "stations/desks/cRecieve_Serv.h"
+#include "stations/frame/VisitNumbering.h"
 #include "tools/bench/ShellTimer.h"
 
 #include <QApplication>

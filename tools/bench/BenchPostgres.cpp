@@ -4,9 +4,9 @@
 #include "db/Query.h"
 #include "db/Schema.h"
 #include "platform/ui/Guard.h"
-#include "stations/StockTest.h"
-#include "stations/VisitLinesStore.h"
-#include "stations/VisitNumbering.h"
+#include "stations/frame/StockTest.h"
+#include "stations/frame/VisitLinesStore.h"
+#include "stations/frame/VisitNumbering.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,286 @@
+#include "stations/frame/AppointmentPage.h"
+#include "core/FormChrome.h"
+#include "core/Globals.h"
+#include "db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "printouts/slips/AppointmentStore.h"
+#include "stations/frame/StationFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace stations
+{
+
+using chrome::named;
+using namespace printouts;
+
+namespace
+{
+const QString dateHint = QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545");
+
+QLineEdit *readOnlyEdit(const char *name)
+{
+    auto *e = named(new QLineEdit, name);
+    e->setReadOnly(true);
+    return e;
+}
+} // namespace
+
+AppointmentPage::AppointmentPage(StationFrame *frame) : QObject(frame), m_frame(frame)
+{
+    setObjectName(QStringLiteral("AppointmentPage"));
+    buildPage();
+    connect(frame->SpeedButton4, &QToolButton::clicked, this, &AppointmentPage::SpeedButton4Click);
+    if (counter())
+        connect(frame->SpeedButton8, &QToolButton::clicked, this,
+                &AppointmentPage::SpeedButton8Click);
+}
+
+bool AppointmentPage::counter() const
+{
+    return m_frame->traits().station == Station::Paid;
+}
+
+void AppointmentPage::buildPage()
+{
+    appointment = named(new QWidget, "appointment");
+    MaskEdit1 = readOnlyEdit("MaskEdit1");
+    Edit10 = readOnlyEdit("Edit10");
+    Edit7 = readOnlyEdit("Edit7");
+    Edit8 = readOnlyEdit("Edit8");
+    Edit9 = readOnlyEdit("Edit9");
+    MaskEdit3 = named(new QLineEdit, "MaskEdit3");
+    MaskEdit3->setMaxLength(appDateWidth);
+    MaskEdit3->setToolTip(dateHint);
+    Edit11 = named(new QLineEdit, "Edit11");
+    Edit11->setMaxLength(appTimeWidth);
+    Memo3 = named(new QPlainTextEdit, "Memo3");
+    Memo3->setFixedHeight(70);
+    MaskEdit6 = named(new QLineEdit, "MaskEdit6");
+    MaskEdit6->setMaxLength(appPrepareWidth);
+    MaskEdit6->setToolTip(dateHint);
+    Button22 = named(new QPushButton(QStringLiteral("เพิ่ม / แก้ไข")), "Button22");
+    Button2 = named(new QPushButton(QStringLiteral("บันทึก")), "Button2");
+    Button9 = named(new QPushButton(QStringLiteral("กลับ / ยกเลิก")), "Button9");
+    Button31 = named(new QPushButton(QStringLiteral("พิมพ์ใบนัด")), "Button31");
+
+    auto *grid = new QGridLayout(appointment);
+    int row = 0;
+    auto add = [&](const QString &caption, QWidget *w, int col = 0, int span = 1) {
+        grid->addWidget(new QLabel(caption), row, col * 2);
+        grid->addWidget(w, row, col * 2 + 1, 1, span);
+    };
+    if (counter()) {
+        Label38 = named(new QLabel, "Label38");
+        grid->addWidget(Label38, row++, 0, 1, 4);
+    } else if (m_frame->traits().station == Station::Serv) {
+        Edit41 = readOnlyEdit("Edit41");
+        add(QStringLiteral("เลขใบสำคัญ"), Edit41);
+        ++row;
+    }
+    add(QStringLiteral("วันที่รักษา"), MaskEdit1);
+    add(QStringLiteral("แพทย์"), Edit10, 1);
+    ++row;
+    add(QStringLiteral("รหัสลูกค้า"), Edit7);
+    add(QStringLiteral("เลขประชาชน"), Edit9, 1);
+    ++row;
+    add(QStringLiteral("ชื่อลูกค้า"), Edit8, 0, 3);
+    ++row;
+    add(QStringLiteral("วันที่นัดครั้งต่อไป"), MaskEdit3);
+    add(QStringLiteral("เวลานัด"), Edit11, 1);
+    ++row;
+    add(QStringLiteral("วัตถุประสงค์"), Memo3, 0, 3);
+    ++row;
+    add(QStringLiteral("หมายเหตุ"), MaskEdit6, 0, 3);
+    ++row;
+    QList<QWidget *> buttons{Button22, Button2, Button9};
+    if (!counter()) {
+        Button35 = named(new QPushButton(QStringLiteral("กลับ")), "Button35");
+        buttons << Button35;
+    }
+    buttons << Button31;
+    grid->addLayout(chrome::row(buttons), row++, 1, 1, 3);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1); // the fields keep a readable width on a wide window
+    m_frame->PageControl1->addWidget(appointment);
+
+    connect(Button22, &QPushButton::clicked, this, &AppointmentPage::Button22Click);
+    connect(Button2, &QPushButton::clicked, this, &AppointmentPage::Button2Click);
+    connect(Button9, &QPushButton::clicked, this, &AppointmentPage::Button9Click);
+    if (Button35)
+        connect(Button35, &QPushButton::clicked, this, &AppointmentPage::Button35Click);
+    connect(Button31, &QPushButton::clicked, this, &AppointmentPage::Button31Click);
+    for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit3, Edit11, Memo3, MaskEdit6})
+        w->installEventFilter(this);
+    // The purpose has several lines but holds no more than its column.
+    connect(Memo3, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = Memo3->toPlainText();
+        if (t.size() > appForWidth)
+            Memo3->setPlainText(t.left(appForWidth));
+    });
+}
+
+void AppointmentPage::setEditable(bool editable)
+{
+    for (QLineEdit *e : {MaskEdit3, Edit11, MaskEdit6})
+        e->setReadOnly(!editable);
+    Memo3->setReadOnly(!editable);
+}
+
+void AppointmentPage::showStoredAppointment()
+{
+    const db::Query &v = *m_frame->visitList();
+    MaskEdit3->setText(v.text(QStringLiteral("app_date")));
+    Edit11->setText(v.text(QStringLiteral("app_time")));
+    Memo3->setPlainText(v.text(QStringLiteral("app_for")));
+    MaskEdit6->setText(v.text(QStringLiteral("app_prepare")));
+}
+
+void AppointmentPage::backToVisitPage()
+{
+    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
+    m_frame->Panel2->show();
+}
+
+void AppointmentPage::SpeedButton4Click()
+{
+    ui::guard([&] {
+        StationFrame &f = *m_frame;
+        if (!counter() && f.visitList()->isEmpty()) {
+            ui::message(QStringLiteral("ไม่มีข้อมูล..."));
+            return;
+        }
+        f.PageControl1->setCurrentWidget(appointment);
+        f.Panel2->hide();
+        if (!counter()) {
+            for (QPushButton *b : {Button22, Button31, Button35})
+                b->setEnabled(true);
+            Button9->setEnabled(false);
+            Button2->setEnabled(false);
+        }
+        setEditable(false);
+        MaskEdit1->setText(f.MaskEdit2->text());
+        Edit10->setText(f.ComboBox2->currentText());
+        Edit7->setText(f.Edit119->text());
+        Edit9->setText(f.Edit132->text());
+        Edit8->setText(f.Edit120->text());
+        if (Edit41)
+            Edit41->setText(f.Edit18->text());
+        if (Label38)
+            Label38->setText(QStringLiteral("เลขที่ใบสำตัญ ") + f.Edit18->text());
+        showStoredAppointment();
+        if (counter())
+            MaskEdit3->setFocus();
+    });
+}
+
+void AppointmentPage::Button22Click()
+{
+    Button9->setEnabled(true);
+    Button2->setEnabled(true);
+    if (!counter())
+        Button31->setEnabled(false);
+    setEditable(true);
+    MaskEdit3->setFocus();
+}
+
+void AppointmentPage::Button2Click()
+{
+    ui::guard([&] {
+        const Appointment a{MaskEdit3->text(), Edit11->text(), Memo3->toPlainText(),
+                            MaskEdit6->text()};
+        // A date that is no date is refused before anything is written; the typed values stay
+        // for correction.
+        if (!appointmentAccepted(a)) {
+            MaskEdit3->setFocus();
+            return;
+        }
+        StationFrame &f = *m_frame;
+        if (counter()) {
+            Button9->setEnabled(false);
+            Button2->setEnabled(false);
+        }
+        setEditable(false);
+        const int row = f.visitList()->row();
+        saveAppointment(f.connection().db(), f.Edit18->text(), a);
+        f.LoadVisitQueue();
+        f.visitList()->setRow(qMin(row, f.visitList()->recordCount() - 1));
+        if (counter()) {
+            backToVisitPage();
+            return;
+        }
+        showStoredAppointment();
+        Button9->setEnabled(false);
+        Button2->setEnabled(false);
+        Button31->setEnabled(true);
+    });
+}
+
+void AppointmentPage::Button9Click()
+{
+    Button31->setEnabled(true);
+    setEditable(false);
+    backToVisitPage();
+    Button9->setEnabled(false);
+    Button2->setEnabled(false);
+}
+
+void AppointmentPage::Button35Click()
+{
+    backToVisitPage();
+}
+
+void AppointmentPage::printSlip()
+{
+    my_appoint_serv_no = m_frame->visitList()->text(QStringLiteral("serv_no"));
+    // The counter's page button follows the setting as its toolbar button does.
+    printAppointmentSlip(appointmentSlipFor(my_app_appointment));
+}
+
+void AppointmentPage::Button31Click()
+{
+    ui::guard([&] { printSlip(); });
+}
+
+void AppointmentPage::SpeedButton8Click()
+{
+    ui::guard([&] {
+        db::Query &visits = *m_frame->visitList();
+        const int row = visits.row();
+        printSlip();
+        if (row >= 0)
+            visits.setRow(qMin(row, visits.recordCount() - 1));
+    });
+}
+
+bool AppointmentPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == MaskEdit3)
+                Edit11->setFocus();
+            else if (watched == Edit11)
+                Memo3->setFocus();
+            else if (watched == Memo3)
+                MaskEdit6->setFocus();
+            else if (watched == MaskEdit6)
+                Button2->setFocus();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace stations

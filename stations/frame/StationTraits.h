@@ -1,0 +1,84 @@
+#pragma once
+// What the four station forms do differently, as one table read by stationTraits(). The frame
+// (StationFrame) asks this table instead of testing which form it is.
+
+#include <QString>
+
+namespace stations
+{
+
+// The combined examination form, the examination station, the drug room, the payment counter.
+enum class Station { Serv, Rent, Drug, Paid };
+
+enum class CancelRule {
+    BackToRememberedRow, // reload the list, return to the row the edit began on
+    BackToLastRow,       // reload the list, move to its last row
+    Absent,              // the form has no cancel command
+};
+
+enum class ClinicHeaderUse {
+    SharedVariables, // of_no ... of_email into the shared variables, and my_label_address
+    Window,          // of_no, of_name, of_add1, of_add2, of_add4, of_zip kept in the window
+    CounterWindow,   // of_no, of_name, of_add1, of_add2 kept in the window
+};
+
+// When the label button (Button7) follows the inner pages.
+enum class LabelButtonRule {
+    LinesPage,          // enabled on the lines page
+    LinesPageWithLines, // enabled on the lines page of a visit that has lines
+    Untouched,          // the page change leaves it as it is
+};
+
+struct StationTraits {
+    Station station;
+    QString windowCaption;
+    // Visit list: every visit of the series (listedState -1) or one state, optionally by the
+    // date range and room filter, ordered by serv_no or by serv_time.
+    int listedState;
+    bool byDateAndRoom;
+    bool byServTime;
+    bool navigatorFirstLast;
+    // Levels above these limits lose the command (-1: the rule does not apply).
+    int selectionEditDeleteLimit; // selection step: edit and delete
+    int selectionDeleteLimit;     // selection step: delete only
+    int setupEditLimit;           // first activation: edit
+    bool setupDeleteByLevel;      // first activation: delete shown at level 3 or below
+    bool restrictedCommands;      // the drug room's commands disabled at every selection
+    bool screeningRows;           // the patient's screening rows and last remark
+    bool headerCommands;          // edit, save, cancel and delete exist
+    bool addShown;
+    CancelRule cancel;
+    QString editCaption;
+    QString deleteRefusal;
+    QString deleteFailure;
+    QString enterAfterDoctor; // object name of the box after ComboBox2, empty: none
+    QString pictureFile;      // in the data folder
+    QString helpVideo;
+    bool rollHeadAtSetup;
+    ClinicHeaderUse clinicHeader;
+    bool lastRowAtSetup;
+    bool stationPages;  // lab, certificate and picture buttons with their own captions
+    bool refreshButton; // SpeedButton15
+    bool counterButtons;
+    // End of the station's step (Button34): shown, caption, the state it moves from and to.
+    bool endStepShown;
+    QString endStepCaption;
+    int endStepFrom;
+    int endStepTo;
+    QString endStepMessage;
+    // The frame's own differences.
+    bool billSearch;      // the bill look-up instead of the doctor, disease and visit pickers
+    bool clearsDiagnosis; // a cleared header empties the complaint and disease boxes
+    bool editShowsLines;  // an edit opens the lines page, its line commands hidden
+    LabelButtonRule labelButton; // Button7 on a page change
+    QString settledStateCaption; // the third item of the state group
+    bool stateShown;             // the state group (RadioGroup10) is shown
+    bool counterCaptions;        // search, report, refresh and slip captions of the counter
+    int windowLeft;              // x of the window in the main window's client area
+    bool screeningPageFirst;     // set-up opens the screening rows, labels and end of step off
+    bool lineCommandsShown;      // the line commands (Panel5) after the set-up
+};
+
+const StationTraits &stationTraits(Station station);
+
+} // namespace stations

@@ -1,0 +1,71 @@
+#pragma once
+// What the three screening printouts share: the hand-over values copied at creation, the data
+// read at print time (the visit's first screening record, its patient, the print offsets) and
+// the half-letter page set-up. Each printout lays out its own band and previews it.
+
+#include "db/Connection.h"
+#include "stations/screening/FilterRecord.h"
+
+#include <QImage>
+#include <QString>
+
+namespace report
+{
+class Document;
+class Report;
+} // namespace report
+
+struct ScreeningSlipData {
+    screening::Record record; // empty values and queue 0 when the visit has none
+    QString custName, custCard, custAlg, age;
+    QString damage; // symptoms of the visit row
+    double prnTop = 0, prnLeft = 0;
+    // clinic header, read for the sheet
+    QString ofName, ofAdd1, ofAdd2, ofAdd4, ofZip, ofTel, ofFax, ofEmail, ofTaxId;
+    int logo = 0;
+};
+
+// What the screening desk hands to its printouts.
+struct ScreeningSlipHandOver {
+    QString docNo;  // the visit number
+    QString doctor; // the doctor's name as on the desk
+    QString room;   // the examination room
+    // The shared hand-over values my_print_doc_no, my_print_doctor and my_print_room.
+    static ScreeningSlipHandOver fromGlobals();
+};
+
+class ScreeningSlip
+{
+public:
+    ScreeningSlip(); // takes the shared hand-over values
+    explicit ScreeningSlip(const ScreeningSlipHandOver &handOver);
+    virtual ~ScreeningSlip();
+    ScreeningSlip(const ScreeningSlip &) = delete;
+    ScreeningSlip &operator=(const ScreeningSlip &) = delete;
+
+    report::Document render();
+    void preview();
+
+    // "ABCD1000001" as "ABCD-1-000001": prefix, tax digit, running number.
+    static QString printedNumber(const QString &servNo);
+    // The patient's photo, or temp.jpg of the same folder when it cannot be loaded; a code
+    // that would reach outside the folder is never used as a file name.
+    static QImage photo(const QString &custNo);
+
+protected:
+    virtual QString caption() const = 0;
+    virtual double rightMarginMm() const = 0;
+    virtual void layout(report::Report &report) = 0;
+
+    QString doctorLine() const;
+    QString roomLine() const;
+
+    ScreeningSlipData d;
+    QString m_docNo;  // the visit number
+    QString m_doctor; // the doctor's name
+    QString m_room;   // the examination room
+
+private:
+    void readData();
+    db::Connection m_conn;
+};
