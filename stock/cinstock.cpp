@@ -117,7 +117,7 @@ void Tinstock::buildControls()
     PageControl1->addWidget(buildPartyPage());
     outer->addWidget(PageControl1, 1);
     buildFloatingPanels();
-    resize(1330, 690);
+    resize(designedSize);
 }
 
 QWidget *Tinstock::buildToolbar()

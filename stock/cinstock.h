@@ -13,6 +13,7 @@
 #include "stock/TradeTotals.h"
 
 #include <QHash>
+#include <QSize>
 #include <QSqlRecord>
 #include <QVariantMap>
 #include <QWidget>
@@ -148,6 +149,7 @@ private:
     void buildFloatingPanels();
     void connectHandlers();
     void FormActivate();
+    void fitIntoWorkArea(); // the designed size, once every part of the form shows
     void applyKind();
     void applyEnglishCaptions();
     void onEnter(QWidget *widget, std::function<void()> action);
@@ -191,6 +193,7 @@ private:
     void showBanner();
 
     // ---- state ----
+    static constexpr QSize designedSize{1330, 690}; // the working size of the form
     db::Connection m_conn;
     std::unique_ptr<instock::Store> m_store;
     bool m_firstActivation = true;

@@ -1,6 +1,7 @@
 // The stock-receipt form: the one-time set-up at the first activation, the captions of the
 // document kind and the English captions.
 #include "core/DateText.h"
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -91,6 +94,20 @@ void Tinstock::FormActivate()
     PanelTool->show();
     PageControl1->show();
     PanelLoad->hide();
+    fitIntoWorkArea();
+}
+
+void Tinstock::fitIntoWorkArea()
+{
+    // Sized only now: until the set-up ends only the loading label shows, and the child window
+    // would shrink to it. The form takes its designed size, within the main window's client area.
+    chrome::placeFixed(this, QPoint(0, 0));
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const QSize frame = sub->size() - size();
+    const QSize room = sub->mdiArea()->viewport()->size() - QSize(sub->x(), sub->y());
+    sub->setFixedSize((designedSize + frame).boundedTo(room).expandedTo(sub->size()));
 }
 
 void Tinstock::applyKind()

@@ -19,6 +19,7 @@ TPoint::TPoint(QWidget *parent)
 {
     policies.csvThai = QStringLiteral("รายงานสินค้าถึงจุดต้องสั่งซื้อ.csv");
     policies.csvEnglish = QStringLiteral("Report_.csv");
+    policies.dateRange = false; // no date range: the pickers stay hidden when the window shows
     reports::hideDateRange(*this);
     qtemp_point = new db::Query(&connection(), this);
     qtemp_point->setObjectName(QStringLiteral("qtemp_point"));

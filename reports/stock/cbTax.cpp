@@ -26,6 +26,7 @@ TbTax::TbTax(QWidget *parent)
     : ReportFrame(QStringLiteral("bTax"), QStringLiteral(" รายงานภาษีซื้อ"), parent)
 {
     connection().setConnString(my_abs_file);
+    policies.dateRange = false; // no date range: the pickers stay hidden when the window shows
     reports::hideDateRange(*this);
     Query2->setSql(QStringLiteral("select * from norvasys"));
     const QString today = DateToThaiStr(QDate::currentDate());

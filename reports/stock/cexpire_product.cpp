@@ -79,7 +79,7 @@ Texpire_product::Texpire_product(QWidget *parent)
     Label31->hide();
     ComboBox2->hide();
     ComboBox2->setEnabled(false);
-    auto *search = new QVBoxLayout;
+    auto *search = new QHBoxLayout;
     search->addWidget(Label1);
     search->addWidget(Edit1);
     filterBar()->insertLayout(0, search);

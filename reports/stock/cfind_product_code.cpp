@@ -33,6 +33,7 @@ Tfind_product_code::Tfind_product_code(QWidget *parent)
 {
     policies.csvThai = QStringLiteral("Report_Product.csv"); // one name in every language
     policies.confirmation = false;
+    policies.dateRange = false; // no date range: the pickers stay hidden when the window shows
     reports::hideDateRange(*this);
     DBGrid2 = DBGrid1;
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));

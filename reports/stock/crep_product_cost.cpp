@@ -59,6 +59,7 @@ Trep_product_cost::Trep_product_cost(QWidget *parent)
     policies.csvThai = QStringLiteral("ต้นทุนสินค้าคงเหลือ.csv");
     policies.csvEnglish = QStringLiteral("Report_Product_Cost.csv");
     policies.confirmation = false;
+    policies.dateRange = false; // no date range: the pickers stay hidden when the window shows
     reports::hideDateRange(*this);
     Query_Memory = new db::Query(&connection(), this);
     Query_Memory->setObjectName(QStringLiteral("Query_Memory"));

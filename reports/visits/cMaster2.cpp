@@ -52,6 +52,11 @@ TfMaster2::TfMaster2(QWidget *parent)
                           "Edit2");
     Edit2->setReadOnly(true);
     Edit2->setFrame(false);
+    Edit2->setFocusPolicy(Qt::NoFocus);
+    // A caption on the grey bar, as the other reports' footers: no white field behind it.
+    QPalette plain = Edit2->palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    Edit2->setPalette(plain);
     Label3 = chrome::named(new QLabel(QStringLiteral("0.00")), "Label3");
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3->setMinimumWidth(140);

@@ -34,6 +34,9 @@ TfMaster7::TfMaster7(QWidget *parent)
     Button3 = makeRunButton("Button3", QStringLiteral("&ประมวลผล"));
     SpeedButton4 = makePreviewButton("SpeedButton4", QStringLiteral("&รายงาน 1"), 1);
     SpeedButton3 = makePreviewButton("SpeedButton3", QStringLiteral("&รายงานละเอียด"), 2);
+    // The style's own measure leaves the Thai caption's last letters out.
+    SpeedButton3->setMinimumWidth(
+        SpeedButton3->fontMetrics().horizontalAdvance(QStringLiteral("รายงานละเอียด")) + 32);
     SpeedButton8 = makeExportButton("SpeedButton8", QStringLiteral("Export CSV"));
     SpeedButton1 = makeCloseButton("SpeedButton1", QStringLiteral("เ&ลิก"));
     using reports::gridColumn;

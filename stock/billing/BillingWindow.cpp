@@ -12,10 +12,12 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTableView>
 
 Q_LOGGING_CATEGORY(lcBilling, "clinic.billing")
@@ -282,6 +284,15 @@ void BillingWindow::closeEvent(QCloseEvent *event)
     Query2->close();
     Database1.close();
     QWidget::closeEvent(event);
+}
+
+void BillingWindow::fitColumns(QTableView *grid)
+{
+    const QHeaderView *rows = grid->verticalHeader();
+    const int rowHeader = rows->isHidden() ? 0 : rows->sizeHint().width();
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    grid->setMinimumWidth(grid->horizontalHeader()->length() + rowHeader + scrollBar +
+                          2 * grid->frameWidth());
 }
 
 } // namespace billing

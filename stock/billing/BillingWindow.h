@@ -10,6 +10,8 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
+class QTableView;
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -108,6 +110,8 @@ protected:
     db::QueryModel *billModel = nullptr;
     db::QueryModel *documentModel = nullptr;
     QWidget *paymentPanel(); // the payment panel box, built once
+    // Makes the grid at least wide enough to show all its columns without a scroll bar.
+    static void fitColumns(QTableView *grid);
     void closeEvent(QCloseEvent *event) override;
     // The first show centres the window on the main window's client area.
     void showEvent(QShowEvent *event) override;

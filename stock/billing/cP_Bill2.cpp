@@ -71,14 +71,16 @@ TP_Bill2::TP_Bill2(QWidget *parent)
          {QStringLiteral("TOTAL"), QStringLiteral("เป็นเงิน"), billing::gridMoney, 110,
           Qt::AlignRight | Qt::AlignVCenter}});
     billModel->attachView(DBGrid2);
+    fitColumns(DBGrid2);
     documentModel->setColumns(
         {{QStringLiteral("SERV_NO"), QStringLiteral("เลขที่ใบสำคัญ"), {}, 110, Qt::AlignCenter},
          {QStringLiteral("SERV_DATE"), QStringLiteral("วันที่"), {}, 90, Qt::AlignCenter},
          {QStringLiteral("DUE_DATE"), QStringLiteral("วันครบชำระ"), {}, 90, Qt::AlignCenter},
          {QStringLiteral("TOTAL"), QStringLiteral("รวมเงิน"), billing::gridMoney, 100,
           Qt::AlignRight | Qt::AlignVCenter},
-         {QStringLiteral("FG_OK"), QStringLiteral("สถานะ"), {}, 50, Qt::AlignCenter}});
+         {QStringLiteral("FG_OK"), QStringLiteral("สถานะ"), {}, 64, Qt::AlignCenter}});
     documentModel->attachView(DBGrid1);
+    fitColumns(DBGrid1);
     buildLayout();
 
     // Creation: the month of today, the caption of the kind, nothing to print yet.

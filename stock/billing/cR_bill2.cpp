@@ -41,6 +41,8 @@ TR_Bill2::TR_Bill2(QWidget *parent)
     ComboBox2 = named(new QComboBox, "ComboBox2");
     ComboBox2->setEditable(true);
     BitBtn4->setText(QStringLiteral("รายงานรับวางบิล / จ่ายเงิน"));
+    // The style's own measure leaves the Thai caption's last letters out.
+    BitBtn4->setMinimumWidth(BitBtn4->fontMetrics().horizontalAdvance(BitBtn4->text()) + 32);
 
     Query1->addCalculatedField(QStringLiteral("mcustname"), [this](const QSqlRecord &row) {
         return QVariant(SupplierName(row.value(QStringLiteral("cust_no")).toString()));
@@ -51,14 +53,16 @@ TR_Bill2::TR_Bill2(QWidget *parent)
          {QStringLiteral("s_total"), QStringLiteral("รวมเงิน"), billing::gridMoney, 110,
           Qt::AlignRight | Qt::AlignVCenter}});
     billModel->attachView(DBGrid2);
+    fitColumns(DBGrid2);
     documentModel->setColumns(
         {{QStringLiteral("INV_NO"), QStringLiteral("เลขที่บิล"), {}, 110, Qt::AlignCenter},
          {QStringLiteral("INV_DATE"), QStringLiteral("วันที่บิล"), {}, 90, Qt::AlignCenter},
          {QStringLiteral("DUE_DATE"), QStringLiteral("วันครบชำระ"), {}, 90, Qt::AlignCenter},
          {QStringLiteral("SUM_TOTAL"), QStringLiteral("รวม"), billing::gridMoney, 100,
           Qt::AlignRight | Qt::AlignVCenter},
-         {QStringLiteral("FG_OK"), QStringLiteral("สถานะ"), {}, 50, Qt::AlignCenter}});
+         {QStringLiteral("FG_OK"), QStringLiteral("สถานะ"), {}, 64, Qt::AlignCenter}});
     documentModel->attachView(DBGrid1);
+    fitColumns(DBGrid1);
     buildLayout();
 
     // Creation: the month and year of today, the caption of the kind.

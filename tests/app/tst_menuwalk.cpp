@@ -79,9 +79,6 @@ const char *knownCutForm(const QString &item)
 {
     static const QHash<QString, const char *> known = {
         {"mmpicture", "the treatment picture frames run past the bottom of the window"},
-        {"mInstock", "the stock receipt frame is sized while only its loading label shows"},
-        {"N1", "the product listing's controls are wider than its window"},
-        {"N43", "the purchase tax report is a line taller than its window"},
     };
     return known.value(item, nullptr);
 }
