@@ -6,7 +6,7 @@
 #include "core/MainMenu.h"
 #include "core/Shell.h"
 #include "core/StartUp.h"
-#include "core/cPasswd.h"
+#include "core/forms/cPasswd.h"
 #include "db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -1,7 +1,7 @@
 #include "registers/cRef_Cust_Sql.h"
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/MemberCard.h"

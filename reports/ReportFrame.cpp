@@ -1,10 +1,10 @@
 #include "reports/ReportFrame.h"
 
-#include "core/CsvExport.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/text/CsvExport.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"

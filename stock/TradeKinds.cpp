@@ -1,5 +1,5 @@
 #include "stock/TradeKinds.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "platform/ui/Guard.h"
 
 #include <array>

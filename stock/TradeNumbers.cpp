@@ -1,7 +1,7 @@
 #include "stock/TradeNumbers.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"

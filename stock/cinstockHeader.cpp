@@ -1,8 +1,8 @@
 // The stock-receipt form: the series list, loading a document, the header fields, add, edit,
 // cancel, the header save and the two search pages.
 #include "core/ClinicSettings.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"

@@ -1,8 +1,8 @@
 // The stock-receipt form: the line-entry panel, finding the product and lot, the checks of a
 // line and its save, and the line delete.
 #include "core/ClinicSettings.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/text/FormatFloat.h"

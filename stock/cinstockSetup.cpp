@@ -1,8 +1,8 @@
 // The stock-receipt form: the one-time set-up at the first activation, the captions of the
 // document kind and the English captions.
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"

@@ -1,6 +1,6 @@
 #include "printouts/receipts/ReceiptData.h"
-#include "core/BahtText.h"
-#include "core/DocumentNumber.h"
+#include "core/text/BahtText.h"
+#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
 

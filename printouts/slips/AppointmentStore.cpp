@@ -1,5 +1,5 @@
 #include "printouts/slips/AppointmentStore.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"

@@ -1,7 +1,7 @@
 #include "reports/history/cHistory_na.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 

@@ -1,7 +1,7 @@
 #include "reports/stock/LineUseReport.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "platform/text/FormatFloat.h"
 
 #include <QButtonGroup>

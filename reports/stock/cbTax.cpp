@@ -1,8 +1,8 @@
 #include "reports/stock/cbTax.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "reports/stock/StockReportSupport.h"

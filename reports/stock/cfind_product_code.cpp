@@ -1,7 +1,7 @@
 #include "reports/stock/cfind_product_code.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "registers/StockOnHandSets.h"
 #include "reports/stock/StockReportSupport.h"
 

@@ -1,8 +1,8 @@
 #include "reports/stock/crStock_Card.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Guard.h"

@@ -1,10 +1,10 @@
 #include "reports/stock/crep_product_cost.h"
 
-#include "core/CsvExport.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/text/CsvExport.h"
+#include "core/text/DateText.h"
 #include "platform/text/FormatFloat.h"
 #include "registers/StockOnHandSets.h"
 #include "reports/stock/StockReportSupport.h"

@@ -1,8 +1,8 @@
 #include "reports/stock/crep_sum_drug.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 
 #include <QButtonGroup>

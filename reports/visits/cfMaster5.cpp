@@ -1,7 +1,7 @@
 #include "reports/visits/cfMaster5.h"
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #include "reports/visits/cfMaster7.h"
 
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 
 #include <QButtonGroup>

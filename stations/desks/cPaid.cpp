@@ -2,7 +2,7 @@
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"
-#include "core/cconfirm_password.h"
+#include "core/forms/cconfirm_password.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/report/Band.h"

@@ -1,6 +1,6 @@
 #include "stations/desks/cRecieve_Serv.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"

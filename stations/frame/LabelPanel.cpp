@@ -1,6 +1,6 @@
 #include "stations/frame/LabelPanel.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/text/TypedNumber.h"
 #include "platform/ui/Dialogs.h"

@@ -1,5 +1,5 @@
 #include "stations/frame/PatientBlock.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"
+#include "core/text/DateText.h"
 #include "db/ColumnWidth.h"
 #include "db/Dialect.h"
 #include "db/Query.h"

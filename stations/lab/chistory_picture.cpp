@@ -1,7 +1,7 @@
 #include "stations/lab/chistory_picture.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "stations/pickers/cPickPatient.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"

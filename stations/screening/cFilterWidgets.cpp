@@ -1,4 +1,4 @@
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "db/ColumnWidth.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"

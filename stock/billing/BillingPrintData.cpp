@@ -1,5 +1,5 @@
 #include "stock/billing/BillingPrintData.h"
-#include "core/BahtText.h"
+#include "core/text/BahtText.h"
 #include "db/Query.h"
 #include "printouts/documents/DocumentPrintFrame.h"
 

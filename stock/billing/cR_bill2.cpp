@@ -1,7 +1,7 @@
 #include "stock/billing/cR_bill2.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"

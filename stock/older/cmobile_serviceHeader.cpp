@@ -2,9 +2,9 @@
 // its party and staff, add, edit, cancel, the header save, the document delete, the search
 // page and the print hand-over.
 #include "core/ClinicSettings.h"
-#include "core/DateText.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // The sale, purchase and quotation form: the line panel with its product look-up, the stock
 // figure and check of this file, the line save and delete, and the document's totals.
-#include "core/DateText.h"
 #include "core/FormChrome.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/text/FormatFloat.h"

@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "core/MainMenu.h"
 #include "core/cPSer.h"
-#include "core/cPasswd.h"
+#include "core/forms/cPasswd.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 

@@ -1,6 +1,6 @@
 // Amounts in words as the printouts show them, compared byte for byte (blanks included).
 
-#include "core/BahtText.h"
+#include "core/text/BahtText.h"
 #include "platform/ui/Guard.h"
 
 #include <QtTest>

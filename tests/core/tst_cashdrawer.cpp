@@ -3,7 +3,7 @@
 
 #include "core/CashDrawer.h"
 #include "core/Globals.h"
-#include "core/cPoke.h"
+#include "core/forms/cPoke.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ScriptedUi.h"

@@ -1,8 +1,8 @@
 // Export of a dataset to a CSV file of the data folder: the bytes of the file, the messages
 // in both languages, and nothing written when there is nothing to write or nowhere to write.
 
-#include "core/CsvExport.h"
 #include "core/Globals.h"
+#include "core/text/CsvExport.h"
 #include "db/Query.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"

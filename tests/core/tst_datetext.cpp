@@ -1,6 +1,6 @@
 // The Buddhist-era date texts, ages, credit and warranty terms and zero padding.
 
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "platform/ui/Guard.h"
 #include "tests/fixtures/ScriptedUi.h"
 

@@ -5,8 +5,8 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/cPSer.h"
-#include "core/cPasswd.h"
-#include "core/cchange_process.h"
+#include "core/forms/cPasswd.h"
+#include "core/forms/cchange_process.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 

@@ -6,8 +6,8 @@
 #include "core/Globals.h"
 #include "core/PasswordHash.h"
 #include "core/cPSer.h"
-#include "core/cPasswd.h"
-#include "core/cconfirm_password.h"
+#include "core/forms/cPasswd.h"
+#include "core/forms/cconfirm_password.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 

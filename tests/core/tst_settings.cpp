@@ -3,8 +3,8 @@
 
 #include "core/Globals.h"
 #include "core/TextFiles.h"
-#include "core/cRef_Office_Sql.h"
-#include "core/cRef_Sys_Sql.h"
+#include "core/forms/cRef_Office_Sql.h"
+#include "core/forms/cRef_Sys_Sql.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 

@@ -5,8 +5,8 @@
 // one-day range, the room filter, the card search ordered by card, the editor's save of the four
 // columns only, a refused date. CLINIC_REPORT_PNG names a folder for the slip pictures.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
 #include "printouts/slips/AppointmentStore.h"

@@ -4,8 +4,8 @@
 // exactly the chosen patient among the visits of the last opened range. CLINIC_REPORT_PNG names
 // a folder for the slip picture.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
 #include "printouts/slips/cfprn_drug4s.h"

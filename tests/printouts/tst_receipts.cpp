@@ -2,8 +2,8 @@
 // line order, the paper-mode and tax-mode rules, the language switch, the two dispatch maps,
 // and the life of a print form (hand-over copy, logo, release, failure).
 
-#include "core/BahtText.h"
 #include "core/Globals.h"
+#include "core/text/BahtText.h"
 #include "printouts/receipts/ReceiptDispatch.h"
 #include "printouts/receipts/ReceiptForm.h"
 #include "tests/printouts/ReceiptFixture.h"

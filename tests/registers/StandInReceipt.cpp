@@ -1,5 +1,5 @@
 #include "tests/registers/StandInReceipt.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 
 #include <QApplication>
 #include <QTest>

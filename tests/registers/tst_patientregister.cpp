@@ -1,8 +1,8 @@
 // The patient register beyond the frame: automatic codes, the age beside the birth date, the
 // photo with its stand-in, and the quit button of a picker.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QComboBox>

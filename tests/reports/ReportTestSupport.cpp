@@ -1,8 +1,8 @@
 #include "tests/reports/ReportTestSupport.h"
 
-#include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportsForms.h"

@@ -2,9 +2,9 @@
 // set-up guard, the button rule, the range condition and its index, the two layouts, the
 // no-data message, the CSV file by language with its bytes and messages, and closing at logout.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
 #include "core/cPSer.h"
+#include "core/text/DateText.h"
 #include "reports/ReportsForms.h"
 #include "reports/visits/cMaster3.h"
 #include "tests/reports/ReportTestSupport.h"

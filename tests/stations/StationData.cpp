@@ -1,6 +1,6 @@
 #include "tests/stations/StationData.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 
 #include <QImage>
 

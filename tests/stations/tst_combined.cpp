@@ -3,9 +3,9 @@
 // saves that write nothing, the screening boxes per state, the level rule of the edit, the
 // doctor look-up, and the form and the screening desk saving visits at once from two processes.
 
-#include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "stations/StationsForms.h"
 #include "stations/desks/cRecieve_Serv.h"

@@ -2,8 +2,8 @@
 // both numbers and put the visit back to state 0, refused entries that write nothing, deletes,
 // access levels, the photo path, and two desks saving at once on one database.
 
-#include "core/DateText.h"
 #include "core/FormRegistry.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/Transaction.h"

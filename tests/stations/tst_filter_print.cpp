@@ -2,7 +2,7 @@
 // screening record, the patient and the clinic, the margins from the print offsets, and the
 // empty layout of a visit without a record.
 
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "platform/report/Document.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Output.h"

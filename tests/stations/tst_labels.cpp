@@ -3,8 +3,8 @@
 // unticking; the offsets offered and refused; the address line and sheet of each station; the
 // counter's sheet that never carries a details text.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "printouts/labels/LabelSheet.h"
 #include "stations/desks/cPaid.h"

@@ -4,7 +4,7 @@
 // number, the supervisor rule of the line delete, and the payment-queue report.
 
 #include "core/Globals.h"
-#include "core/cconfirm_password.h"
+#include "core/forms/cconfirm_password.h"
 #include "db/Query.h"
 #include "stations/desks/cPaid.h"
 #include "stations/desks/cRecieve_Rent.h"

@@ -2,8 +2,8 @@
 // by state, date range and room, the visit load, the header save, the delete, the level rules
 // per form and the end of each station's step.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "stations/desks/cPaid.h"

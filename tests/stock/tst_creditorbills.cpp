@@ -4,9 +4,9 @@
 // list report's period line and lines, and the stock-receipt form's later save writing the
 // status again. Set CLINIC_REPORT_PNG to a folder to get the pages and the window as pictures.
 
-#include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "stock/StockForms.h"
 #include "stock/billing/cR_bill2.h"

@@ -6,10 +6,10 @@
 // later save writing the status again. Set CLINIC_REPORT_PNG to a folder to get the pages and
 // the window as pictures.
 
-#include "core/BahtText.h"
-#include "core/DateText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/text/BahtText.h"
+#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/report/Output.h"
 #include "stock/StockForms.h"

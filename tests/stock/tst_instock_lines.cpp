@@ -1,8 +1,8 @@
 // The stock-receipt lines: amounts and VAT by kind and type, the duplicate-lot test, the stock
 // rule of received lines (edit and delete, inside the write), the lot-default question, the
 // earlier price of a lot, the number checks, and a failed write that changes nothing.
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "stock/cinstock.h"
 #include "tests/stock/StockDesk.h"
 

@@ -3,8 +3,8 @@
 // its own totals; lot lines, line numbers, the missing file path and the release of every
 // connection. Set CLINIC_REPORT_PNG to a folder to get the pages as pictures.
 
-#include "core/BahtText.h"
 #include "core/Globals.h"
+#include "core/text/BahtText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"

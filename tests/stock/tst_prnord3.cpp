@@ -3,9 +3,9 @@
 // switches, the print offsets, the logo, English captions and the hand-over. Set
 // CLINIC_REPORT_PNG to a folder to get the pages as pictures.
 
-#include "core/BahtText.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "core/text/BahtText.h"
 #include "platform/report/Fonts.h"
 #include "printouts/documents/DocumentPrintFrame.h"
 #include "stock/StockForms.h"

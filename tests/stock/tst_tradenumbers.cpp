@@ -1,5 +1,5 @@
 // Trade-document numbers, kinds, billing keys and credit terms.
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "stock/TradeKinds.h"
 #include "stock/TradeNumbers.h"
 

@@ -1,5 +1,5 @@
 #include "tools/bench/BenchData.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 

@@ -1,8 +1,8 @@
 #include "tools/bench/BenchReports.h"
 
 #include "core/DataFolder.h"
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"

@@ -3,9 +3,9 @@
 // a receipt and the memory with the main stations open. The raw side runs the statements the
 // forms run, by turns with them; the number of statements the form ran is shown beside.
 
-#include "core/DateText.h"
 #include "core/Globals.h"
 #include "core/StartUp.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "db/Query.h"

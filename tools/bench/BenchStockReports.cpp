@@ -1,7 +1,7 @@
 #include "tools/bench/BenchStockReports.h"
 
-#include "core/DateText.h"
 #include "core/Globals.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "reports/stock/cPoint.h"

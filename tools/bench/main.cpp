@@ -6,7 +6,7 @@
 // holds. A figure file of its own (Bench<Thing>.cpp) adds one call line below.
 
 #include "core/DataFolder.h"
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "db/Query.h"

@@ -1,4 +1,4 @@
-#include "core/cdata_serv_tools.h"
+#include "core/forms/cdata_serv_tools.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"

@@ -1,4 +1,4 @@
-#include "core/cRef_Office_Sql.h"
+#include "core/forms/cRef_Office_Sql.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"

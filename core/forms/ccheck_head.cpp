@@ -1,4 +1,4 @@
-#include "core/ccheck_head.h"
+#include "core/forms/ccheck_head.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "db/FieldBinder.h"

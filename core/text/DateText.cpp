@@ -1,4 +1,4 @@
-#include "core/DateText.h"
+#include "core/text/DateText.h"
 
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"

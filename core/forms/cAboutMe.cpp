@@ -1,4 +1,4 @@
-#include "core/cAboutMe.h"
+#include "core/forms/cAboutMe.h"
 #include "core/FormChrome.h"
 #include "core/TextFiles.h"
 #include "platform/ui/Guard.h"

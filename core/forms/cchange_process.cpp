@@ -1,4 +1,4 @@
-#include "core/cchange_process.h"
+#include "core/forms/cchange_process.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"

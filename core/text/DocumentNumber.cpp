@@ -1,4 +1,4 @@
-#include "core/DocumentNumber.h"
+#include "core/text/DocumentNumber.h"
 
 QString PrintedDocumentNumber(const QString &number)
 {

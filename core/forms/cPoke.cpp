@@ -1,4 +1,4 @@
-#include "core/cPoke.h"
+#include "core/forms/cPoke.h"
 #include "core/CashDrawer.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"

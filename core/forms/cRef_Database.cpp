@@ -1,4 +1,4 @@
-#include "core/cRef_Database.h"
+#include "core/forms/cRef_Database.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"

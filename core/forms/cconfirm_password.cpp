@@ -1,4 +1,4 @@
-#include "core/cconfirm_password.h"
+#include "core/forms/cconfirm_password.h"
 #include "core/Globals.h"
 #include "core/Users.h"
 #include "db/Query.h"

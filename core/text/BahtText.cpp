@@ -1,4 +1,4 @@
-#include "core/BahtText.h"
+#include "core/text/BahtText.h"
 
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Guard.h"

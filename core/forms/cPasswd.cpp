@@ -1,4 +1,4 @@
-#include "core/cPasswd.h"
+#include "core/forms/cPasswd.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/PasswordHash.h"

@@ -1,4 +1,4 @@
-#include "core/CsvExport.h"
+#include "core/text/CsvExport.h"
 
 #include "core/Globals.h"
 #include "core/Language.h"

@@ -1,4 +1,4 @@
-#include "core/cRef_Sys_Sql.h"
+#include "core/forms/cRef_Sys_Sql.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"

@@ -1,4 +1,4 @@
-#include "core/creset_que_filter.h"
+#include "core/forms/creset_que_filter.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/Shell.h"
