@@ -149,7 +149,8 @@ void Thistory_picture::buildControls()
     top->addLayout(pictureBox(Photo, QSize(150, 180)));
     auto *treatment = new QHBoxLayout;
     for (int i = Before; i <= After; ++i) {
-        treatment->addLayout(pictureBox(i, QSize(300, 240)));
+        treatment->addLayout(
+            pictureBox(i, QSize(300, 200))); // low enough that the form fits a 768-line screen
         frames[i]->installEventFilter(this);
         frames[i]->setCursor(Qt::PointingHandCursor);
     }

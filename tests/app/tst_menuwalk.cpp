@@ -77,9 +77,7 @@ void writeStandInPictures(const QString &dataPath)
 // fails as an unexpected pass) once its form is mended.
 const char *knownCutForm(const QString &item)
 {
-    static const QHash<QString, const char *> known = {
-        {"mmpicture", "the treatment picture frames run past the bottom of the window"},
-    };
+    static const QHash<QString, const char *> known = {};
     return known.value(item, nullptr);
 }
 
