@@ -1,99 +1,12 @@
 // The station frame on the examination station and the drug room: the set-up, the visit list
-// by state, date range and room, the visit load, the header save, the delete, the level rules
-// per form and the end of each station's step.
+// by state, date range and room, the visit load, the delete, the level rules per form and the
+// end of each station's step.
 
-#include "core/Globals.h"
-#include "core/text/DateText.h"
-#include "db/Connection.h"
-#include "db/Query.h"
-#include "stations/desks/cPaid.h"
-#include "stations/desks/cRecieve_Rent.h"
-#include "stations/desks/cRecieve_Serv.h"
-#include "stations/desks/cpaid_drug.h"
-#include "stations/frame/VisitLinesStore.h"
-#include "tests/fixtures/FormDriver.h"
-#include "tests/fixtures/ScriptedUi.h"
-#include "tests/stations/OtherDesk.h"
-#include "tests/stations/StationData.h"
+#include "tests/stations/StationFrameDriver.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QScrollArea>
-#include <QToolButton>
-#include <QUrl>
 #include <QtTest>
-#include <memory>
 
-using stations::StationFrame;
-using testing::ScriptedUi;
-using testing::StationData;
-
-namespace
-{
-const QString rentRefusal = "มีข้อมูลการใช้อะไหล่อยู่ ต้องลบข้อมูลออกก่อน...";
-
-std::unique_ptr<StationFrame> makeStation(const QString &form)
-{
-    if (form == "Rent")
-        return std::make_unique<TRecieve_Rent>();
-    if (form == "Drug")
-        return std::make_unique<Tpaid_drug>();
-    if (form == "Serv")
-        return std::make_unique<TRecieve_Serv>();
-    return std::make_unique<TPaid>();
-}
-
-std::unique_ptr<StationFrame> openStation(const QString &form)
-{
-    std::unique_ptr<StationFrame> w = makeStation(form);
-    w->resize(1100, 760);
-    w->show(); // the first activation
-    return w;
-}
-
-QStringList listed(StationFrame &w)
-{
-    QStringList out;
-    for (int i = 0; i < w.visitList()->recordCount(); ++i)
-        out << w.visitList()->value(i, "serv_no").toString();
-    return out;
-}
-
-template <class T> T *child(StationFrame &w, const char *name)
-{
-    return testing::component<T>(w, QString::fromLatin1(name));
-}
-
-void click(StationFrame &w, const char *name)
-{
-    QAbstractButton *b = child<QAbstractButton>(w, name);
-    QVERIFY2(b->isEnabled(), name);
-    b->click();
-}
-
-// Types Thai text as key presses (QTest::keyClicks takes ASCII only).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &press);
-    }
-}
-
-void selectVisit(StationFrame &w, const QString &servNo)
-{
-    QVERIFY(w.visitList()->locate("serv_no", servNo, db::Query::Exact));
-}
-} // namespace
+using namespace testing::stationframe;
 
 class StationFrameTest : public QObject
 {
@@ -108,18 +21,9 @@ private slots:
     void missingPhotosShowNoErrorBox();
     void pageFitsALaptopScreen_data();
     void pageFitsALaptopScreen();
-    void headerSaveWritesTheVisit();
-    void headerSaveRefusals_data();
-    void headerSaveRefusals();
-    void headerSaveCountsALineSavedMeanwhile();
     void stateBoxEmptyWithoutVisits();
     void helpOpensTheLocalVideo_data();
     void helpOpensTheLocalVideo();
-    void boxesTakeAtMostTheirColumnsWidth_data();
-    void boxesTakeAtMostTheirColumnsWidth();
-    void saveFailsWhileAnotherDeskHoldsTheDatabase();
-    void cancelDropsTheTypedValues_data();
-    void cancelDropsTheTypedValues();
     void enterOrder_data();
     void enterOrder();
     void deleteVisit_data();
@@ -266,6 +170,7 @@ void StationFrameTest::missingPhotosShowNoErrorBox_data()
 
 // A clinic without temp.jpg loads visit after visit without an error box; a patient code
 // never reaches a picture outside the photo folder.
+
 void StationFrameTest::missingPhotosShowNoErrorBox()
 {
     QFETCH(QString, custNo);
@@ -293,6 +198,7 @@ void StationFrameTest::pageFitsALaptopScreen_data()
 
 // In a main window whose client area is 600 high the station's window stays inside it, and
 // the line buttons below the header can be scrolled into view.
+
 void StationFrameTest::pageFitsALaptopScreen()
 {
     QFETCH(QString, form);
@@ -314,145 +220,6 @@ void StationFrameTest::pageFitsALaptopScreen()
     QVERIFY(scroll->viewport()->rect().contains(inView));
 }
 
-void StationFrameTest::headerSaveWritesTheVisit()
-{
-    StationData f;
-    f.addVisit("ABCD1000001", 0, "R01", 0);
-    f.addLine("ABCD1000001", 100);
-    f.addLine("ABCD1000001", 50);
-    ScriptedUi ui;
-    auto w = openStation("Rent");
-    click(*w, "SpeedButton27");
-    QCOMPARE(w->mode(), QString("edit"));
-    QVERIFY(!child<QWidget>(*w, "DBNavigator1")->isEnabled());
-    QVERIFY(!child<QLineEdit>(*w, "Edit126")->isReadOnly());
-
-    QLineEdit *symptoms = child<QLineEdit>(*w, "Edit126");
-    symptoms->clear();
-    typeText(symptoms, "ปวดหัว");
-    typeText(child<QLineEdit>(*w, "Edit30"), "ไมเกรน");
-    child<QPlainTextEdit>(*w, "Memo1")->setPlainText("พักผ่อน");
-    QLineEdit *discount = child<QLineEdit>(*w, "Edit133");
-    discount->clear();
-    QTest::keyClicks(discount, "20");
-    QComboBox *credit = child<QComboBox>(*w, "ComboBox3");
-    credit->setCurrentIndex(credit->findText("30 ว."));
-    QTest::keyClick(child<QLineEdit>(*w, "MaskEdit2"), Qt::Key_Return); // recomputes the due date
-    const QString date = StationData::thaiDate(0);
-    QCOMPARE(child<QLineEdit>(*w, "MaskEdit5")->text(), DueDateText(date, "30 ว."));
-    // Meanwhile another station ended the visit's step: the save must not undo it.
-    f.exec("update service set process = 1 where serv_no = 'ABCD1000001'");
-    click(*w, "Button29");
-
-    QCOMPARE(ui.texts(), QStringList{});
-    QCOMPARE(w->mode(), QString("normal"));
-    auto col = [&](const char *c) { return f.visitColumn("ABCD1000001", c); };
-    QCOMPARE(col("damage").toString(), QString("ปวดหัว"));
-    QCOMPARE(col("sickness").toString(), QString("ไมเกรน"));
-    QCOMPARE(col("rem").toString(), QString("พักผ่อน"));
-    QCOMPARE(col("process").toInt(), 1);
-    QCOMPARE(col("maker_no").toString(), QString("D01"));
-    QCOMPARE(col("maker_perc").toDouble(), 30.0);
-    QCOMPARE(col("sum").toDouble(), 150.0);
-    QCOMPARE(col("discount").toDouble(), 20.0);
-    QCOMPARE(col("sdisc").toDouble(), 20.0);
-    QCOMPARE(col("total").toDouble(), 130.0);
-    QCOMPARE(col("for_maker").toDouble(), 39.0);
-    QCOMPARE(col("tax").toInt(), 0);
-    QCOMPARE(col("fg_ok").toInt(), 0);
-    QCOMPARE(col("cust_cre").toString(), QString("30 ว."));
-    QCOMPARE(col("due_date").toString(), DueDateText(date, "30 ว."));
-    QCOMPARE(col("pbill").toString(), date.mid(8, 2) + date.mid(3, 2) + "1" + "C0001");
-    QCOMPARE(col("of_no").toString(), QString("000"));
-    QCOMPARE(col("spr_no").toString(), QString("0"));
-    QCOMPARE(col("type_business").toString(), QString("0"));
-    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
-                .match(col("serv_time").toString())
-                .hasMatch());
-
-    // A doctor name that matches no doctor: no code, no share, whatever the last look-up was.
-    f.exec("update service set process = 0 where serv_no = 'ABCD1000001'");
-    click(*w, "Button33");
-    click(*w, "SpeedButton27");
-    child<QComboBox>(*w, "ComboBox2")->setEditText("หมอนอกทะเบียน");
-    credit->setCurrentIndex(credit->findText("สด"));
-    click(*w, "Button29");
-    QCOMPARE(col("maker_name").toString(), QString("หมอนอกทะเบียน"));
-    QCOMPARE(col("maker_no").toString(), QString(""));
-    QCOMPARE(col("maker_perc").toDouble(), 0.0);
-    QCOMPARE(col("for_maker").toDouble(), 0.0);
-    QCOMPARE(col("fg_ok").toInt(), 1);
-}
-
-void StationFrameTest::headerSaveRefusals_data()
-{
-    QTest::addColumn<QString>("doctor");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("discount");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no doctor") << ""
-                               << "01/03/2567"
-                               << "0"
-                               << " ขาดข้อมูลแพทย์...";
-    QTest::newRow("wrong date") << "นพ.สมชาย ใจดี"
-                                << "31/02/2567"
-                                << "0"
-                                << "ข้อมูลวันที่ผิด...";
-    QTest::newRow("empty date, silently") << "นพ.สมชาย ใจดี"
-                                          << ""
-                                          << "0"
-                                          << "";
-    QTest::newRow("discount not a number") << "นพ.สมชาย ใจดี"
-                                           << "01/03/2567"
-                                           << "abc"
-                                           << "'abc' ไม่ใช่ตัวเลข";
-    QTest::newRow("discount nan") << "นพ.สมชาย ใจดี"
-                                  << "01/03/2567"
-                                  << "nan"
-                                  << "'nan' ไม่ใช่ตัวเลข";
-    QTest::newRow("discount inf") << "นพ.สมชาย ใจดี"
-                                  << "01/03/2567"
-                                  << "inf"
-                                  << "'inf' ไม่ใช่ตัวเลข";
-    QTest::newRow("negative discount") << "นพ.สมชาย ใจดี"
-                                       << "01/03/2567"
-                                       << "-20"
-                                       << "'-20' ต้องไม่ติดลบ";
-}
-
-// Another station saves a line while this one saves the header: the stored totals are those
-// of every line, whichever desk writes last.
-void StationFrameTest::headerSaveCountsALineSavedMeanwhile()
-{
-    StationData f;
-    f.addVisit("ABCD1000001", 0, "R01", 0);
-    f.addLine("ABCD1000001", 100);
-    f.exec("insert into product (pro_no, pro_name, cut_stock) values ('F1', 'ค่าแพทย์', '0')");
-    ScriptedUi ui;
-    auto w = openStation("Rent");
-    click(*w, "SpeedButton27");
-    db::Connection other(f.connString(), "other_station");
-    bool otherSaved = false;
-    QObject::connect(w.get(), &StationFrame::totalsShown, w.get(), [&] {
-        if (otherSaved)
-            return;
-        otherSaved = true;
-        stations::VisitLine line;
-        line.servNo = "ABCD1000001";
-        line.productNo = "F1";
-        line.qty = 1;
-        line.unitPrice = 50;
-        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
-    });
-    click(*w, "Button29");
-    QVERIFY(otherSaved);
-    QCOMPARE(ui.texts(), QStringList{});
-    QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
-    QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
-    QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
-}
-
-// With no visit listed the state box claims no state.
 void StationFrameTest::stateBoxEmptyWithoutVisits()
 {
     StationData f;
@@ -485,6 +252,7 @@ void StationFrameTest::helpOpensTheLocalVideo_data()
 }
 
 // The help video is the file beside the program, not a web address named after its folder.
+
 void StationFrameTest::helpOpensTheLocalVideo()
 {
     QFETCH(QString, form);
@@ -496,138 +264,6 @@ void StationFrameTest::helpOpensTheLocalVideo()
     click(*w, qPrintable(button));
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
              QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(video)).toString()});
-}
-
-void StationFrameTest::boxesTakeAtMostTheirColumnsWidth_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<int>("width");
-    QTest::newRow("symptoms") << "Edit126"
-                              << "damage" << 100;
-    QTest::newRow("disease") << "Edit30"
-                             << "sickness" << 100;
-    QTest::newRow("disease group") << "Edit32"
-                                   << "sick_group" << 2;
-    QTest::newRow("room") << "Edit33"
-                          << "room_no" << 10;
-    QTest::newRow("doctor") << "ComboBox2"
-                            << "maker_name" << 80;
-    QTest::newRow("diagnosis") << "Memo1"
-                               << "rem" << 200;
-    QTest::newRow("treatment") << "Memo2"
-                               << "rem2" << 150;
-}
-
-// A text longer than its column would be refused by a server database: the box keeps at most
-// the column's width, typed or pasted, and the save stores that.
-void StationFrameTest::boxesTakeAtMostTheirColumnsWidth()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, column);
-    QFETCH(int, width);
-    StationData f;
-    f.addVisit("ABCD1000001", 0, "R01", 0);
-    ScriptedUi ui;
-    auto w = openStation("Rent");
-    click(*w, "SpeedButton27");
-    const QString tooLong = QString(width + 30, QChar(0x0E01)); // ก
-    QWidget *target = child<QWidget>(*w, qPrintable(box));
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(target)) {
-        memo->setPlainText(tooLong);
-        QCOMPARE(memo->toPlainText().size(), width);
-    } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
-        combo->setEditText(tooLong);
-        QCOMPARE(combo->currentText().size(), width);
-    } else {
-        auto *line = qobject_cast<QLineEdit *>(target);
-        line->clear();
-        if (line->isReadOnly()) // placed by the disease pick
-            line->setText(tooLong);
-        else
-            typeText(line, tooLong);
-        QCOMPARE(line->text().size(), width);
-    }
-    click(*w, "Button29");
-    QCOMPARE(ui.texts(), QStringList{});
-    QCOMPARE(f.visitColumn("ABCD1000001", qPrintable(column)).toString(), tooLong.left(width));
-}
-
-void StationFrameTest::headerSaveRefusals()
-{
-    QFETCH(QString, doctor);
-    QFETCH(QString, date);
-    QFETCH(QString, discount);
-    QFETCH(QString, message);
-    StationData f;
-    f.addVisit("ABCD1000001", 0, "R01", 0);
-    f.addLine("ABCD1000001", 100);
-    ScriptedUi ui;
-    auto w = openStation("Rent");
-    click(*w, "SpeedButton27");
-    child<QComboBox>(*w, "ComboBox2")->setEditText(doctor);
-    child<QLineEdit>(*w, "MaskEdit2")->setText(date);
-    child<QLineEdit>(*w, "Edit133")->setText(discount);
-    child<QLineEdit>(*w, "Edit126")->setText("ไม่ควรถูกบันทึก");
-    click(*w, "Button29");
-    QCOMPARE(ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    QCOMPARE(w->mode(), QString("edit"));
-    QCOMPARE(f.visitColumn("ABCD1000001", "damage").toString(), QString(""));
-    QCOMPARE(f.visitColumn("ABCD1000001", "serv_time").toString(), QString(""));
-}
-
-// Another desk holds the database for longer than a save waits: the save gives up with its
-// message, writes nothing and stays in edit.
-void StationFrameTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
-{
-    StationData f;
-    f.addVisit("ABCD1000001", 0, "R01", 0);
-    ScriptedUi ui;
-    auto w = openStation("Rent");
-    click(*w, "SpeedButton27");
-    child<QLineEdit>(*w, "Edit126")->setText("ไม่ควรถูกบันทึก");
-
-    {
-        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs + 2000);
-        QVERIFY(other.holdsLock());
-        click(*w, "Button29");
-    }
-    QCOMPARE(ui.texts(), QStringList{"ไม่สามารถ บันทึกได้ตอนนี้..."});
-    QCOMPARE(w->mode(), QString("edit"));
-    QCOMPARE(child<QLineEdit>(*w, "Edit126")->text(), QString("ไม่ควรถูกบันทึก"));
-    QCOMPARE(f.visitColumn("ABCD1000001", "damage").toString(), QString(""));
-}
-
-void StationFrameTest::cancelDropsTheTypedValues_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::newRow("examination station") << "Rent";
-    QTest::newRow("drug room") << "Drug";
-}
-
-void StationFrameTest::cancelDropsTheTypedValues()
-{
-    QFETCH(QString, form);
-    StationData f;
-    const int state = form == "Drug" ? 1 : 0;
-    f.addVisit("ABCD1000001", 0, "R01", state);
-    f.addVisit("ABCD1000002", 0, "R01", state);
-    ScriptedUi ui;
-    auto w = openStation(form);
-    click(*w, "navPrior");
-    if (form == "Drug") // the drug room edits only what its set-up left editable
-        w = openStation(form);
-    click(*w, "SpeedButton27");
-    child<QLineEdit>(*w, "Edit126")->setText("ยังไม่บันทึก");
-    click(*w, "SpeedButton30");
-    QCOMPARE(w->mode(), QString("normal"));
-    QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002")); // back to the last row
-    QCOMPARE(child<QLineEdit>(*w, "Edit126")->text(), QString(""));
-    QVERIFY(child<QLineEdit>(*w, "Edit126")->isReadOnly());
-    QVERIFY(child<QWidget>(*w, "DBNavigator1")->isEnabled());
-    QVERIFY(!child<QPushButton>(*w, "Button29")->isEnabled());
-    QCOMPARE(f.visitColumn("ABCD1000002", "damage").toString(), QString(""));
-    QCOMPARE(ui.prompts().size(), 0);
 }
 
 void StationFrameTest::enterOrder_data()
@@ -795,6 +431,7 @@ void StationFrameTest::endOfStepHandsTheVisitOn()
 }
 
 // The visit was moved on by another station after this list was loaded: it is not pulled back.
+
 void StationFrameTest::endOfStepOnAVisitThatMovedOn()
 {
     StationData f;
@@ -811,6 +448,7 @@ void StationFrameTest::endOfStepOnAVisitThatMovedOn()
 }
 
 // Renders the examination station with a loaded visit for a person to look at.
+
 void StationFrameTest::renderLoadedExaminationStation()
 {
     StationData f;
