@@ -65,7 +65,6 @@ namespace stations
 
 namespace
 {
-const QString moneyMask = QStringLiteral("##,###,##0.00");
 const QString editMask = QStringLiteral("#######0.00");
 const QString saveFailed = QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้...");
 
@@ -567,10 +566,7 @@ void StationFrame::ShowVisitTotals()
 {
     if (!Table1->isOpen())
         return;
-    Label20->setText(text::formatFloat(moneyMask, m_totals.sum));
-    Label25->setText(text::formatFloat(moneyMask, m_totals.vat));
-    Label28->setText(text::formatFloat(moneyMask, m_totals.total));
-    emit totalsShown();
+    showLineTotals(m_totals.sum, m_totals.vat, m_totals.total);
 }
 
 bool StationFrame::hasLines(const QString &servNo)

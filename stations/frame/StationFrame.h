@@ -86,6 +86,29 @@ public:
     QString heldDoctorCode() const { return m_doctorCode; }
     double heldDoctorShare() const { return m_doctorShare; }
 
+    // What the pages and panels built on the frame (the line panel, the label panel, the
+    // pickers, the side pages, the receipt choice) may use; the controls themselves stay the
+    // frame's own.
+    QWidget *visitPage() const { return TabSheet1; } // the panels shown over the visit lie on it
+    void addPage(QWidget *page);                     // a page beside the visit page
+    void showPage(QWidget *page);                    // shows a page; the toolbar stays as it is
+    void openPage(QWidget *page);                    // shows a page with the toolbar hidden
+    void setToolbarShown(bool shown);
+    void backToVisitPage(); // the visit page and the toolbar again
+    bool isOnVisitPage() const;
+    QString visitNumber() const; // Edit18
+    QString patientName() const; // Edit120
+    QDate queueFrom() const;     // the queue strip's dates
+    QDate queueTo() const;
+    QString diseaseText() const;  // Edit30
+    QString diseaseGroup() const; // Edit32
+    void setDisease(const QString &disease, const QString &group);
+    void setDoctorName(const QString &name); // typed into the doctor box
+    db::Query *screeningRows() const { return QueryFilter; }
+    void setScreeningRemark(const QString &remark); // Memo8
+    // The figures of the totals panel, and the signal that they changed.
+    void showLineTotals(double sum, double vat, double total);
+
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing
     virtual void LoadVisitQueue(); // the combined form lists its series a window at a time

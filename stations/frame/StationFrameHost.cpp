@@ -1,0 +1,102 @@
+// What the frame offers the pages and panels built on it, so that they need none of its
+// controls.
+#include "stations/frame/LineTotals.h"
+#include "stations/frame/StationFrame.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+
+namespace stations
+{
+
+void StationFrame::addPage(QWidget *page)
+{
+    PageControl1->addWidget(page);
+}
+
+void StationFrame::showPage(QWidget *page)
+{
+    PageControl1->setCurrentWidget(page);
+}
+
+void StationFrame::openPage(QWidget *page)
+{
+    setToolbarShown(false);
+    showPage(page);
+}
+
+void StationFrame::setToolbarShown(bool shown)
+{
+    Panel2->setVisible(shown);
+}
+
+void StationFrame::backToVisitPage()
+{
+    showPage(TabSheet1);
+    setToolbarShown(true);
+}
+
+bool StationFrame::isOnVisitPage() const
+{
+    return PageControl1->currentWidget() == TabSheet1;
+}
+
+QString StationFrame::visitNumber() const
+{
+    return Edit18->text();
+}
+
+QString StationFrame::patientName() const
+{
+    return Edit120->text();
+}
+
+QDate StationFrame::queueFrom() const
+{
+    return DateTimePicker1->date();
+}
+
+QDate StationFrame::queueTo() const
+{
+    return DateTimePicker2->date();
+}
+
+QString StationFrame::diseaseText() const
+{
+    return Edit30->text();
+}
+
+QString StationFrame::diseaseGroup() const
+{
+    return Edit32->text();
+}
+
+void StationFrame::setDisease(const QString &disease, const QString &group)
+{
+    Edit30->setText(disease);
+    Edit32->setText(group);
+}
+
+void StationFrame::setDoctorName(const QString &name)
+{
+    ComboBox2->setEditText(name);
+}
+
+void StationFrame::setScreeningRemark(const QString &remark)
+{
+    Memo8->setPlainText(remark);
+}
+
+void StationFrame::showLineTotals(double sum, double vat, double total)
+{
+    Label20->setText(moneyText(sum));
+    Label25->setText(moneyText(vat));
+    Label28->setText(moneyText(total));
+    emit totalsShown();
+}
+
+} // namespace stations
