@@ -48,17 +48,12 @@ TPaid::TPaid(QWidget *parent) : stations::StationFrame(stations::Station::Paid, 
 
 void TPaid::buildCounter()
 {
-    // The doctor picker "R" has no place at the counter; its name goes to the panel's button.
-    StationFrame::Button1->setObjectName(QString());
-    StationFrame::Button1->hide();
-
     // The amount display over the background picture.
-    ClinicPicture->setFixedSize(360, 120);
-    Label21 = new QLabel(ClinicPicture);
+    Label21 = new QLabel;
     Label21->setObjectName(QStringLiteral("Label21"));
     Label21->setAlignment(Qt::AlignCenter);
     Label21->setFont(sized(Label21->font(), 60));
-    (new QVBoxLayout(ClinicPicture))->addWidget(Label21);
+    placeOverPicture(Label21);
     connect(this, &StationFrame::totalsShown, this, [this] { Label21->setText(Label28->text()); });
     // The line buttons show once a visit is loaded from a list that has one.
     connect(Table1, &db::Query::currentChanged, this, [this] {
@@ -81,16 +76,8 @@ void TPaid::buildCounter()
     bar->addWidget(Button12);
     bar->addWidget(HelpImage);
     bar->addStretch();
-    static_cast<QVBoxLayout *>(TabSheet1->layout())->insertWidget(1, payBar);
-
-    // The counter's help is the picture beside the pay buttons; the toolbar's place of it
-    // stays empty, and the visit-number lookup carries a caption of its own.
-    Image2->hide();
-    SpeedButton5->setText(QStringLiteral("ค้นหาเลขที่"));
-    SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
-
-    // The counter has no screening tab: its inner page is the lines.
-    PageControl2->removeTab(PageControl2->indexOf(TabSheetScreening));
+    // The pay buttons under the queue strip; the counter's help is the one beside them.
+    placeVisitPageBar(payBar);
 
     // The payment panel, shown over the visit page.
     Panel15->setAttribute(Qt::WA_StyledBackground);
@@ -175,7 +162,7 @@ void TPaid::buildSearchPage()
     buttons->addStretch();
     buttons->addWidget(Button8);
     layout->addLayout(buttons);
-    PageControl1->addWidget(TabSheet3);
+    addPage(TabSheet3);
 }
 
 void TPaid::RadioGroup2Click()
@@ -194,8 +181,7 @@ void TPaid::RadioGroup2Click()
 void TPaid::SpeedButton1Click()
 {
     ui::guard([&] {
-        Panel2->hide();
-        PageControl1->setCurrentWidget(TabSheet3);
+        openPage(TabSheet3);
         RadioGroup2Click();
     });
 }
@@ -206,8 +192,7 @@ void TPaid::Button8Click()
         if (!QuerySearch->isEmpty())
             Table1->locate(QStringLiteral("serv_no"), QuerySearch->text(QStringLiteral("serv_no")),
                            db::Query::Exact);
-        Panel2->show();
-        PageControl1->setCurrentWidget(TabSheet1);
+        backToVisitPage();
     });
 }
 

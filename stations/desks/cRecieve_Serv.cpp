@@ -56,17 +56,7 @@ TRecieve_Serv::TRecieve_Serv(QWidget *parent) : StationFrame(Station::Serv, pare
     setObjectName(QStringLiteral("TRecieve_Serv"));
     buildScreeningTab();
     connect(SpeedButton26, &QToolButton::clicked, this, &TRecieve_Serv::SpeedButton26Click);
-    // The frame's edit runs inside ours, which keeps the level rule and the screening boxes.
-    disconnect(SpeedButton27, &QToolButton::clicked, this, &StationFrame::SpeedButton27Click);
-    connect(SpeedButton27, &QToolButton::clicked, this, &TRecieve_Serv::editClick);
     connect(SpeedButton30, &QToolButton::clicked, this, &TRecieve_Serv::cancelClick);
-    // The navigator walks the window and widens it at either end.
-    for (QToolButton *b : {navFirst, navPrior, navNext, navLast})
-        disconnect(b, &QToolButton::clicked, this, nullptr);
-    connect(navFirst, &QToolButton::clicked, this, [this] { ui::guard([this] { moveFirst(); }); });
-    connect(navPrior, &QToolButton::clicked, this, [this] { ui::guard([this] { movePrior(); }); });
-    connect(navNext, &QToolButton::clicked, this, [this] { ui::guard([this] { moveNext(); }); });
-    connect(navLast, &QToolButton::clicked, this, [this] { ui::guard([this] { moveLast(); }); });
     if (auto *search = findChild<VisitSearch *>())
         connect(search->Button8, &QPushButton::clicked, this, [this, search] {
             if (!search->QuerySearch->isEmpty())
@@ -127,6 +117,27 @@ void TRecieve_Serv::LoadVisitQueue()
     Table1->open();
 }
 
+void TRecieve_Serv::stepList(ListStep step)
+{
+    // The navigator walks the window and widens it at either end.
+    ui::guard([&] {
+        switch (step) {
+        case ListStep::First:
+            moveFirst();
+            break;
+        case ListStep::Prior:
+            movePrior();
+            break;
+        case ListStep::Next:
+            moveNext();
+            break;
+        case ListStep::Last:
+            moveLast();
+            break;
+        }
+    });
+}
+
 void TRecieve_Serv::moveFirst()
 {
     m_from.clear();
@@ -183,9 +194,6 @@ void TRecieve_Serv::showSearchedVisit(const QString &servNo)
 void TRecieve_Serv::buildScreeningTab()
 {
     // The screening tab holds this visit's own screening values instead of the patient's rows.
-    ScreeningGrid->hide();
-    auto *row = qobject_cast<QHBoxLayout *>(TabSheetScreening->layout());
-    row->removeWidget(Memo8);
     auto *boxes = new QWidget;
     auto *grid = new QGridLayout(boxes);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -211,9 +219,7 @@ void TRecieve_Serv::buildScreeningTab()
         ++i;
     }
     grid->addWidget(new QLabel(QStringLiteral("หมายเหตุ")), 0, 4);
-    grid->addWidget(Memo8, 0, 5, 4, 1);
-    grid->setColumnStretch(5, 1);
-    row->insertWidget(0, boxes, 1);
+    placeScreeningBoxes(grid); // the frame's remark box beside the caption
     setScreeningReadOnly(true);
 }
 
@@ -298,7 +304,7 @@ void TRecieve_Serv::SpeedButton26Click()
     });
 }
 
-void TRecieve_Serv::editClick()
+void TRecieve_Serv::editHeader()
 {
     ui::guard([&] {
         // The examination station's rule: a level that may not edit visits there may not
@@ -306,7 +312,7 @@ void TRecieve_Serv::editClick()
         const int limit = stationTraits(Station::Rent).setupEditLimit;
         if (Table1->isEmpty() || main_user_level > limit)
             return;
-        StationFrame::SpeedButton27Click();
+        StationFrame::editHeader();
         if (m_mode != EditMode::Edit)
             return;
         m_heldEndService = Table1->text(QStringLiteral("end_service"));

@@ -22,12 +22,13 @@ public:
 
 public slots:
     void SpeedButton26Click(); // add a visit
-    void editClick();          // the frame's edit, with the screening boxes
     void cancelClick();        // after the frame's cancel: the screening boxes locked
 
 protected:
     void saveHeader() override;
     void showScreening() override;
+    void editHeader() override; // the frame's edit, with the level rule and the screening boxes
+    void stepList(ListStep step) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -334,7 +334,8 @@ void StationFrame::browseState()
 {
     DBNavigator1->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{Button1, SpeedButton6, Button25})
-        w->setEnabled(false);
+        if (w)
+            w->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{
              SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28, SpeedButton2,
              SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7, SpeedButton15,
@@ -353,7 +354,8 @@ void StationFrame::editState()
 {
     DBNavigator1->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Button1, SpeedButton6, Button25})
-        w->setEnabled(true);
+        if (w)
+            w->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{
              SpeedButton9, SpeedButton27, SpeedButton4, SpeedButton13, SpeedButton28, SpeedButton2,
              SpeedButton5, SpeedButton1, SpeedButton7, SpeedButton8, Button7, SpeedButton15,
@@ -366,6 +368,11 @@ void StationFrame::editState()
 }
 
 void StationFrame::SpeedButton27Click()
+{
+    editHeader();
+}
+
+void StationFrame::editHeader()
 {
     ui::guard([&] {
         if (Table1->isEmpty())
@@ -383,6 +390,24 @@ void StationFrame::SpeedButton27Click()
         m_heldDate = MaskEdit2->text();
         Edit126->setFocus();
     });
+}
+
+void StationFrame::stepList(ListStep step)
+{
+    switch (step) {
+    case ListStep::First:
+        Table1->first();
+        break;
+    case ListStep::Prior:
+        Table1->prior();
+        break;
+    case ListStep::Next:
+        Table1->next();
+        break;
+    case ListStep::Last:
+        Table1->last();
+        break;
+    }
 }
 
 void StationFrame::reloadAndShow(int row)

@@ -5,8 +5,9 @@
 // first activation, and the close. What differs between the forms comes from stationTraits().
 //
 // Forms that finish a station add their pages and panels to the widgets made here (the line
-// page TabSheet5 with DBGrid2 and Panel5, the hidden panels Panel7, Panel4 and Panel15) and may
-// override the hooks below (the combined form's save and screening boxes).
+// page TabSheet5 with DBGrid2 and Panel5, the hidden panels Panel7, Panel4 and Panel15), put
+// their own widgets in the places the frame offers, and may override the hooks below (the
+// combined form's save, edit, navigator and screening boxes).
 
 #include "core/ClinicSettings.h"
 #include "core/EditMode.h"
@@ -26,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QButtonGroup;
 class QGroupBox;
+class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QStackedWidget;
@@ -152,6 +154,19 @@ protected:
     // The patient's screening rows (examination station, drug room); the combined form fills
     // its screening boxes instead.
     virtual void showScreening();
+    // The header's edit (SpeedButton27); the combined form adds its level rule and unlocks its
+    // screening boxes around it.
+    virtual void editHeader();
+    // A step of the navigator; the combined form widens its window of the series at either end.
+    enum class ListStep { First, Prior, Next, Last };
+    virtual void stepList(ListStep step);
+
+    // Places for a form's own widgets on the frame's pages.
+    // A form's screening boxes (a grid on a widget of its own) instead of the screening rows;
+    // the remark (Memo8) goes into the grid's last column, as tall as its rows.
+    void placeScreeningBoxes(QGridLayout *boxes);
+    void placeVisitPageBar(QWidget *bar);    // on the visit page, under the queue strip
+    void placeOverPicture(QWidget *overlay); // over the station's picture
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -212,7 +227,7 @@ public:
     QLineEdit *Edit123 = nullptr;           // province
     QLineEdit *Edit124 = nullptr;           // telephone
     QComboBox *ComboBox2 = nullptr;         // doctor, typed
-    QPushButton *Button1 = nullptr;         // doctor picker
+    QPushButton *Button1 = nullptr;         // doctor picker; none beside the bill search
     QPushButton *Button25 = nullptr;        // disease picker
     QLineEdit *Edit33 = nullptr;            // examination room
     QLineEdit *Edit126 = nullptr;           // complaint as told
@@ -314,6 +329,10 @@ protected:
     QStringList m_labCaptions;                                       // lab test names, in order
     db::QueryModel *m_lineModel = nullptr;                           // DBGrid2's model
     db::QueryModel *m_screeningModel = nullptr;                      // ScreeningGrid's model
+
+    // Where the places for a form's own widgets lie.
+    QVBoxLayout *m_visitPageLayout = nullptr; // the visit page: queue strip, header and lines
+    QHBoxLayout *m_screeningRow = nullptr;    // the screening page: the rows grid and Memo8
 
     // Held values of the loaded visit and the save.
     QString m_heldServNo;                      // number of the visit under edit

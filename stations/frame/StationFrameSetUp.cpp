@@ -91,7 +91,8 @@ void StationFrame::runFirstActivation()
         SpeedButton28->setVisible(main_user_level <= 3);
     for (QWidget *w :
          std::initializer_list<QWidget *>{Button1, SpeedButton6, Button29, Button25, SpeedButton30})
-        w->setEnabled(false);
+        if (w) // no doctor picker's button beside the bill search
+            w->setEnabled(false);
     ComboBox3->setEnabled(true);
     LabelCredit->setEnabled(true);
     m_setUp = true;

@@ -121,6 +121,7 @@ void StationFrame::buildControls()
     TabSheet1 = named(new QWidget, "TabSheet1");
     PageControl1->addWidget(TabSheet1);
     auto *page = new QVBoxLayout(TabSheet1);
+    m_visitPageLayout = page;
     buildQueueStrip(page);
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
@@ -265,9 +266,11 @@ void StationFrame::buildHeaderGrid(QHBoxLayout *body)
     ComboBox2 = named(new QComboBox, "ComboBox2");
     ComboBox2->setEditable(true);
     Edit33 = lineEdit("Edit33");
-    Button1 = named(new QPushButton(QStringLiteral("R")), "Button1");
     add(QStringLiteral("แพทย์"), ComboBox2, 0);
-    grid->addWidget(Button1, row, 4);
+    if (!m_traits.billSearch) { // only where the doctor picker is built
+        Button1 = named(new QPushButton(QStringLiteral("R")), "Button1");
+        grid->addWidget(Button1, row, 4);
+    }
     add(QStringLiteral("ห้องตรวจ"), Edit33, 1);
     ++row;
     Edit126 = lineEdit("Edit126");
@@ -314,7 +317,7 @@ void StationFrame::buildSidePanel(QVBoxLayout *right)
     Image1->setFrameShape(QFrame::Box);
     PhotoName = named(new QLabel, "PhotoName");
     ClinicPicture = named(new QLabel, "ClinicPicture");
-    ClinicPicture->setFixedSize(160, 110);
+    ClinicPicture->setFixedSize(m_traits.pictureSize);
     ClinicPicture->setScaledContents(true);
     photo->addWidget(Image1);
     photo->addWidget(PhotoName);
@@ -374,6 +377,7 @@ void StationFrame::buildLinePages(QVBoxLayout *right)
     PageControl2 = named(new QTabWidget, "PageControl2");
     TabSheetScreening = named(new QWidget, "TabSheetScreening");
     auto *scr = new QHBoxLayout(TabSheetScreening);
+    m_screeningRow = scr;
     ScreeningGrid = named(new QTableView, "ScreeningGrid");
     Memo8 = named(new QPlainTextEdit, "Memo8");
     Memo8->setReadOnly(true);
@@ -401,7 +405,13 @@ void StationFrame::buildLinePages(QVBoxLayout *right)
     Panel4 = named(new QWidget(TabSheet5), "Panel4");
     Button30 = named(new QPushButton(QStringLiteral("กลับ"), Panel4), "Button30");
     Panel15 = named(new QWidget(TabSheet1), "Panel15");
-    PageControl2->addTab(TabSheetScreening, QStringLiteral("การคัดกรอง"));
+    if (m_traits.screeningTab) {
+        PageControl2->addTab(TabSheetScreening, QStringLiteral("การคัดกรอง"));
+    } else {
+        // Kept for its grid, the view of the screening rows, but never shown.
+        TabSheetScreening->setParent(PageControl2);
+        TabSheetScreening->hide();
+    }
     PageControl2->addTab(TabSheet5, QStringLiteral("รายการยา"));
     right->addWidget(PageControl2, 1);
     right->addLayout(totals);
@@ -472,10 +482,10 @@ void StationFrame::connectCommands()
     connect(PageControl2, &QTabWidget::currentChanged, this, &StationFrame::PageControl2Change);
     connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, &StationFrame::ComboBox3Click);
     connect(Image2, &QToolButton::clicked, this, &StationFrame::Image2Click);
-    connect(navFirst, &QToolButton::clicked, this, [this] { Table1->first(); });
-    connect(navPrior, &QToolButton::clicked, this, [this] { Table1->prior(); });
-    connect(navNext, &QToolButton::clicked, this, [this] { Table1->next(); });
-    connect(navLast, &QToolButton::clicked, this, [this] { Table1->last(); });
+    connect(navFirst, &QToolButton::clicked, this, [this] { stepList(ListStep::First); });
+    connect(navPrior, &QToolButton::clicked, this, [this] { stepList(ListStep::Prior); });
+    connect(navNext, &QToolButton::clicked, this, [this] { stepList(ListStep::Next); });
+    connect(navLast, &QToolButton::clicked, this, [this] { stepList(ListStep::Last); });
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              Edit119, Edit132, Edit120, Edit5, Edit3, Edit1, Edit129, Edit128, Edit121, Edit122,
@@ -503,15 +513,38 @@ void StationFrame::applyStationLayout()
     Panel3->setVisible(t.byDateAndRoom);
     Button34->setVisible(t.endStepShown);
     RadioGroup10->setVisible(t.stateShown);
+    Image2->setVisible(!t.helpVideo.isEmpty());
     if (t.counterCaptions) {
         SpeedButton1->setText(QStringLiteral("ค้นหา พิมพ์ฉุกเฉิน"));
         SpeedButton7->setText(QStringLiteral("รายงาน"));
         SpeedButton14->setText(QStringLiteral("Refresh"));
         SpeedButton8->setText(QStringLiteral("ใบนัด"));
+        SpeedButton5->setText(QStringLiteral("ค้นหาเลขที่"));
+        SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
     }
     Panel7->hide();
     Panel4->hide();
     Panel15->hide();
+}
+
+void StationFrame::placeScreeningBoxes(QGridLayout *boxes)
+{
+    ScreeningGrid->hide();
+    m_screeningRow->removeWidget(Memo8);
+    const int column = boxes->columnCount();
+    boxes->addWidget(Memo8, 0, column, boxes->rowCount(), 1);
+    boxes->setColumnStretch(column, 1);
+    m_screeningRow->insertWidget(0, boxes->parentWidget(), 1);
+}
+
+void StationFrame::placeVisitPageBar(QWidget *bar)
+{
+    m_visitPageLayout->insertWidget(m_visitPageLayout->indexOf(Panel3) + 1, bar);
+}
+
+void StationFrame::placeOverPicture(QWidget *overlay)
+{
+    (new QVBoxLayout(ClinicPicture))->addWidget(overlay);
 }
 
 void StationFrame::fitIntoClientArea()

@@ -60,6 +60,8 @@ const StationTraits table[] = {
         .windowLeft = 2,
         .screeningPageFirst = true,
         .lineCommandsShown = true,
+        .screeningTab = true,
+        .pictureSize = QSize(160, 110),
     },
     {
         .station = Station::Rent,
@@ -104,6 +106,8 @@ const StationTraits table[] = {
         .windowLeft = 2,
         .screeningPageFirst = true,
         .lineCommandsShown = true,
+        .screeningTab = true,
+        .pictureSize = QSize(160, 110),
     },
     {
         .station = Station::Drug,
@@ -148,6 +152,8 @@ const StationTraits table[] = {
         .windowLeft = 2,
         .screeningPageFirst = true,
         .lineCommandsShown = true,
+        .screeningTab = true,
+        .pictureSize = QSize(160, 110),
     },
     {
         .station = Station::Paid,
@@ -192,6 +198,8 @@ const StationTraits table[] = {
         .windowLeft = 5,
         .screeningPageFirst = false,
         .lineCommandsShown = false,
+        .screeningTab = false,
+        .pictureSize = QSize(360, 120),
     },
 };
 } // namespace

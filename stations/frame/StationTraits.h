@@ -2,6 +2,7 @@
 // What the four station forms do differently, as one table read by stationTraits(). The frame
 // (StationFrame) asks this table instead of testing which form it is.
 
+#include <QSize>
 #include <QString>
 
 namespace stations
@@ -77,6 +78,11 @@ struct StationTraits {
     int windowLeft;              // x of the window in the main window's client area
     bool screeningPageFirst;     // set-up opens the screening rows, labels and end of step off
     bool lineCommandsShown;      // the line commands (Panel5) after the set-up
+    // The frame's widgets as each form shows them, so that no form renames, hides or re-lays
+    // them. The doctor picker's button (Button1) is built only where billSearch is off; the
+    // toolbar's help (Image2) is shown only where there is a helpVideo.
+    bool screeningTab; // the inner screening page; without it the inner page is the lines
+    QSize pictureSize; // the station's picture (the counter's carries the amount over it)
 };
 
 const StationTraits &stationTraits(Station station);
