@@ -77,6 +77,13 @@ struct StationTraits {
     int windowLeft;              // x of the window in the main window's client area
     bool screeningPageFirst;     // set-up opens the screening rows, labels and end of step off
     bool lineCommandsShown;      // the line commands (Panel5) after the set-up
+    // The pickers (PatientPicker, DiseasePicker, VisitSearch).
+    bool patientLookupOnLeave;      // the patient search runs when its box is left, not on Enter
+    bool patientPartTakesFirst;     // part of a name takes the first match, no list of matches
+    bool patientCardShowsNumber;    // the ID-number search leaves the number in the box
+    bool diseaseButtonsSwapped;     // the disease page's use button is Button26, back Button24
+    QString visitSearchCardChoice;  // the visit search's first choice, the ID number
+    bool visitSearchWaitingInRange; // the visit search's button for the range's waiting visits
 };
 
 const StationTraits &stationTraits(Station station);
