@@ -10,19 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
-#include <QToolButton>
 
 namespace stations
 {
 
 using chrome::named;
 
-BillLookup::BillLookup(StationFrame *frame) : QObject(frame), m_frame(frame)
+BillLookup::BillLookup(StationFrame *frame, QAbstractButton *open) : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("BillLookup"));
-    frame->SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
     find_bill = named(new QWidget, "find_bill");
     auto *layout = new QGridLayout(find_bill);
     layout->addWidget(new QLabel(QStringLiteral("เลขใบสำคัญ")), 0, 0);
@@ -31,7 +28,7 @@ BillLookup::BillLookup(StationFrame *frame) : QObject(frame), m_frame(frame)
     layout->addWidget(Edit2, 0, 1);
     // The page lists the counter's own visit list, so a row picked here is a row of it.
     BillGrid = pickGrid("BillGrid");
-    auto *model = new db::QueryModel(frame->Table1, this);
+    auto *model = new db::QueryModel(frame->visitList(), this);
     model->setColumns({{QStringLiteral("serv_no"), QStringLiteral("เลขใบสำคัญ")},
                        {QStringLiteral("serv_date"), QStringLiteral("วันที่")},
                        {QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า")}});
@@ -39,9 +36,9 @@ BillLookup::BillLookup(StationFrame *frame) : QObject(frame), m_frame(frame)
     layout->addWidget(BillGrid, 1, 0, 1, 2);
     BillClose = named(new QPushButton(QStringLiteral("ปิด")), "BillClose");
     layout->addWidget(BillClose, 2, 1);
-    frame->PageControl1->addWidget(find_bill);
+    frame->addPage(find_bill);
 
-    connect(frame->SpeedButton5, &QToolButton::clicked, this, &BillLookup::SpeedButton5Click);
+    connect(open, &QAbstractButton::clicked, this, &BillLookup::SpeedButton5Click);
     connect(Edit2, &QLineEdit::textEdited, this, &BillLookup::Edit2Change);
     connect(Edit2, &QLineEdit::returnPressed, this, &BillLookup::closeClick);
     connect(BillGrid, &QTableView::clicked, this, &BillLookup::gridClick);
@@ -53,7 +50,7 @@ BillLookup::BillLookup(StationFrame *frame) : QObject(frame), m_frame(frame)
 void BillLookup::SpeedButton5Click()
 {
     ui::guard([&] {
-        m_frame->PageControl1->setCurrentWidget(find_bill);
+        m_frame->showPage(find_bill);
         Edit2->setText(m_frame->seriesHead());
         Edit2->setFocus();
     });
@@ -61,17 +58,17 @@ void BillLookup::SpeedButton5Click()
 
 void BillLookup::Edit2Change()
 {
-    ui::guard([&] { m_frame->Table1->locate(QStringLiteral("serv_no"), Edit2->text()); });
+    ui::guard([&] { m_frame->visitList()->locate(QStringLiteral("serv_no"), Edit2->text()); });
 }
 
 void BillLookup::gridClick()
 {
-    Edit2->setText(m_frame->Table1->text(QStringLiteral("serv_no")));
+    Edit2->setText(m_frame->visitList()->text(QStringLiteral("serv_no")));
 }
 
 void BillLookup::closeClick()
 {
-    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
+    m_frame->showPage(m_frame->visitPage());
 }
 
 bool BillLookup::eventFilter(QObject *watched, QEvent *event)

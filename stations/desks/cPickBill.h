@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -18,7 +19,8 @@ class BillLookup : public QObject
 {
     Q_OBJECT
 public:
-    explicit BillLookup(StationFrame *frame);
+    // open: the counter's bill search button (SpeedButton5).
+    BillLookup(StationFrame *frame, QAbstractButton *open);
 
 public slots:
     void SpeedButton5Click(); // open

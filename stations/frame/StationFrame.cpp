@@ -113,14 +113,14 @@ StationFrame::~StationFrame() = default;
 
 void StationFrame::addPickers()
 {
-    new PatientPicker(this);
+    new PatientPicker(this, SpeedButton6);
     if (m_traits.billSearch) {
-        new BillLookup(this); // its own search page, and no doctor or disease picker
+        new BillLookup(this, SpeedButton5); // its own search page, and no doctor or disease picker
         return;
     }
-    new DoctorPicker(this);
-    new DiseasePicker(this);
-    new VisitSearch(this);
+    new DoctorPicker(this, {.open = Button1, .panel = Panel15});
+    new DiseasePicker(this, Button25);
+    new VisitSearch(this, SpeedButton1);
 }
 
 QString StationFrame::seriesHead() const
@@ -454,6 +454,8 @@ void StationFrame::Button29Click()
         m_heldSettled = ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0;
         saveHeader();
     });
+    if (m_mode == EditMode::Normal)
+        emit headerSaved();
 }
 
 void StationFrame::saveHeader()

@@ -110,6 +110,9 @@ public:
     void setScreeningRemark(const QString &remark); // Memo8
     // The figures of the totals panel, and the signal that they changed.
     void showLineTotals(double sum, double vat, double total);
+    void takePatient(const db::Query &patient); // its boxes, credit term, due date; doctor next
+    void setDiseaseGroup(const QString &group); // the group alone, while a disease is chosen
+    void backToListedVisit(); // the listed visit: line entry closed, lines re-read, commands on
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing
@@ -129,6 +132,7 @@ public:
 signals:
     // The totals panel has been given new figures (visit load or a line change).
     void totalsShown();
+    void headerSaved(); // a header save has ended with the window back in browse mode
 
 public slots:
     void SpeedButton27Click(); // edit

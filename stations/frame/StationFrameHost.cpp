@@ -1,14 +1,19 @@
 // What the frame offers the pages and panels built on it, so that they need none of its
 // controls.
+#include "db/Query.h"
 #include "stations/frame/LineTotals.h"
 #include "stations/frame/StationFrame.h"
+#include "stations/frame/VisitLines.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
 
 namespace stations
 {
@@ -97,6 +102,36 @@ void StationFrame::showLineTotals(double sum, double vat, double total)
     Label25->setText(moneyText(vat));
     Label28->setText(moneyText(total));
     emit totalsShown();
+}
+
+void StationFrame::takePatient(const db::Query &patient)
+{
+    patientBlock().fill(patient, MaskEdit2->text());
+    const QString credit = patient.text(QStringLiteral("cust_cre"));
+    const int i = ComboBox3->findText(credit);
+    if (i >= 0 || !ComboBox3->isEditable())
+        ComboBox3->setCurrentIndex(i);
+    else
+        ComboBox3->setEditText(credit);
+    DueDateFromTerm();
+    ComboBox2->setFocus();
+}
+
+void StationFrame::setDiseaseGroup(const QString &group)
+{
+    Edit32->setText(group);
+}
+
+void StationFrame::backToListedVisit()
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_lines->Edit20, m_lines->DBGrid5, m_lines->RadioGroup4,
+                                          DBGrid2, SpeedButton8, SpeedButton10, SpeedButton11})
+        w->setEnabled(true);
+    Panel7->hide();
+    setToolbarShown(true);
+    m_lines->reloadLines();
+    showPage(TabSheet1);
 }
 
 } // namespace stations

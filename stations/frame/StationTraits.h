@@ -83,6 +83,13 @@ struct StationTraits {
     // toolbar's help (Image2) is shown only where there is a helpVideo.
     bool screeningTab; // the inner screening page; without it the inner page is the lines
     QSize pictureSize; // the station's picture (the counter's carries the amount over it)
+    // The pickers (PatientPicker, DiseasePicker, VisitSearch).
+    bool patientLookupOnLeave;      // the patient search runs when its box is left, not on Enter
+    bool patientPartTakesFirst;     // part of a name takes the first match, no list of matches
+    bool patientCardShowsNumber;    // the ID-number search leaves the number in the box
+    bool diseaseButtonsSwapped;     // the disease page's use button is Button26, back Button24
+    QString visitSearchCardChoice;  // the visit search's first choice, the ID number
+    bool visitSearchWaitingInRange; // the visit search's button for the range's waiting visits
 };
 
 const StationTraits &stationTraits(Station station);

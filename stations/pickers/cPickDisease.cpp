@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 
 namespace stations
@@ -20,7 +19,8 @@ namespace stations
 
 using chrome::named;
 
-DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(frame)
+DiseasePicker::DiseasePicker(StationFrame *frame, QAbstractButton *open)
+    : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("DiseasePicker"));
     QuerySickness = named(new db::Query(&frame->connection(), this), "QuerySickness");
@@ -35,26 +35,24 @@ DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(fram
                        {QStringLiteral("sick_group"), QStringLiteral("กลุ่มโรค")}});
     model->attachView(DBGrid8);
     layout->addWidget(DBGrid8, 1, 0, 1, 2);
-    // The combined form has the two buttons' names the other way round.
-    const bool serv = frame->traits().station == Station::Serv;
+    // One form has the two buttons' names the other way round.
+    const bool swapped = frame->traits().diseaseButtonsSwapped;
     useButton = new QPushButton(QStringLiteral("กลับ / ใช้งาน"));
     backButton = new QPushButton(QStringLiteral("กลับ"));
-    useButton->setObjectName(serv ? QStringLiteral("Button26") : QStringLiteral("Button24"));
-    backButton->setObjectName(serv ? QStringLiteral("Button24") : QStringLiteral("Button26"));
-    Button24 = serv ? backButton : useButton;
-    Button26 = serv ? useButton : backButton;
+    useButton->setObjectName(swapped ? QStringLiteral("Button26") : QStringLiteral("Button24"));
+    backButton->setObjectName(swapped ? QStringLiteral("Button24") : QStringLiteral("Button26"));
+    Button24 = swapped ? backButton : useButton;
+    Button26 = swapped ? useButton : backButton;
     Button24->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(useButton, 2, 0);
     layout->addWidget(backButton, 2, 1);
-    frame->PageControl1->addWidget(Tab_Sickness);
+    frame->addPage(Tab_Sickness);
 
-    connect(frame->Button25, &QPushButton::clicked, this, &DiseasePicker::Button25Click);
-    // Runs after the frame's own save: a saved visit's disease becomes the last-taken pair.
-    connect(frame->Button29, &QPushButton::clicked, this, [this] {
-        if (m_frame->editMode() == EditMode::Normal) {
-            m_lastDisease = m_frame->Edit30->text();
-            m_lastGroup = m_frame->Edit32->text();
-        }
+    connect(open, &QAbstractButton::clicked, this, &DiseasePicker::Button25Click);
+    // A saved visit's disease becomes the last-taken pair.
+    connect(frame, &StationFrame::headerSaved, this, [this] {
+        m_lastDisease = m_frame->diseaseText();
+        m_lastGroup = m_frame->diseaseGroup();
     });
     connect(DBGrid8, &QTableView::clicked, this, &DiseasePicker::DBGrid8CellClick);
     connect(useButton, &QPushButton::clicked, this, &DiseasePicker::useClick);
@@ -66,8 +64,7 @@ DiseasePicker::DiseasePicker(StationFrame *frame) : QObject(frame), m_frame(fram
 void DiseasePicker::Button25Click()
 {
     ui::guard([&] {
-        m_frame->PageControl1->setCurrentWidget(Tab_Sickness);
-        m_frame->Panel2->hide();
+        m_frame->openPage(Tab_Sickness);
         Edit31->clear();
         Edit31->setFocus();
         QuerySickness->setSql(
@@ -91,15 +88,13 @@ void DiseasePicker::Edit31Lookup()
 void DiseasePicker::DBGrid8CellClick()
 {
     Edit31->setText(QuerySickness->text(QStringLiteral("sickness")));
-    m_frame->Edit32->setText(QuerySickness->text(QStringLiteral("sick_group")));
+    m_frame->setDiseaseGroup(QuerySickness->text(QStringLiteral("sick_group")));
 }
 
 void DiseasePicker::backToVisitPage()
 {
-    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
-    m_frame->Panel2->show();
-    m_frame->Edit30->setText(m_lastDisease);
-    m_frame->Edit32->setText(m_lastGroup);
+    m_frame->backToVisitPage();
+    m_frame->setDisease(m_lastDisease, m_lastGroup);
 }
 
 void DiseasePicker::useClick()

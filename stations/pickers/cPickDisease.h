@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -25,7 +26,8 @@ class DiseasePicker : public QObject
 {
     Q_OBJECT
 public:
-    explicit DiseasePicker(StationFrame *frame);
+    // open: the frame's button beside the disease box (Button25).
+    DiseasePicker(StationFrame *frame, QAbstractButton *open);
 
 public slots:
     void Button25Click(); // open

@@ -7,7 +7,6 @@
 #include "stations/pickers/PickerParts.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,11 +20,12 @@ namespace stations
 
 using chrome::named;
 
-DoctorPicker::DoctorPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
+DoctorPicker::DoctorPicker(StationFrame *frame, const DoctorParts &parts)
+    : QObject(frame), m_frame(frame), m_panel(parts.panel)
 {
     setObjectName(QStringLiteral("DoctorPicker"));
     QueryDoctors = named(new db::Query(&frame->connection(), this), "QueryDoctors");
-    auto *layout = new QGridLayout(frame->Panel15);
+    auto *layout = new QGridLayout(m_panel);
     modeChoice = new QButtonGroup(this);
     RadioGroup5 = chrome::radioGroup("RadioGroup5", QStringLiteral(" ค้นหาโดย "),
                                      {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, modeChoice);
@@ -43,9 +43,9 @@ DoctorPicker::DoctorPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
     Button32 = named(new QPushButton(QStringLiteral("กลับ")), "Button32");
     Button32->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(Button32, 3, 1);
-    frame->Panel15->setAutoFillBackground(true);
+    m_panel->setAutoFillBackground(true);
 
-    connect(frame->Button1, &QPushButton::clicked, this, &DoctorPicker::Button1Click);
+    connect(parts.open, &QAbstractButton::clicked, this, &DoctorPicker::Button1Click);
     connect(modeChoice, &QButtonGroup::idClicked, this, &DoctorPicker::RadioGroup5Click);
     connect(Edit34, &QLineEdit::textEdited, this, &DoctorPicker::Edit34Change);
     connect(DBGrid10, &QTableView::clicked, this, &DoctorPicker::DBGrid10CellClick);
@@ -70,11 +70,10 @@ void DoctorPicker::loadList()
 void DoctorPicker::Button1Click()
 {
     ui::guard([&] {
-        QWidget *panel = m_frame->Panel15;
-        panel->move(408, 64);
-        panel->resize(panel->sizeHint());
-        panel->show();
-        panel->raise();
+        m_panel->move(408, 64);
+        m_panel->resize(m_panel->sizeHint());
+        m_panel->show();
+        m_panel->raise();
         loadList();
         Edit34->setFocus();
     });
@@ -100,8 +99,8 @@ void DoctorPicker::DBGrid10CellClick()
 
 void DoctorPicker::Button32Click()
 {
-    m_frame->Panel15->hide();
-    m_frame->ComboBox2->setEditText(QueryDoctors->text(QStringLiteral("mak_name")));
+    m_panel->hide();
+    m_frame->setDoctorName(QueryDoctors->text(QStringLiteral("mak_name")));
 }
 
 bool DoctorPicker::eventFilter(QObject *watched, QEvent *event)

@@ -4,11 +4,13 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QWidget;
 
 namespace db
 {
@@ -20,11 +22,17 @@ namespace stations
 
 class StationFrame;
 
+// The frame's controls the doctor picker owns.
+struct DoctorParts {
+    QAbstractButton *open; // Button1, beside the doctor box
+    QWidget *panel;        // Panel15, the hidden panel of the visit page the picker fills
+};
+
 class DoctorPicker : public QObject
 {
     Q_OBJECT
 public:
-    explicit DoctorPicker(StationFrame *frame);
+    DoctorPicker(StationFrame *frame, const DoctorParts &parts);
 
 public slots:
     void Button1Click(); // open
@@ -49,6 +57,7 @@ private:
     void loadList();
 
     StationFrame *m_frame;
+    QWidget *m_panel; // Panel15
 };
 
 } // namespace stations

@@ -1,6 +1,5 @@
 #include "stations/pickers/cPickPatient.h"
 #include "core/FormChrome.h"
-#include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
@@ -8,16 +7,13 @@
 #include "stations/pickers/PickerParts.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace stations
@@ -25,7 +21,8 @@ namespace stations
 
 using chrome::named;
 
-PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(frame)
+PatientPicker::PatientPicker(StationFrame *frame, QAbstractButton *open)
+    : QObject(frame), m_frame(frame), m_traits(frame->traits())
 {
     setObjectName(QStringLiteral("PatientPicker"));
     QueryPatients = named(new db::Query(&frame->connection(), this), "QueryPatients");
@@ -66,24 +63,18 @@ PatientPicker::PatientPicker(StationFrame *frame) : QObject(frame), m_frame(fram
     Button4 = named(new QPushButton(QStringLiteral("ยกเ&ลิก")), "Button4");
     layout->addWidget(Button5, 3, 0);
     layout->addWidget(Button4, 3, 1);
-    frame->PageControl1->addWidget(find_rent_cust);
+    frame->addPage(find_rent_cust);
 
-    connect(frame->SpeedButton6, &QAbstractButton::clicked, this,
-            &PatientPicker::SpeedButton6Click);
+    connect(open, &QAbstractButton::clicked, this, &PatientPicker::SpeedButton6Click);
     connect(modeChoice, &QButtonGroup::idClicked, this, &PatientPicker::RadioGroup3Click);
     connect(DBGrid4, &QTableView::clicked, this, &PatientPicker::DBGrid4CellClick);
     connect(DBGrid7, &QTableView::clicked, this, &PatientPicker::DBGrid7CellClick);
     connect(Button5, &QPushButton::clicked, this, &PatientPicker::Button5Click);
     connect(Button4, &QPushButton::clicked, this, &PatientPicker::Button4Click);
-    if (serv())
+    if (m_traits.patientLookupOnLeave)
         connect(Edit6, &QLineEdit::editingFinished, this, &PatientPicker::Edit6Lookup);
     for (QObject *o : std::initializer_list<QObject *>{Edit6, DBGrid4, DBGrid7})
         o->installEventFilter(this);
-}
-
-bool PatientPicker::serv() const
-{
-    return m_frame->traits().station == Station::Serv;
 }
 
 int PatientPicker::mode() const
@@ -116,8 +107,7 @@ void PatientPicker::loadList()
 void PatientPicker::SpeedButton6Click()
 {
     ui::guard([&] {
-        m_frame->PageControl1->setCurrentWidget(find_rent_cust);
-        m_frame->Panel2->hide();
+        m_frame->openPage(find_rent_cust);
         chrome::setChoice(modeChoice, ByName);
         RadioGroup3Click();
     });
@@ -131,7 +121,7 @@ void PatientPicker::RadioGroup3Click()
         Label12->setText(m == ByPartOfName ? QStringLiteral("ส่วนหนึ่งชื่อ-สกุล")
                          : m == ByCard ? QStringLiteral("เลขบัตรประชาชน")
                                        : QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
-        Panel14->setVisible(m == ByPartOfName && !serv());
+        Panel14->setVisible(m == ByPartOfName && !m_traits.patientPartTakesFirst);
         Edit6->setText(m == ByPartOfName ? QString()
                                          : QueryPatients->text(QStringLiteral("cust_name")));
         Edit6->setFocus();
@@ -141,7 +131,7 @@ void PatientPicker::RadioGroup3Click()
 void PatientPicker::Edit6Lookup()
 {
     ui::guard([&] {
-        if (serv() && !QueryPatients->isOpen())
+        if (m_traits.patientLookupOnLeave && !QueryPatients->isOpen())
             loadList();
         const QString typed = Edit6->text();
         switch (mode()) {
@@ -169,7 +159,7 @@ void PatientPicker::Edit6Lookup()
                 break;
             }
             Edit6->setText(QueryPartial->text(QStringLiteral("cust_name")));
-            if (serv()) {
+            if (m_traits.patientPartTakesFirst) {
                 if (QueryPatients->locate(QStringLiteral("cust_name"), Edit6->text(),
                                           db::Query::CaseInsensitive))
                     Button5->setFocus();
@@ -179,8 +169,9 @@ void PatientPicker::Edit6Lookup()
             break;
         case ByCard:
             if (QueryPatients->locate(QStringLiteral("cust_card"), typed)) {
-                Edit6->setText(QueryPatients->text(serv() ? QStringLiteral("cust_card")
-                                                          : QStringLiteral("cust_name")));
+                Edit6->setText(QueryPatients->text(m_traits.patientCardShowsNumber
+                                                       ? QStringLiteral("cust_card")
+                                                       : QStringLiteral("cust_name")));
                 Button5->setFocus();
             }
             break;
@@ -204,16 +195,15 @@ void PatientPicker::DBGrid7CellClick()
 void PatientPicker::backToVisitPage()
 {
     QueryPartial->close();
-    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
-    m_frame->Panel2->show();
+    m_frame->backToVisitPage();
 }
 
 void PatientPicker::Button4Click()
 {
     backToVisitPage();
-    m_frame->Edit5->clear();
-    m_frame->Edit3->clear();
-    m_frame->Edit1->clear();
+    const PatientBlock patient = m_frame->patientBlock();
+    for (QLineEdit *box : {patient.birth, patient.age, patient.sex})
+        box->clear();
 }
 
 void PatientPicker::Button5Click()
@@ -224,17 +214,7 @@ void PatientPicker::Button5Click()
         QueryPatient->setParam(QStringLiteral("pcust_no"),
                                QueryPatients->text(QStringLiteral("cust_no")));
         QueryPatient->open();
-        const db::Query &p = *QueryPatient;
-        StationFrame &f = *m_frame;
-        f.patientBlock().fill(p, f.MaskEdit2->text());
-        const QString credit = p.text(QStringLiteral("cust_cre"));
-        const int i = f.ComboBox3->findText(credit);
-        if (i >= 0 || !f.ComboBox3->isEditable())
-            f.ComboBox3->setCurrentIndex(i);
-        else
-            f.ComboBox3->setEditText(credit);
-        f.DueDateFromTerm();
-        f.ComboBox2->setFocus();
+        m_frame->takePatient(*QueryPatient);
     });
 }
 
@@ -243,7 +223,7 @@ bool PatientPicker::eventFilter(QObject *watched, QEvent *event)
     if (!isEnterKey(event))
         return QObject::eventFilter(watched, event);
     if (watched == Edit6) {
-        if (serv())
+        if (m_traits.patientLookupOnLeave)
             Button5->setFocus(); // the lookup runs when the box is left
         else
             Edit6Lookup();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -21,12 +22,14 @@ namespace stations
 {
 
 class StationFrame;
+struct StationTraits;
 
 class PatientPicker : public QObject
 {
     Q_OBJECT
 public:
-    explicit PatientPicker(StationFrame *frame);
+    // open: the frame's button beside the patient code (SpeedButton6).
+    PatientPicker(StationFrame *frame, QAbstractButton *open);
 
     enum Mode { ByCode, ByName, ByPartOfName, ByCard };
 
@@ -57,9 +60,9 @@ private:
     QString orderColumn() const;
     void loadList();
     void backToVisitPage();
-    bool serv() const;
 
     StationFrame *m_frame;
+    const StationTraits &m_traits; // the station's search differences
 };
 
 } // namespace stations

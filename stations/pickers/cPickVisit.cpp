@@ -8,11 +8,9 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
 #include "stations/frame/StationFrame.h"
-#include "stations/frame/VisitLines.h"
 #include "stations/pickers/PickerParts.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,9 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
-#include <QToolButton>
 
 namespace stations
 {
@@ -47,19 +43,19 @@ QDateEdit *datePicker(const char *name)
 
 } // namespace
 
-VisitSearch::VisitSearch(StationFrame *frame) : QObject(frame), m_frame(frame)
+VisitSearch::VisitSearch(StationFrame *frame, QAbstractButton *open)
+    : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("VisitSearch"));
-    const bool serv = frame->traits().station == Station::Serv;
+    const StationTraits &traits = frame->traits();
     QuerySearch = named(new db::Query(&frame->connection(), this), "QuerySearch");
     TabSheet3 = named(new QWidget, "TabSheet3");
     auto *layout = new QGridLayout(TabSheet3);
     modeChoice = new QButtonGroup(this);
-    RadioGroup2 =
-        chrome::radioGroup("RadioGroup2", QStringLiteral(" ค้นหาโดย "),
-                           {serv ? QStringLiteral("เลขบัตรประชาชน") : QStringLiteral("เลขบัตร"),
-                            QStringLiteral("ใบสำคัญ"), QStringLiteral("ชื่อลูกค้า")},
-                           modeChoice);
+    RadioGroup2 = chrome::radioGroup(
+        "RadioGroup2", QStringLiteral(" ค้นหาโดย "),
+        {traits.visitSearchCardChoice, QStringLiteral("ใบสำคัญ"), QStringLiteral("ชื่อลูกค้า")},
+        modeChoice);
     chrome::setChoice(modeChoice, 2);
     layout->addWidget(RadioGroup2, 0, 0, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("ข้อมูลที่ต้องการค้นหา")), 1, 0);
@@ -72,7 +68,7 @@ VisitSearch::VisitSearch(StationFrame *frame) : QObject(frame), m_frame(frame)
     DateTimePicker4 = datePicker("DateTimePicker4");
     layout->addWidget(DateTimePicker4, 2, 3);
     Button40 = named(new QPushButton(QStringLiteral("แสดงทั้งหมดในช่วงระหว่างวันที่")), "Button40");
-    Button40->setVisible(!serv);
+    Button40->setVisible(traits.visitSearchWaitingInRange);
     layout->addWidget(Button40, 3, 0, 1, 2);
     DBGrid6 = pickGrid("DBGrid6");
     auto *model = new db::QueryModel(QuerySearch, this);
@@ -85,9 +81,9 @@ VisitSearch::VisitSearch(StationFrame *frame) : QObject(frame), m_frame(frame)
     Button8 = named(new QPushButton(QStringLiteral("กลับ")), "Button8");
     Button8->setAutoDefault(true); // Enter moves the focus here, and Enter presses it
     layout->addWidget(Button8, 5, 3);
-    frame->PageControl1->addWidget(TabSheet3);
+    frame->addPage(TabSheet3);
 
-    connect(frame->SpeedButton1, &QAbstractButton::clicked, this, &VisitSearch::SpeedButton1Click);
+    connect(open, &QAbstractButton::clicked, this, &VisitSearch::SpeedButton1Click);
     connect(modeChoice, &QButtonGroup::idClicked, this, &VisitSearch::RadioGroup2Click);
     connect(Button40, &QPushButton::clicked, this, &VisitSearch::Button40Click);
     connect(Edit4, &QLineEdit::textChanged, this, &VisitSearch::Edit4Change);
@@ -126,9 +122,9 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
                  db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
                  QStringLiteral(" between :mBegin and :mEnd "));
         q.setParam(QStringLiteral("mBegin"),
-                   sortableDay((queue ? m_frame->DateTimePicker1 : DateTimePicker3)->date()));
+                   sortableDay(queue ? m_frame->queueFrom() : DateTimePicker3->date()));
         q.setParam(QStringLiteral("mEnd"),
-                   sortableDay((queue ? m_frame->DateTimePicker2 : DateTimePicker4)->date()));
+                   sortableDay(queue ? m_frame->queueTo() : DateTimePicker4->date()));
     }
     if (withRoom) {
         const QString room = m_frame->queueRoom();
@@ -151,8 +147,7 @@ void VisitSearch::SpeedButton1Click()
     ui::guard([&] {
         DateTimePicker3->setDate(QDate::currentDate());
         DateTimePicker4->setDate(QDate::currentDate());
-        m_frame->Panel2->hide();
-        m_frame->PageControl1->setCurrentWidget(TabSheet3);
+        m_frame->openPage(TabSheet3);
         Edit4->clear();
         const bool byQueue = m_frame->traits().byDateAndRoom;
         loadList(byQueue ? Range::Queue : Range::None, byQueue, false);
@@ -163,7 +158,7 @@ void VisitSearch::SpeedButton1Click()
 void VisitSearch::RadioGroup2Click()
 {
     ui::guard([&] {
-        m_frame->PageControl1->setCurrentWidget(TabSheet3);
+        m_frame->showPage(TabSheet3);
         Edit4->clear();
         loadList(m_frame->traits().byDateAndRoom ? Range::Page : Range::None, false, false);
     });
@@ -187,19 +182,11 @@ void VisitSearch::DBGrid6CellClick()
 void VisitSearch::Button8Click()
 {
     ui::guard([&] {
-        StationFrame &f = *m_frame;
         if (!QuerySearch->isEmpty())
-            f.Table1->locate(QStringLiteral("serv_no"),
-                             QuerySearch->text(QStringLiteral("serv_no")), db::Query::Exact);
-        VisitLines *lines = f.visitLines();
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 lines->Edit20, lines->DBGrid5, lines->RadioGroup4, f.DBGrid2, f.SpeedButton8,
-                 f.SpeedButton10, f.SpeedButton11})
-            w->setEnabled(true);
-        f.Panel7->hide();
-        f.Panel2->show();
-        lines->reloadLines();
-        f.PageControl1->setCurrentWidget(f.TabSheet1);
+            m_frame->visitList()->locate(QStringLiteral("serv_no"),
+                                         QuerySearch->text(QStringLiteral("serv_no")),
+                                         db::Query::Exact);
+        m_frame->backToListedVisit();
     });
 }
 

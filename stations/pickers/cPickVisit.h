@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QButtonGroup;
 class QDateEdit;
 class QGroupBox;
@@ -27,7 +28,8 @@ class VisitSearch : public QObject
 {
     Q_OBJECT
 public:
-    explicit VisitSearch(StationFrame *frame);
+    // open: the frame's visit search button (SpeedButton1).
+    VisitSearch(StationFrame *frame, QAbstractButton *open);
 
 public slots:
     void SpeedButton1Click(); // open
