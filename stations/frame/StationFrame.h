@@ -108,6 +108,7 @@ public:
     void setScreeningRemark(const QString &remark); // Memo8
     // The figures of the totals panel, and the signal that they changed.
     void showLineTotals(double sum, double vat, double total);
+    bool allowsLineDelete() { return lineDeleteAllowed(); } // the station's rule, below
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing
@@ -152,6 +153,9 @@ protected:
     // The patient's screening rows (examination station, drug room); the combined form fills
     // its screening boxes instead.
     virtual void showScreening();
+    // Asked before the line panel deletes a line; a station with a rule of its own (the
+    // counter's supervisor) refuses here, with its own messages.
+    virtual bool lineDeleteAllowed() { return true; }
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
