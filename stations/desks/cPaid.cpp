@@ -12,7 +12,6 @@
 #include "platform/ui/Guard.h"
 #include "printouts/receipts/ReceiptDispatch.h"
 #include "stations/frame/ReceiptChoice.h"
-#include "stations/frame/VisitLines.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -122,9 +121,6 @@ void TPaid::buildCounter()
     connect(SpeedButton7, &QToolButton::clicked, this, &TPaid::SpeedButton7Click);
     connect(SpeedButton14, &QToolButton::clicked, this, &TPaid::SpeedButton14Click);
     connect(HelpImage, &QToolButton::clicked, this, &TPaid::Image1Click);
-    // The line delete asks for a supervisor first.
-    disconnect(SpeedButton11, &QToolButton::clicked, visitLines(), nullptr);
-    connect(SpeedButton11, &QToolButton::clicked, this, &TPaid::SpeedButton11Click);
 }
 
 void TPaid::buildSearchPage()
@@ -352,14 +348,10 @@ void TPaid::Button11Click()
     });
 }
 
-void TPaid::SpeedButton11Click()
+bool TPaid::lineDeleteAllowed()
 {
-    ui::guard([&] {
-        // The level of the user logged in now; nobody logged in counts as no supervisor.
-        if ((main_user_level < 1 || main_user_level > 3) && !Tconfirm_password::confirm(this))
-            return;
-        visitLines()->SpeedButton11Click();
-    });
+    // The level of the user logged in now; nobody logged in counts as no supervisor.
+    return (main_user_level >= 1 && main_user_level <= 3) || Tconfirm_password::confirm(this);
 }
 
 report::Document TPaid::queueReport()

@@ -35,7 +35,6 @@ public slots:
     void RadioGroup2Click();
     void Button8Click();       // back from the search page
     void Button11Click();      // receipt of the visit picked on the search page
-    void SpeedButton11Click(); // line delete, with the supervisor rule
     void SpeedButton7Click();  // payment-queue report
     void SpeedButton14Click(); // refresh
     void Image1Click();        // help video
@@ -55,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool lineDeleteAllowed() override; // a supervisor's level or password
 
 private:
     void buildCounter();

@@ -6,10 +6,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "printouts/labels/LabelSheet.h"
-#include "printouts/labels/cbarcode_a12.h"
-#include "printouts/labels/cbarcode_a12_address.h"
-#include "printouts/labels/cbarcode_a12_address2.h"
-#include "printouts/labels/cbarcode_a12_address3.h"
 #include "stations/frame/StationFrame.h"
 
 #include <QCheckBox>
@@ -34,27 +30,6 @@ const QString hint = QStringLiteral("คลิก เลือกรหัสย
 // Component numbers of the tick and display boxes of positions 1 to 12.
 constexpr int boxNumber[13] = {0, 31, 32, 34, 35, 37, 38, 40, 41, 43, 44, 46, 47};
 
-struct LabelTraits {
-    const char *sheet;
-    bool *openFlag; // the station creates no sheet while its sheet is open; none at the counter
-    bool details;
-};
-
-LabelTraits labelTraits(Station station)
-{
-    switch (station) {
-    case Station::Serv:
-        return {"Tbarcode_a12_address", &label_address_open, true};
-    case Station::Rent:
-        return {"Tbarcode_a12_address2", &label_address2_open, true};
-    case Station::Drug:
-        return {"Tbarcode_a12_address3", &label_address3_open, true};
-    case Station::Paid:
-        break;
-    }
-    return {"Tbarcode_a12", nullptr, false};
-}
-
 bool toMillimetres(const QString &text, double &value)
 {
     const bool ok = text::typedNumber(text, text::NumberRule::Any, value);
@@ -65,36 +40,34 @@ bool toMillimetres(const QString &text, double &value)
 
 } // namespace
 
-LabelPanel::LabelPanel(StationFrame *frame) : QObject(frame), m_frame(frame)
+LabelPanel::LabelPanel(StationFrame *frame, const LabelParts &parts)
+    : QObject(frame), m_frame(frame), m_parts(parts)
 {
     setObjectName(QStringLiteral("LabelPanel"));
     buildPanel();
-    const Station station = frame->traits().station;
-    frame->Button7->setText(station == Station::Rent || station == Station::Drug
-                                ? QStringLiteral("พิมพ์ฉลากยา ")
-                                : QStringLiteral("พิมพ์ฉลากยา"));
-    frame->Button7->setToolTip(hint);
-    frame->DBGrid2->setToolTip(hint);
-    connect(frame->Button7, &QPushButton::clicked, this, &LabelPanel::Button7Click);
-    connect(frame->DBGrid2, &QTableView::clicked, this, &LabelPanel::DBGrid2CellClick);
-    connect(frame->Button30, &QPushButton::clicked, this, &LabelPanel::Button30Click);
+    parts.open->setText(frame->traits().labelButtonCaption);
+    parts.open->setToolTip(hint);
+    parts.grid->setToolTip(hint);
+    connect(parts.open, &QPushButton::clicked, this, &LabelPanel::Button7Click);
+    connect(parts.grid, &QTableView::clicked, this, &LabelPanel::DBGrid2CellClick);
+    connect(parts.back, &QPushButton::clicked, this, &LabelPanel::Button30Click);
 }
 
 bool LabelPanel::hasDetails() const
 {
-    return labelTraits(m_frame->traits().station).details;
+    return m_frame->traits().labelDetails;
 }
 
 QString LabelPanel::sheetClass() const
 {
-    return QString::fromLatin1(labelTraits(m_frame->traits().station).sheet);
+    return m_frame->traits().labelSheet;
 }
 
 void LabelPanel::buildPanel()
 {
-    QWidget *panel = m_frame->Panel4;
+    QWidget *panel = m_parts.panel;
     // Over the whole visit page, where the twelve positions have room.
-    panel->setParent(m_frame->TabSheet1);
+    panel->setParent(m_frame->visitPage());
     panel->hide();
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(
@@ -147,7 +120,7 @@ void LabelPanel::buildPanel()
         ButtonOneLabel->setEnabled(false);
         buttons->addWidget(ButtonOneLabel);
     }
-    buttons->addWidget(m_frame->Button30);
+    buttons->addWidget(m_parts.back);
     outer->addLayout(buttons);
     connect(Button23, &QPushButton::clicked, this, &LabelPanel::Button23Click);
 }
@@ -155,7 +128,7 @@ void LabelPanel::buildPanel()
 void LabelPanel::Button7Click()
 {
     ui::guard([&] {
-        QWidget *panel = m_frame->Panel4;
+        QWidget *panel = m_parts.panel;
         const QRect page = panel->parentWidget()->rect();
         panel->setGeometry(
             QRect(page.topLeft(), panel->sizeHint().expandedTo(QSize(640, 420))).intersected(page));
@@ -188,7 +161,7 @@ void LabelPanel::chooseLine(int row)
     auto field = [&](const char *name) {
         return line ? lines.value(row, QLatin1String(name)).toString() : QString();
     };
-    m_choice.patient = m_frame->Edit120->text();
+    m_choice.patient = m_frame->patientName();
     m_choice.age = m_frame->heldAgeYears();
     m_choice.product = field("spr_no");
     m_choice.lot = field("attrib");
@@ -221,17 +194,9 @@ void LabelPanel::CheckBoxClick(int k)
 QString LabelPanel::addressLine() const
 {
     const QStringList h = m_frame->clinicAddress(); // name, add1, add2, add4, zip
-    QString line;
-    switch (m_frame->traits().station) {
-    case Station::Rent:
-        line = h.at(1);
-        break;
-    case Station::Drug:
-        line = h.at(0).trimmed() + h.at(1);
-        break;
-    default:
-        return QString();
-    }
+    QString line = h.at(1);
+    if (m_frame->traits().labelHeader == StationTraits::LabelHeader::NameAndAddress)
+        line.prepend(h.at(0).trimmed());
     for (int i = 2; i < 5; ++i)
         if (!h.at(i).isEmpty())
             line += QStringLiteral("  ") + h.at(i);
@@ -241,7 +206,7 @@ QString LabelPanel::addressLine() const
 void LabelPanel::Button23Click()
 {
     ui::guard([&] {
-        m_frame->Panel4->hide();
+        m_parts.panel->hide();
         my_label_footer = QStringLiteral("วันที่ ") + DateToThaiStr(QDate::currentDate()) +
                           QStringLiteral("    โทร. ") + my_of_tel;
         my_label_patient = m_patient;
@@ -258,20 +223,19 @@ void LabelPanel::Button23Click()
         my_label_left = left;
         for (int k = 1; k <= 12; ++k)
             my_label_on[k] = ticks[k]->isChecked() ? 1 : 0;
-        const Station station = m_frame->traits().station;
-        if (station == Station::Rent || station == Station::Drug)
+        const StationTraits &t = m_frame->traits();
+        if (t.labelHeader != StationTraits::LabelHeader::AsRead)
             my_label_address = addressLine();
-        const LabelTraits t = labelTraits(station);
-        if (t.openFlag && *t.openFlag)
+        if (t.labelSheetOpen && *t.labelSheetOpen)
             return;
-        const auto sheet = printouts::createLabelSheet(QString::fromLatin1(t.sheet));
+        const auto sheet = printouts::createLabelSheet(t.labelSheet);
         sheet->preview();
     });
 }
 
 void LabelPanel::Button30Click()
 {
-    m_frame->Panel4->hide();
+    m_parts.panel->hide();
 }
 
 } // namespace stations

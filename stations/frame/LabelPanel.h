@@ -12,17 +12,26 @@ class QCheckBox;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
+class QTableView;
 
 namespace stations
 {
 
 class StationFrame;
 
+// The frame's controls that belong to the label panel.
+struct LabelParts {
+    QPushButton *open; // Button7, beside the line commands
+    QPushButton *back; // Button30, placed on the panel here
+    QTableView *grid;  // the visit's lines (DBGrid2): a click chooses the line
+    QWidget *panel;    // the panel (Panel4), filled and placed here
+};
+
 class LabelPanel : public QObject
 {
     Q_OBJECT
 public:
-    explicit LabelPanel(StationFrame *frame);
+    LabelPanel(StationFrame *frame, const LabelParts &parts);
 
     struct Choice {
         QString patient, age, product, lot, details;
@@ -53,6 +62,7 @@ private:
     bool hasDetails() const;
 
     StationFrame *m_frame;
+    LabelParts m_parts;
     Choice m_choice;
     QString m_patient, m_age; // of the last tick
     std::array<Choice, 13> m_positions{};

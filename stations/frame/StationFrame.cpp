@@ -97,8 +97,14 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     QueryFilter = named(new db::Query(&m_conn, this), "QueryFilter");
     TableMaker = named(new db::Query(&m_conn, this), "TableMaker");
     buildControls();
-    m_lines = new VisitLines(this);
-    m_labels = new LabelPanel(this);
+    m_lines = new VisitLines(this, {.grid = DBGrid2,
+                                    .commands = Panel5,
+                                    .add = SpeedButton3,
+                                    .edit = SpeedButton10,
+                                    .remove = SpeedButton11,
+                                    .entryPanel = Panel7});
+    m_labels =
+        new LabelPanel(this, {.open = Button7, .back = Button30, .grid = DBGrid2, .panel = Panel4});
     m_receipt = new StationReceipt(this);
     addPickers();
     applyStationLayout();

@@ -113,6 +113,7 @@ public:
     void takePatient(const db::Query &patient); // its boxes, credit term, due date; doctor next
     void setDiseaseGroup(const QString &group); // the group alone, while a disease is chosen
     void backToListedVisit(); // the listed visit: line entry closed, lines re-read, commands on
+    bool allowsLineDelete() { return lineDeleteAllowed(); } // the station's rule, below
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing
@@ -171,6 +172,9 @@ protected:
     void placeScreeningBoxes(QGridLayout *boxes);
     void placeVisitPageBar(QWidget *bar);    // on the visit page, under the queue strip
     void placeOverPicture(QWidget *overlay); // over the station's picture
+    // Asked before the line panel deletes a line; a station with a rule of its own (the
+    // counter's supervisor) refuses here, with its own messages.
+    virtual bool lineDeleteAllowed() { return true; }
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

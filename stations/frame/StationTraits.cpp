@@ -1,4 +1,7 @@
 #include "stations/frame/StationTraits.h"
+#include "printouts/labels/cbarcode_a12_address.h"
+#include "printouts/labels/cbarcode_a12_address2.h"
+#include "printouts/labels/cbarcode_a12_address3.h"
 
 namespace stations
 {
@@ -15,6 +18,7 @@ const QString rentDeleteFailure =
     QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
 const QString examEdit = QStringLiteral("ตรวจรักษา / แ&ก้ไข");
 const QString settledCaption = QStringLiteral("รับยา-จ่ายเงินแล้ว");
+const QString lineAddRefusal = QStringLiteral("ไม่สามารถเพิ่มรายการได้ขาดข้อมูลหลัก ...");
 
 const StationTraits table[] = {
     {
@@ -68,6 +72,20 @@ const StationTraits table[] = {
         .diseaseButtonsSwapped = true,
         .visitSearchCardChoice = QStringLiteral("เลขบัตรประชาชน"),
         .visitSearchWaitingInRange = false,
+        .lineEntryEditsVisit = false,
+        .lineAddRefusal = lineAddRefusal,
+        .lineTaxRateFixed = false,
+        .lineDetailsBox = QStringLiteral("Edit43"),
+        .lineDetailsLength = 40,
+        .detailsAfterSearch = false,
+        .lineSearchAsTyped = true,
+        .listClickToQuantity = false,
+        .lineEditKeepsProduct = false,
+        .labelButtonCaption = QStringLiteral("พิมพ์ฉลากยา"),
+        .labelSheet = QStringLiteral("Tbarcode_a12_address"),
+        .labelSheetOpen = &label_address_open,
+        .labelDetails = true,
+        .labelHeader = StationTraits::LabelHeader::AsRead,
     },
     {
         .station = Station::Rent,
@@ -120,6 +138,20 @@ const StationTraits table[] = {
         .diseaseButtonsSwapped = false,
         .visitSearchCardChoice = QStringLiteral("เลขบัตร"),
         .visitSearchWaitingInRange = true,
+        .lineEntryEditsVisit = false,
+        .lineAddRefusal = lineAddRefusal,
+        .lineTaxRateFixed = false,
+        .lineDetailsBox = QStringLiteral("Edit17"),
+        .lineDetailsLength = 40,
+        .detailsAfterSearch = true,
+        .lineSearchAsTyped = true,
+        .listClickToQuantity = false,
+        .lineEditKeepsProduct = false,
+        .labelButtonCaption = QStringLiteral("พิมพ์ฉลากยา "),
+        .labelSheet = QStringLiteral("Tbarcode_a12_address2"),
+        .labelSheetOpen = &label_address2_open,
+        .labelDetails = true,
+        .labelHeader = StationTraits::LabelHeader::Address,
     },
     {
         .station = Station::Drug,
@@ -172,6 +204,20 @@ const StationTraits table[] = {
         .diseaseButtonsSwapped = false,
         .visitSearchCardChoice = QStringLiteral("เลขบัตร"),
         .visitSearchWaitingInRange = true,
+        .lineEntryEditsVisit = false,
+        .lineAddRefusal = lineAddRefusal,
+        .lineTaxRateFixed = false,
+        .lineDetailsBox = QStringLiteral("Edit17"),
+        .lineDetailsLength = 15,
+        .detailsAfterSearch = true,
+        .lineSearchAsTyped = true,
+        .listClickToQuantity = false,
+        .lineEditKeepsProduct = false,
+        .labelButtonCaption = QStringLiteral("พิมพ์ฉลากยา "),
+        .labelSheet = QStringLiteral("Tbarcode_a12_address3"),
+        .labelSheetOpen = &label_address3_open,
+        .labelDetails = true,
+        .labelHeader = StationTraits::LabelHeader::NameAndAddress,
     },
     {
         .station = Station::Paid,
@@ -224,6 +270,20 @@ const StationTraits table[] = {
         .diseaseButtonsSwapped = false,
         .visitSearchCardChoice = QString(),
         .visitSearchWaitingInRange = false,
+        .lineEntryEditsVisit = true,
+        .lineAddRefusal = QStringLiteral("ไม่สามารถเพิ่มรายการได้..."),
+        .lineTaxRateFixed = true,
+        .lineDetailsBox = QString(),
+        .lineDetailsLength = 0,
+        .detailsAfterSearch = false,
+        .lineSearchAsTyped = false,
+        .listClickToQuantity = true,
+        .lineEditKeepsProduct = true,
+        .labelButtonCaption = QStringLiteral("พิมพ์ฉลากยา"),
+        .labelSheet = QStringLiteral("Tbarcode_a12"),
+        .labelSheetOpen = nullptr,
+        .labelDetails = false,
+        .labelHeader = StationTraits::LabelHeader::AsRead,
     },
 };
 } // namespace

@@ -90,6 +90,32 @@ struct StationTraits {
     bool diseaseButtonsSwapped;     // the disease page's use button is Button26, back Button24
     QString visitSearchCardChoice;  // the visit search's first choice, the ID number
     bool visitSearchWaitingInRange; // the visit search's button for the range's waiting visits
+    // The line panel (VisitLines).
+    // The line entry puts the whole frame into its edit state with the line commands hidden,
+    // and its end returns to the browse state; otherwise the entry only hides the toolbar.
+    bool lineEntryEditsVisit;
+    QString lineAddRefusal;  // the add command's message for a visit outside the series
+    bool lineTaxRateFixed;   // the line's tax-rate box (Edit25) is read-only
+    QString lineDetailsBox;  // object name of the line's details box; empty: none
+    int lineDetailsLength;   // its max length
+    bool detailsAfterSearch; // leaving the search box hands the focus to the details box
+    // The product list follows the search box as it is typed, and a change of the search
+    // column empties the box; otherwise the box keeps its text and Enter searches the list.
+    bool lineSearchAsTyped;
+    bool listClickToQuantity;  // a click in the product list moves on to the quantity
+    bool lineEditKeepsProduct; // a line under edit keeps its product: search box and column locked
+    // The label panel (LabelPanel).
+    QString labelButtonCaption; // Button7
+    QString labelSheet;         // the sheet class the labels print on
+    bool *labelSheetOpen;       // set while that sheet is open: no second one; none: not asked
+    bool labelDetails;          // the details box and the one-label print
+    // The clinic line the sheet heads the labels with (my_label_address).
+    enum class LabelHeader {
+        AsRead,         // left as the set-up read it
+        Address,        // address 1, 2, province and postcode
+        NameAndAddress, // the clinic's name before the address
+    };
+    LabelHeader labelHeader;
 };
 
 const StationTraits &stationTraits(Station station);

@@ -45,23 +45,24 @@ QString general(double value)
 
 } // namespace
 
-VisitLines::VisitLines(StationFrame *frame) : QObject(frame), m_frame(frame)
+VisitLines::VisitLines(StationFrame *frame, const LineParts &parts)
+    : QObject(frame), m_frame(frame), m_parts(parts)
 {
     setObjectName(QStringLiteral("VisitLines"));
     List_Part = named(new db::Query(&frame->connection(), this), "List_Part");
     Query_Accessory = named(new db::Query(&frame->connection(), this), "Query_Accessory");
     buildPanel();
-    connect(frame->SpeedButton3, &QAbstractButton::clicked, this, &VisitLines::SpeedButton3Click);
-    connect(frame->SpeedButton10, &QAbstractButton::clicked, this, &VisitLines::SpeedButton10Click);
-    connect(frame->SpeedButton11, &QAbstractButton::clicked, this, &VisitLines::SpeedButton11Click);
+    connect(parts.add, &QAbstractButton::clicked, this, &VisitLines::SpeedButton3Click);
+    connect(parts.edit, &QAbstractButton::clicked, this, &VisitLines::SpeedButton10Click);
+    connect(parts.remove, &QAbstractButton::clicked, this, &VisitLines::SpeedButton11Click);
 }
 
 void VisitLines::buildPanel()
 {
-    const Station station = m_frame->traits().station;
-    QWidget *panel = m_frame->Panel7;
+    const StationTraits &t = m_frame->traits();
+    QWidget *panel = m_parts.entryPanel;
     // Over the visit page, as the label panel: the lines tab is too low to hold it.
-    panel->setParent(m_frame->TabSheet1);
+    panel->setParent(m_frame->visitPage());
     panel->hide();
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(
@@ -101,16 +102,17 @@ void VisitLines::buildPanel()
     Edit23 = box("Edit23", QStringLiteral("ราคา/หน่วย"), 2, 1);
     Edit25 = box("Edit25", QStringLiteral("ภาษี %"), 3, 0);
     Edit24 = box("Edit24", QStringLiteral("ลด %"), 3, 1);
-    Edit25->setReadOnly(station == Station::Paid);
+    Edit25->setReadOnly(t.lineTaxRateFixed);
     grid->addWidget(new QLabel(QStringLiteral("หน่วยเรียก")), 4, 0);
     Label54 = named(new QLabel, "Label54");
     grid->addWidget(Label54, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("จำนวนคงเหลือ")), 4, 2);
     Label57 = named(new QLabel(QStringLiteral("0")), "Label57");
     grid->addWidget(Label57, 4, 3);
-    if (station != Station::Paid) {
-        Details = named(new QLineEdit, station == Station::Serv ? "Edit43" : "Edit17");
-        Details->setMaxLength(station == Station::Drug ? 15 : 40);
+    if (!t.lineDetailsBox.isEmpty()) {
+        Details = new QLineEdit;
+        Details->setObjectName(t.lineDetailsBox);
+        Details->setMaxLength(t.lineDetailsLength);
         grid->addWidget(new QLabel(QStringLiteral("รายละเอียด")), 5, 0);
         grid->addWidget(Details, 5, 1, 1, 3);
     }
@@ -127,7 +129,7 @@ void VisitLines::buildPanel()
     connect(Button28, &QPushButton::clicked, this, &VisitLines::Button28Click);
     connect(searchMode, &QButtonGroup::idClicked, this, &VisitLines::RadioGroup4Click);
     connect(DBGrid5, &QTableView::clicked, this, &VisitLines::DBGrid5CellClick);
-    if (station != Station::Paid)
+    if (t.lineSearchAsTyped)
         connect(Edit20, &QLineEdit::textEdited, this, &VisitLines::Edit20Change);
     for (QObject *o :
          std::initializer_list<QObject *>{Edit20, DBGrid5, Edit22, Edit23, Edit25, Edit24, Details})
@@ -150,19 +152,17 @@ void VisitLines::openProductList()
 
 void VisitLines::setLineCommandsEnabled(bool enabled)
 {
-    m_frame->SpeedButton10->setEnabled(enabled);
-    m_frame->SpeedButton11->setEnabled(enabled);
-    m_frame->DBGrid2->setEnabled(enabled);
+    m_parts.edit->setEnabled(enabled);
+    m_parts.remove->setEnabled(enabled);
+    m_parts.grid->setEnabled(enabled);
 }
 
 void VisitLines::SpeedButton3Click()
 {
     ui::guard([&] {
-        const bool counter = m_frame->traits().station == Station::Paid;
         const QString prefix = m_frame->prefix(m_frame->tag() == vatTag ? 2 : 1);
-        if (m_frame->Edit18->text().left(4) != prefix || prefix.isEmpty()) {
-            ui::message(counter ? QStringLiteral("ไม่สามารถเพิ่มรายการได้...")
-                                : QStringLiteral("ไม่สามารถเพิ่มรายการได้ขาดข้อมูลหลัก ..."));
+        if (m_frame->visitNumber().left(4) != prefix || prefix.isEmpty()) {
+            ui::message(m_frame->traits().lineAddRefusal);
             return;
         }
         OpenLineEntry();
@@ -193,7 +193,7 @@ void VisitLines::placePanel()
 {
     // At its place on the page, at its full size, moved up and left only as far as a small
     // page needs.
-    QWidget *panel = m_frame->Panel7;
+    QWidget *panel = m_parts.entryPanel;
     const QSize page = panel->parentWidget()->size();
     const QSize size = panel->sizeHint().boundedTo(page);
     panel->setGeometry(qMax(0, qMin(362, page.width() - size.width())),
@@ -203,11 +203,11 @@ void VisitLines::placePanel()
 
 void VisitLines::OpenLineEntry()
 {
-    if (m_frame->traits().station == Station::Paid) {
+    if (m_frame->traits().lineEntryEditsVisit) {
         m_frame->editState();
-        m_frame->Panel5->hide();
+        m_parts.commands->hide();
     } else {
-        m_frame->Panel2->hide();
+        m_frame->setToolbarShown(false);
     }
     m_lineMode = EditMode::Add;
     m_lineKey = 0;
@@ -216,8 +216,8 @@ void VisitLines::OpenLineEntry()
     Edit20->setEnabled(true);
     RadioGroup4->setEnabled(true);
     placePanel();
-    m_frame->Panel7->show();
-    m_frame->Panel7->raise();
+    m_parts.entryPanel->show();
+    m_parts.entryPanel->raise();
     setLineCommandsEnabled(false);
     searchMode->button(0)->setChecked(true);
 }
@@ -225,7 +225,7 @@ void VisitLines::OpenLineEntry()
 void VisitLines::SpeedButton10Click()
 {
     ui::guard([&] {
-        db::Query *lines = m_frame->q_service1;
+        db::Query *lines = m_frame->lineList();
         if (lines->isEmpty()) {
             ui::message(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
             return;
@@ -243,7 +243,7 @@ void VisitLines::SpeedButton10Click()
         Edit20->setText(byName() ? m_name : m_code);
         List_Part->locate(byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no"),
                           Edit20->text());
-        if (m_frame->traits().station == Station::Paid) {
+        if (m_frame->traits().lineEditKeepsProduct) {
             Edit20->setText(m_code);
             Edit20->setEnabled(false);
             RadioGroup4->setEnabled(false);
@@ -330,7 +330,7 @@ void VisitLines::DBGrid5CellClick()
 {
     ui::guard([&] {
         pickProduct(PickFrom::List);
-        if (m_frame->traits().station == Station::Paid)
+        if (m_frame->traits().listClickToQuantity)
             Edit22->setFocus();
     });
 }
@@ -339,7 +339,7 @@ void VisitLines::RadioGroup4Click()
 {
     ui::guard([&] {
         openProductList();
-        if (m_frame->traits().station != Station::Paid)
+        if (m_frame->traits().lineSearchAsTyped)
             Edit20->clear();
         Edit20->setFocus();
     });
@@ -364,8 +364,8 @@ void VisitLines::Button17Click()
         }
         SaveVisitLine();
     });
-    if (m_frame->traits().station != Station::Paid)
-        m_frame->Panel2->show();
+    if (!m_frame->traits().lineEntryEditsVisit)
+        m_frame->setToolbarShown(true);
 }
 
 double VisitLines::numberOf(QLineEdit *box, double (*read)(const QString &))
@@ -381,7 +381,7 @@ double VisitLines::numberOf(QLineEdit *box, double (*read)(const QString &))
 void VisitLines::SaveVisitLine()
 {
     VisitLine line;
-    line.servNo = m_frame->Edit18->text();
+    line.servNo = m_frame->visitNumber();
     // A quantity of zero or less would raise the stock on hand; no figure may be negative.
     line.qty = numberOf(Edit22, quantityOf);
     line.unitPrice = numberOf(Edit23, amountOf);
@@ -412,7 +412,7 @@ void VisitLines::SaveVisitLine()
     }
     m_lineMode = EditMode::Normal;
     closePanel();
-    if (m_frame->traits().station == Station::Paid)
+    if (m_frame->traits().lineEntryEditsVisit)
         m_frame->browseState();
 }
 
@@ -421,22 +421,22 @@ void VisitLines::closePanel()
     Edit20->setEnabled(true);
     DBGrid5->setEnabled(true);
     RadioGroup4->setEnabled(true);
-    m_frame->Panel7->hide();
+    m_parts.entryPanel->hide();
     setLineCommandsEnabled(true);
-    m_frame->SpeedButton3->setEnabled(true);
-    if (m_frame->traits().station == Station::Paid)
-        m_frame->Panel5->show();
+    m_parts.add->setEnabled(true);
+    if (m_frame->traits().lineEntryEditsVisit)
+        m_parts.commands->show();
     else
-        m_frame->Panel2->show();
+        m_frame->setToolbarShown(true);
     reloadLines();
 }
 
 void VisitLines::reloadLines()
 {
-    db::Query *lines = m_frame->q_service1;
+    db::Query *lines = m_frame->lineList();
     lines->setSql(
         QStringLiteral(" select * from service1 where serv_no =:p_serv_no order by auto "));
-    lines->setParam(QStringLiteral("p_serv_no"), m_frame->Edit18->text());
+    lines->setParam(QStringLiteral("p_serv_no"), m_frame->visitNumber());
     lines->open();
     lines->last();
     SumLineTotals();
@@ -446,18 +446,22 @@ void VisitLines::Button16Click()
 {
     ui::guard([&] {
         closePanel();
-        if (m_frame->traits().station == Station::Paid) {
+        if (m_frame->traits().lineEntryEditsVisit) {
             m_frame->browseState();
-            m_frame->q_service1->first();
+            m_frame->lineList()->first();
         }
-        m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
+        m_frame->showPage(m_frame->visitPage());
     });
 }
 
 void VisitLines::SpeedButton11Click()
 {
+    bool allowed = false;
+    ui::guard([&] { allowed = m_frame->allowsLineDelete(); });
+    if (!allowed)
+        return; // the station's rule refused: nothing is touched
     ui::guard([&] {
-        db::Query *lines = m_frame->q_service1;
+        db::Query *lines = m_frame->lineList();
         if (lines->isEmpty()) {
             ui::message(QStringLiteral("ไม่มีรายการให้ลบ..."));
             return;
@@ -468,7 +472,7 @@ void VisitLines::SpeedButton11Click()
             // disagree with the lines.
             deleteVisitLine(m_frame->connection().db(),
                             lines->field(QStringLiteral("auto")).toLongLong(),
-                            m_frame->Edit18->text(), {m_frame->tag(), m_frame->vatRate()});
+                            m_frame->visitNumber(), {m_frame->tag(), m_frame->vatRate()});
             reloadLines();
         }
     });
@@ -477,23 +481,19 @@ void VisitLines::SpeedButton11Click()
 
 void VisitLines::SumLineTotals()
 {
-    const QString servNo = m_frame->Edit18->text();
+    const QString servNo = m_frame->visitNumber();
+    const db::Query *visits = m_frame->visitList();
     const double storedDiscount =
-        m_frame->Table1->isEmpty() ? 0 : m_frame->Table1->number(QStringLiteral("discount"));
+        visits->isEmpty() ? 0 : visits->number(QStringLiteral("discount"));
     m_lineTotals = sumLineTotals(lineInputs(m_frame->connection().db(), servNo), m_frame->tag(),
                                  storedDiscount);
-    m_frame->Label20->setText(moneyText(m_lineTotals.sum));
-    m_frame->Label25->setText(moneyText(m_lineTotals.vat));
-    m_frame->Label28->setText(moneyText(m_lineTotals.total));
-    emit m_frame->totalsShown();
+    m_frame->showLineTotals(m_lineTotals.sum, m_lineTotals.vat, m_lineTotals.total);
 }
 
 bool VisitLines::eventFilter(QObject *watched, QEvent *event)
 {
-    // The examination station and the drug room hand the focus on to the details box
-    // whenever the search box is left.
     if (watched == Edit20 && event->type() == QEvent::FocusOut && Details &&
-        m_frame->traits().station != Station::Serv && Details->isVisible())
+        m_frame->traits().detailsAfterSearch && Details->isVisible())
         Details->setFocus();
     if (!isEnterKey(event)) {
         if (watched == DBGrid5 && isTypedKey(event)) {
@@ -504,7 +504,7 @@ bool VisitLines::eventFilter(QObject *watched, QEvent *event)
     }
     ui::guard([&] {
         if (watched == Edit20 || watched == Details) {
-            if (m_frame->traits().station == Station::Paid)
+            if (!m_frame->traits().lineSearchAsTyped) // the list has not followed the typing
                 List_Part->locate(byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no"),
                                   Edit20->text());
             pickProduct(PickFrom::SearchBox);

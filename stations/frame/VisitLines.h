@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QToolButton;
 
 namespace db
 {
@@ -28,11 +29,21 @@ namespace stations
 
 class StationFrame;
 
+// The frame's controls that belong to the line panel.
+struct LineParts {
+    QTableView *grid;    // the visit's lines (DBGrid2)
+    QWidget *commands;   // the line commands' strip (Panel5)
+    QToolButton *add;    // SpeedButton3
+    QToolButton *edit;   // SpeedButton10
+    QToolButton *remove; // SpeedButton11
+    QWidget *entryPanel; // the entry panel (Panel7), filled and placed here
+};
+
 class VisitLines : public QObject
 {
     Q_OBJECT
 public:
-    explicit VisitLines(StationFrame *frame);
+    VisitLines(StationFrame *frame, const LineParts &parts);
 
     QString lineMode() const { return editModeText(m_lineMode); }
     const LineTotals &lineTotals() const { return m_lineTotals; }
@@ -84,6 +95,7 @@ private:
     bool searchMatchesPick() const;
 
     StationFrame *m_frame;
+    LineParts m_parts;
     db::QueryModel *m_productModel = nullptr;
     EditMode m_lineMode = EditMode::Normal;
     // The line state of the open panel.
