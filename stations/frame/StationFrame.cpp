@@ -99,14 +99,16 @@ StationFrame::StationFrame(Station station, QWidget *parent)
     buildControls();
     m_lines = new VisitLines(this);
     m_labels = new LabelPanel(this);
-    m_receipt = new StationReceipt(this);
+    m_receipt = new StationReceipt(this, {SpeedButton9});
     addPickers();
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
         disableRestrictedCommands();
-    new AppointmentPage(this);
-    new StationSidePages(this);
+    new AppointmentPage(this, {SpeedButton4, SpeedButton8});
+    new StationSidePages(this, {SpeedButton13, SpeedButton14, SpeedButton7});
+    if (m_traits.screeningRows)
+        shapeScreeningGrid();
 }
 
 StationFrame::~StationFrame() = default;

@@ -108,6 +108,9 @@ public:
     void setScreeningRemark(const QString &remark); // Memo8
     // The figures of the totals panel, and the signal that they changed.
     void showLineTotals(double sum, double vat, double total);
+    QString visitDate() const;  // MaskEdit2
+    QString doctorName() const; // the doctor box's text
+    void shapeScreeningGrid();  // as DBGrid9 where screeningRows; the frame's constructor runs it
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing
