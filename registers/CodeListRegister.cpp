@@ -123,7 +123,7 @@ void CodeListRegister::fillEntries()
         setFieldText(fields.at(i), mainList()->text(m_config.entries.at(i).column));
 }
 
-void CodeListRegister::enterMode(const QString &mode)
+void CodeListRegister::enterMode(EditMode mode)
 {
     setMode(mode);
     setToolbarEditing(editing());
@@ -149,7 +149,7 @@ void CodeListRegister::loadList()
 
 void CodeListRegister::firstActivation()
 {
-    enterMode(QStringLiteral("normal"));
+    enterMode(EditMode::Normal);
     moveQuietly([&] { loadList(); });
 }
 
@@ -161,14 +161,14 @@ void CodeListRegister::showRecord()
 
 void CodeListRegister::addRecord()
 {
-    enterMode(QStringLiteral("add"));
+    enterMode(EditMode::Add);
     clearEntries();
     Edit1->setFocus();
 }
 
 void CodeListRegister::editRecord()
 {
-    enterMode(QStringLiteral("edit"));
+    enterMode(EditMode::Edit);
     m_id = mainList()->field(m_config.idColumn);
     fillEntries();
     Edit1->setFocus();
@@ -229,7 +229,7 @@ void CodeListRegister::saveRecord()
         ui::message(QStringLiteral("ยังไม่มีข้อมูล..."));
         return;
     }
-    const bool insert = mode() == QLatin1String("add");
+    const bool insert = editMode() == EditMode::Add;
     const QString code = Edit1->text();
     if (m_config.idIsCode) {
         if (isDuplicateCode(code, insert ? QString() : m_id.toString())) {
@@ -253,7 +253,7 @@ void CodeListRegister::saveRecord()
     // Written: leave the mode before the reload, so a failing reload never writes twice.
     const QVariant place = m_config.idIsCode ? QVariant(code) : m_id;
     clearEntries();
-    enterMode(QStringLiteral("normal"));
+    enterMode(EditMode::Normal);
     moveQuietly([&] {
         loadList();
         if (insert)
@@ -270,7 +270,7 @@ void CodeListRegister::saveRecord()
 void CodeListRegister::cancelEdit()
 {
     clearEntries();
-    enterMode(QStringLiteral("normal"));
+    enterMode(EditMode::Normal);
 }
 
 void CodeListRegister::deleteRecord()

@@ -4,6 +4,7 @@
 // above it, and a save that writes one statement. Each code list is this form with its own
 // CodeListConfig.
 
+#include "core/EditMode.h"
 #include "registers/RegisterFrame.h"
 
 class QLineEdit;
@@ -66,7 +67,7 @@ private:
     void setEntriesEditable(bool editable);
     void clearEntries();
     void fillEntries();
-    void enterMode(const QString &mode);
+    void enterMode(EditMode mode);
     void loadList();
     int orderChoice() const;
     bool movesInTheCatalogue(const QString &newCode);

@@ -129,9 +129,9 @@ void RegisterFrame::setNavigatorEnabled(bool enabled)
 
 bool RegisterFrame::codeEditable() const
 {
-    if (m_mode == QLatin1String("add"))
+    if (m_mode == EditMode::Add)
         return true;
-    if (m_mode == QLatin1String("edit"))
+    if (m_mode == EditMode::Edit)
         return m_options.codeEditableInEdit;
     return false;
 }
@@ -221,7 +221,7 @@ void RegisterFrame::showEvent(QShowEvent *event)
 void RegisterFrame::firstActivation()
 {
     setToolbarEditing(false);
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
     setCardReadOnly(true);
     if (m_options.relabelQuit) {
         if (m_callerFlag == QLatin1String("0"))
@@ -313,7 +313,7 @@ QWidget *RegisterFrame::editFocus() const
 
 void RegisterFrame::addRecord()
 {
-    setMode(QStringLiteral("add"));
+    setMode(EditMode::Add);
     setToolbarEditing(true);
     setCardReadOnly(false);
     for (const CardField &f : std::as_const(m_fields))
@@ -325,7 +325,7 @@ void RegisterFrame::addRecord()
 
 void RegisterFrame::editRecord()
 {
-    setMode(QStringLiteral("edit"));
+    setMode(EditMode::Edit);
     setToolbarEditing(true);
     setCardReadOnly(false);
     m_oldKey = currentKey();
@@ -335,7 +335,7 @@ void RegisterFrame::editRecord()
 
 bool RegisterFrame::duplicateTestOnLeave() const
 {
-    return m_mode == QLatin1String("add");
+    return m_mode == EditMode::Add;
 }
 
 void RegisterFrame::codeLeft()
@@ -413,7 +413,7 @@ void RegisterFrame::saveRecord()
     }
     if (!checkBeforeSave())
         return;
-    const bool insert = m_mode == QLatin1String("add");
+    const bool insert = m_mode == EditMode::Add;
     const QString newKey = m_codeField->text();
     if (isDuplicateCode(newKey, insert ? QString() : m_oldKey)) {
         ui::message(m_texts.duplicate);
@@ -434,7 +434,7 @@ void RegisterFrame::saveRecord()
     Q_UNUSED(written);
     // The row is in the table: leave the mode first, so a failing reload never leads to a
     // second insert of the same row.
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
     setCardReadOnly(true);
     setToolbarEditing(false);
     moveQuietly([&] {
@@ -454,7 +454,7 @@ void RegisterFrame::cancelEdit()
 {
     if (!m_texts.cancelled.isEmpty())
         ui::message(m_texts.cancelled);
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
     setCardReadOnly(true);
     setToolbarEditing(false);
     moveQuietly([&] { placeAfterCancel(); });

@@ -36,6 +36,7 @@
 // position is the record's key. A picker records its caller flag and its opener window when
 // it is created and hands back only to that window while it is still open.
 
+#include "core/EditMode.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
@@ -130,7 +131,8 @@ public:
     explicit RegisterFrame(QWidget *parent = nullptr);
     ~RegisterFrame() override;
 
-    QString mode() const { return m_mode; }
+    QString mode() const { return editModeText(m_mode); } // the tests' text
+    EditMode editMode() const { return m_mode; }
     db::Query *mainList() const { return Query1; }
     db::Connection &connection() { return m_conn; }
 
@@ -183,8 +185,8 @@ protected:
     RegisterOptions &mutableOptions() { return m_options; }
 
     // ---- state helpers ----
-    void setMode(const QString &mode) { m_mode = mode; }
-    bool editing() const { return m_mode != QLatin1String("normal"); }
+    void setMode(EditMode mode) { m_mode = mode; }
+    bool editing() const { return m_mode != EditMode::Normal; }
     void setToolbarEditing(bool editing); // the two toolbar states
     void setNavigatorEnabled(bool enabled);
     void setCardReadOnly(bool readOnly);
@@ -272,7 +274,7 @@ private:
     db::Connection m_conn;
     RegisterOptions m_options;
     RegisterTexts m_texts;
-    QString m_mode = QStringLiteral("normal");
+    EditMode m_mode = EditMode::Normal;
     QString m_oldKey;
     QString m_callerFlag;
     QPointer<QWidget> m_opener;

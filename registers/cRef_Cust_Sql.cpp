@@ -168,12 +168,12 @@ bool TRef_Cust_Sql::autoCodes() const
 
 bool TRef_Cust_Sql::codeEditable() const
 {
-    return mode() == QLatin1String("add") && !autoCodes();
+    return editMode() == EditMode::Add && !autoCodes();
 }
 
 bool TRef_Cust_Sql::duplicateTestOnLeave() const
 {
-    return mode() == QLatin1String("add") && my_auto_cust == QLatin1String("0");
+    return editMode() == EditMode::Add && my_auto_cust == QLatin1String("0");
 }
 
 QWidget *TRef_Cust_Sql::addFocus() const

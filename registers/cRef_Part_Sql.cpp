@@ -313,7 +313,7 @@ void TRef_Part_Sql::SpeedButton7Click()
         // The card keeps the product shown, refreshed from its row; only the code must change,
         // which the duplicate test insists on.
         showRecord();
-        setMode(QStringLiteral("add"));
+        setMode(EditMode::Add);
         setToolbarEditing(true);
         setCardReadOnly(false);
         setOwnCommandsEditing(true);
@@ -339,9 +339,8 @@ void TRef_Part_Sql::saveRecord()
         Edit7->setFocus();
         return;
     }
-    texts().duplicate = mode() == QLatin1String("add")
-                            ? QStringLiteral("รหัสข้อมูลซ้ำ ...")
-                            : QStringLiteral("รหัสข้อมูลซ้ำ กับข้อมูลที่มีอยู่แล้ว...");
+    texts().duplicate = editMode() == EditMode::Add ? QStringLiteral("รหัสข้อมูลซ้ำ ...")
+                                                    : QStringLiteral("รหัสข้อมูลซ้ำ กับข้อมูลที่มีอยู่แล้ว...");
     RegisterFrame::saveRecord();
 }
 
@@ -374,8 +373,8 @@ void TRef_Part_Sql::refreshList()
 
 void TRef_Part_Sql::codeLeft()
 {
-    const bool adding = mode() == QLatin1String("add");
-    const bool renaming = mode() == QLatin1String("edit") && Edit1->text() != oldKey();
+    const bool adding = editMode() == EditMode::Add;
+    const bool renaming = editMode() == EditMode::Edit && Edit1->text() != oldKey();
     if ((!adding && !renaming) || m_inCodeLeft)
         return;
     m_inCodeLeft = true;
@@ -460,7 +459,7 @@ bool TRef_Part_Sql::eventFilter(QObject *watched, QEvent *event)
     auto *w = qobject_cast<QWidget *>(watched);
     if (w && isPlainEnter(event) && m_enterNext.contains(w)) {
         // In add mode a typed selling price becomes the price of every quantity break.
-        if (w == Edit9 && mode() == QLatin1String("add") && !Edit9->text().isEmpty())
+        if (w == Edit9 && editMode() == EditMode::Add && !Edit9->text().isEmpty())
             for (QLineEdit *e : {Edit11, Edit12, Edit13, Edit14})
                 e->setText(Edit9->text());
         m_enterNext.value(w)->setFocus();

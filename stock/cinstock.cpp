@@ -551,7 +551,7 @@ bool Tinstock::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (watched == MaskEdit1)
             ui::guard([this] { MaskEdit1Enter(); });
-        if (watched == ComboBox1 && m_headerMode == QLatin1String("normal"))
+        if (watched == ComboBox1 && m_headerMode == EditMode::Normal)
             QTimer::singleShot(0, DBEdit4, qOverload<>(&QWidget::setFocus));
     }
     if (event->type() == QEvent::FocusOut && watched == DBEdit1)
@@ -641,7 +641,7 @@ void Tinstock::connectHandlers()
             DBEdit6->setFocus();
     });
     onEnter(DBEdit6, [this] {
-        if (m_headerMode != QLatin1String("normal"))
+        if (m_headerMode != EditMode::Normal)
             Button88->setFocus();
         else
             DBEdit6->setFocus();

@@ -7,6 +7,7 @@
 // search pages), cinstockLines.cpp (line panel), cinstockPanels.cpp (delete, authorisation,
 // side lists, pickers, print).
 
+#include "core/EditMode.h"
 #include "db/Connection.h"
 #include "registers/PickTarget.h"
 #include "stock/TradeNumbers.h"
@@ -57,8 +58,8 @@ public:
     void setStaff(const QString &saleNo, const QString &saleName) override;
 
     int kind() const { return m_kind; }
-    QString headerMode() const { return m_headerMode; }
-    QString lineMode() const { return m_lineMode; }
+    QString headerMode() const { return editModeText(m_headerMode); }
+    QString lineMode() const { return editModeText(m_lineMode); }
     int position() const { return m_position; }
     int count() const { return m_count; }
     bool editAuthorised() const { return m_editAuthorised; }
@@ -198,8 +199,8 @@ private:
     std::unique_ptr<instock::Store> m_store;
     bool m_firstActivation = true;
     int m_kind = 0;
-    QString m_headerMode = QStringLiteral("normal");
-    QString m_lineMode = QStringLiteral("normal");
+    EditMode m_headerMode = EditMode::Normal;
+    EditMode m_lineMode = EditMode::Normal;
     trade::SeriesHeads m_heads;
     QString m_haveVat, m_typeVat;
     double m_scale[5] = {0, 0, 0, 0, 0};

@@ -44,11 +44,11 @@ void Tinstock::loadList(int position)
 
 void Tinstock::Data_MasterDataChange(const QString &invNo)
 {
-    if (m_headerMode == QLatin1String("add")) {
+    if (m_headerMode == EditMode::Add) {
         DBEdit2->setText(newTempNumber());
         return;
     }
-    if (m_headerMode == QLatin1String("edit"))
+    if (m_headerMode == EditMode::Edit)
         return;
     m_doc = invNo.isEmpty() ? QVariantMap() : m_store->header(invNo);
     instock_party_no = m_doc.value(QStringLiteral("cust_no")).toString();
@@ -277,13 +277,13 @@ bool Tinstock::lookUpParty(const QString &code)
     const QSqlRecord party = m_store->party(code);
     if (party.isEmpty())
         return false;
-    fillParty(party, m_headerMode == QLatin1String("edit"));
+    fillParty(party, m_headerMode == EditMode::Edit);
     return true;
 }
 
 void Tinstock::Edit2KeyPress()
 {
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     const QString code = Edit2->text();
     if (code.isEmpty()) {
@@ -306,7 +306,7 @@ void Tinstock::Edit2KeyPress()
 void Tinstock::UpdateDueDate()
 {
     // A browsed document keeps the due date it was saved with.
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     try {
         DBEdit4->setText(DueDateText(DBEdit1->text(), ComboBox1->currentText()));
@@ -317,14 +317,14 @@ void Tinstock::UpdateDueDate()
 
 void Tinstock::DBEdit1Exit()
 {
-    if (m_headerMode != QLatin1String("normal"))
+    if (m_headerMode != EditMode::Normal)
         UpdateDueDate();
 }
 
 void Tinstock::ComboBox1Click()
 {
     ui::guard([this] {
-        if (m_headerMode != QLatin1String("normal"))
+        if (m_headerMode != EditMode::Normal)
             UpdateDueDate();
         DBEdit4->setFocus();
     });
@@ -335,7 +335,7 @@ void Tinstock::ComboBox1Click()
 void Tinstock::SpeedButton1Click()
 {
     ui::guard([this] {
-        m_headerMode = QStringLiteral("add");
+        m_headerMode = EditMode::Add;
         m_savedPosition = m_position;
         m_position = m_count;
         ++m_count;
@@ -366,7 +366,7 @@ void Tinstock::SpeedButton4Click()
     ui::guard([this] {
         if (m_doc.isEmpty())
             return;
-        m_headerMode = QStringLiteral("edit");
+        m_headerMode = EditMode::Edit;
         setHeaderEntry();
         setHeaderReadOnly(false);
         ComboBox3->setFocus();
@@ -376,11 +376,11 @@ void Tinstock::SpeedButton4Click()
 void Tinstock::SpeedButton6Click()
 {
     ui::guard([this] {
-        if (m_headerMode == QLatin1String("add")) {
+        if (m_headerMode == EditMode::Add) {
             m_position = m_savedPosition;
             --m_count;
         }
-        m_headerMode = QStringLiteral("normal");
+        m_headerMode = EditMode::Normal;
         setHeaderReadOnly(true);
         loadList(m_position);
         PageControl1->setCurrentWidget(MainPage);
@@ -401,7 +401,7 @@ QVariantMap Tinstock::headerValues() const
     QVariantMap v = m_doc.isEmpty() ? instock::Store::blankHeader() : m_doc;
     const QString term = ComboBox1->currentText();
     const QString due = DueDateText(DBEdit1->text(), term);
-    v[QStringLiteral("of_no")] = m_headerMode == QLatin1String("add")
+    v[QStringLiteral("of_no")] = m_headerMode == EditMode::Add
                                      ? my_office_no
                                      : m_doc.value(QStringLiteral("of_no")).toString();
     v[QStringLiteral("inv_type")] = QString::number(m_kind);
@@ -471,7 +471,7 @@ void Tinstock::Button88Click()
             return;
         if (!IsNumberText(DBEdit6->text()))
             return;
-        const bool adding = m_headerMode == QLatin1String("add");
+        const bool adding = m_headerMode == EditMode::Add;
         if (!adding)
             m_totals = m_store->retotal(DBEdit2->text(), overallDiscount());
 
@@ -511,7 +511,7 @@ void Tinstock::Button88Click()
             return;
         }
         const QString number = values.value(QStringLiteral("inv_no")).toString();
-        m_headerMode = QStringLiteral("normal");
+        m_headerMode = EditMode::Normal;
         setHeaderReadOnly(true);
         my_print_doc_no = number;
         m_count = m_store->countSeries();
@@ -637,7 +637,7 @@ void Tinstock::Button7Click()
             return;
         }
         fillParty(party, false);
-        if (m_headerMode == QLatin1String("normal"))
+        if (m_headerMode == EditMode::Normal)
             return;
         UpdateDueDate();
         ComboBox3->setFocus();

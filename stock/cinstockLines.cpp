@@ -88,7 +88,7 @@ void Tinstock::BitBtn1Click()
     ui::guard([this] {
         if (m_doc.isEmpty())
             return; // lines belong to a saved document only
-        m_lineMode = QStringLiteral("add");
+        m_lineMode = EditMode::Add;
         PanelTool->setEnabled(false);
         Panel8->show();
         m_line = {{QStringLiteral("inv_no"), DBEdit2->text()},
@@ -116,7 +116,7 @@ void Tinstock::BitBtn3Click()
             return;
         }
         loadCurrentLine();
-        m_lineMode = QStringLiteral("edit");
+        m_lineMode = EditMode::Edit;
         PanelTool->setEnabled(false);
         Panel8->show();
         OpenLineEntry();
@@ -139,7 +139,7 @@ void Tinstock::OpenLineEntry()
     for (QWidget *w : {static_cast<QWidget *>(LabelLot), static_cast<QWidget *>(DBEdit17),
                        static_cast<QWidget *>(LabelDesc2), static_cast<QWidget *>(DBEdit18)})
         w->setVisible(lots);
-    if (m_lineMode == QLatin1String("edit")) {
+    if (m_lineMode == EditMode::Edit) {
         readProduct(lineProduct);
         takeProduct();
     } else {
@@ -218,7 +218,7 @@ void Tinstock::takeProduct()
     if (m_product.isEmpty())
         return;
     const auto p = [this](const char *c) { return m_product.value(QLatin1String(c)); };
-    const bool editing = m_lineMode == QLatin1String("edit");
+    const bool editing = m_lineMode == EditMode::Edit;
     const bool sameProduct =
         editing && p("PRO_NO").toString() == m_line.value(QStringLiteral("pro_no")).toString();
     const double buyOrSell =
@@ -264,7 +264,7 @@ void Tinstock::takeLotFromList(const QString &lot)
     if (m_product.isEmpty())
         return;
     const QString productNo = m_product.value(QStringLiteral("PRO_NO")).toString();
-    const bool editing = m_lineMode == QLatin1String("edit");
+    const bool editing = m_lineMode == EditMode::Edit;
     const bool sameProduct = productNo == m_line.value(QStringLiteral("pro_no")).toString();
     Panel18->hide();
     double qty = 1;
@@ -311,7 +311,7 @@ void Tinstock::Edit5KeyPress()
 
 QVariantMap Tinstock::lineValues() const
 {
-    const bool adding = m_lineMode == QLatin1String("add");
+    const bool adding = m_lineMode == EditMode::Add;
     const auto p = [this](const char *c) { return m_product.value(QLatin1String(c)); };
     QVariantMap v = m_line;
     const trade::LineInput input{numberOf(Edit5), numberOf(Edit10), numberOf(Edit6),
@@ -369,7 +369,7 @@ void Tinstock::Button2Click()
         for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
             if (!IsNumberText(e->text()))
                 return;
-        const bool adding = m_lineMode == QLatin1String("add");
+        const bool adding = m_lineMode == EditMode::Add;
         const QString productNo = m_product.value(QStringLiteral("PRO_NO")).toString();
         const QString lot = DBEdit17->text();
         const double qty = numberOf(Edit5);
@@ -454,7 +454,7 @@ void Tinstock::afterLineChange(int autoKey)
 
 void Tinstock::Button1Click()
 {
-    m_lineMode = QStringLiteral("normal");
+    m_lineMode = EditMode::Normal;
     PanelTool->setEnabled(true);
     setBrowsing();
     Panel8->hide();

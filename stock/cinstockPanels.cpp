@@ -173,7 +173,7 @@ void Tinstock::Button23Click()
         DBGrid6->setRowCount(int(lots.size()));
         for (int r = 0; r < lots.size(); ++r)
             DBGrid6->setItem(r, 0, new QTableWidgetItem(lots[r]));
-        if (m_lineMode != QLatin1String("add")) {
+        if (m_lineMode != EditMode::Add) {
             const int at = int(lots.indexOf(m_line.value(QStringLiteral("attrib")).toString()));
             if (at >= 0)
                 DBGrid6->selectRow(at);
@@ -266,7 +266,7 @@ void Tinstock::Button26Click()
 void Tinstock::setSupplier(const registers::SupplierChoice &c)
 {
     // A register left open after the header was saved or cancelled changes nothing.
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     instock_party_no = c.partyNo;
     instock_party_name = c.partyName;
@@ -286,7 +286,7 @@ void Tinstock::setSupplier(const registers::SupplierChoice &c)
 
 void Tinstock::setStaff(const QString &saleNo, const QString &saleName)
 {
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     instock_sale_no = saleNo;
     instock_sale_name = saleName;

@@ -60,7 +60,7 @@ void Tinstock::FormActivate()
     main_doc_kind = m_kind;
     m_store = std::make_unique<instock::Store>(db, m_kind, m_heads[size_t(m_kind - 1)], m_typeVat,
                                                my_dataset_no);
-    m_headerMode = QStringLiteral("normal");
+    m_headerMode = EditMode::Normal;
     m_editAuthorised = main_user_level >= 1 && main_user_level <= 3;
 
     m_count = m_store->countSeries();

@@ -117,7 +117,7 @@ void TRef_Office_Sql::showEvent(QShowEvent *event)
 
 void TRef_Office_Sql::FormActivate()
 {
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
     ui::guard([this] {
         const QString logo = my_app_path + QStringLiteral("logo.bmp");
         QImageReader reader(logo);
@@ -137,10 +137,10 @@ void TRef_Office_Sql::fillFields()
         edits[i]->setText(Query1->text(QLatin1String(columns[i])));
 }
 
-void TRef_Office_Sql::setMode(const QString &mode)
+void TRef_Office_Sql::setMode(EditMode mode)
 {
     m_mode = mode;
-    const bool editing = mode == QLatin1String("edit");
+    const bool editing = mode == EditMode::Edit;
     SpeedButton1->setEnabled(!editing);
     SpeedButton2->setEnabled(!editing);
     SpeedButton5->setEnabled(!editing);
@@ -153,7 +153,7 @@ void TRef_Office_Sql::setMode(const QString &mode)
 void TRef_Office_Sql::SpeedButton1Click()
 {
     m_ofNo = Query1->text(QStringLiteral("OF_NO"));
-    setMode(QStringLiteral("edit"));
+    setMode(EditMode::Edit);
     DBEdit1->setFocus();
 }
 
@@ -167,7 +167,7 @@ void TRef_Office_Sql::SpeedButton2Click()
 
 void TRef_Office_Sql::SpeedButton3Click()
 {
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
 }
 
 void TRef_Office_Sql::SpeedButton4Click()
@@ -213,7 +213,7 @@ void TRef_Office_Sql::SpeedButton4Click()
         Query1->open();
         fillFields();
     });
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
 }
 
 void TRef_Office_Sql::SpeedButton5Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The clinic header form: name, tax id, address and contacts of the norvasys row, and the logo.
 
+#include "core/EditMode.h"
 #include "db/Connection.h"
 
 #include <QWidget>
@@ -31,7 +32,8 @@ public:
     QLabel *Image1; // the logo
     db::Query *Query1;
 
-    QString mode() const { return m_mode; }
+    QString mode() const { return editModeText(m_mode); } // the tests' text
+    EditMode editMode() const { return m_mode; }
 
 public slots:
     void FormActivate();
@@ -48,11 +50,11 @@ protected:
 
 private:
     void fillFields();
-    void setMode(const QString &mode);
+    void setMode(EditMode mode);
     QList<QLineEdit *> fields() const;
 
     db::Connection m_conn;
-    QString m_mode = QStringLiteral("normal");
+    EditMode m_mode = EditMode::Normal;
     QString m_ofNo;
     bool m_firstActivation = true;
 };

@@ -196,7 +196,7 @@ void TRef_Sys_Sql::showEvent(QShowEvent *event)
         return;
     m_firstActivation = false;
     ui::guard([this] { loadFields(); });
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
     chrome::placeFixed(this, QPoint(35, 2));
 }
 
@@ -233,10 +233,10 @@ void TRef_Sys_Sql::loadFields()
     set(RadioGroup9, my_lang);
 }
 
-void TRef_Sys_Sql::setMode(const QString &mode)
+void TRef_Sys_Sql::setMode(EditMode mode)
 {
     m_mode = mode;
-    const bool editing = mode == QLatin1String("edit");
+    const bool editing = mode == EditMode::Edit;
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9, Edit10})
         e->setReadOnly(!editing);
     SpeedButton1->setEnabled(!editing);
@@ -248,7 +248,7 @@ void TRef_Sys_Sql::setMode(const QString &mode)
 
 void TRef_Sys_Sql::SpeedButton1Click()
 {
-    setMode(QStringLiteral("edit"));
+    setMode(EditMode::Edit);
     ui::guard([this] { loadFields(); });
 }
 
@@ -259,7 +259,7 @@ void TRef_Sys_Sql::SpeedButton2Click()
 
 void TRef_Sys_Sql::SpeedButton3Click()
 {
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
 }
 
 void TRef_Sys_Sql::SpeedButton4Click()
@@ -351,7 +351,7 @@ void TRef_Sys_Sql::save()
     });
     reloadStationValues();
     loadFields();
-    setMode(QStringLiteral("normal"));
+    setMode(EditMode::Normal);
 }
 
 void TRef_Sys_Sql::writeStationFiles()

@@ -1,6 +1,7 @@
 #pragma once
 // The system-options form: the settings rows servsys and norvasys and this PC's station files.
 
+#include "core/EditMode.h"
 #include "db/Connection.h"
 
 #include <QWidget>
@@ -37,7 +38,8 @@ public:
     db::Query *Query1; // servsys
     db::Query *Query2; // norvasys
 
-    QString mode() const { return m_mode; }
+    QString mode() const { return editModeText(m_mode); } // the tests' text
+    EditMode editMode() const { return m_mode; }
     // The choice (position of the checked button, -1 for none) of a radio group.
     int choice(QGroupBox *radioGroup) const;
 
@@ -56,13 +58,13 @@ protected:
 private:
     void buildControls();
     void loadFields();
-    void setMode(const QString &mode);
+    void setMode(EditMode mode);
     void save();
     void writeStationFiles();
     void reloadStationValues();
 
     db::Connection m_conn;
-    QString m_mode = QStringLiteral("normal");
+    EditMode m_mode = EditMode::Normal;
     QString m_servNo;
     bool m_firstActivation = true;
 };

@@ -77,6 +77,27 @@ QString Thistory_picture::pictureFile(const QString &custNo, Picture picture)
 
 void Thistory_picture::buildControls()
 {
+    buildToolbar();
+    PageControl1 = named(new QStackedWidget, "PageControl1");
+    TabSheet1 = named(new QWidget, "TabSheet1");
+    TabSheet2 = named(new QWidget, "TabSheet2");
+    PageControl1->addWidget(TabSheet1);
+    PageControl1->addWidget(TabSheet2);
+    buildPicturesPage();
+    buildLargePicturePage();
+    buildSearchPanel();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Panel2);
+    auto *body = new QHBoxLayout;
+    body->addWidget(PageControl1, 1);
+    body->addWidget(Panel1);
+    layout->addLayout(body, 1);
+    connectCommands();
+}
+
+void Thistory_picture::buildToolbar()
+{
     Panel2 = named(new QWidget, "Panel2");
     DBNavigator1 = named(new QWidget, "DBNavigator1");
     auto *nav = new QHBoxLayout(DBNavigator1);
@@ -97,13 +118,10 @@ void Thistory_picture::buildControls()
     bar->addWidget(SpeedButton4);
     bar->addStretch();
     bar->addWidget(Image5);
+}
 
-    PageControl1 = named(new QStackedWidget, "PageControl1");
-    TabSheet1 = named(new QWidget, "TabSheet1");
-    TabSheet2 = named(new QWidget, "TabSheet2");
-    PageControl1->addWidget(TabSheet1);
-    PageControl1->addWidget(TabSheet2);
-
+void Thistory_picture::buildPicturesPage()
+{
     Edit1 = named(new QLineEdit, "Edit1");
     Edit2 = named(new QLineEdit, "Edit2");
     Edit3 = named(new QLineEdit, "Edit3");
@@ -158,7 +176,10 @@ void Thistory_picture::buildControls()
     first->addLayout(top);
     first->addLayout(treatment);
     first->addStretch();
+}
 
+void Thistory_picture::buildLargePicturePage()
+{
     Image6 = named(new QLabel, "Image6");
     Image6->setScaledContents(true);
     Image6->setMinimumSize(640, 480);
@@ -166,7 +187,10 @@ void Thistory_picture::buildControls()
     auto *second = new QVBoxLayout(TabSheet2);
     second->addWidget(Image6, 1);
     second->addWidget(Button1, 0, Qt::AlignLeft);
+}
 
+void Thistory_picture::buildSearchPanel()
+{
     // The search panel, shown over the first page.
     Panel1 = named(new QGroupBox, "Panel1");
     searchKey = new QButtonGroup(this);
@@ -189,14 +213,10 @@ void Thistory_picture::buildControls()
     search->addWidget(DBGrid1, 1);
     search->addWidget(Button2);
     Panel1->hide();
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Panel2);
-    auto *body = new QHBoxLayout;
-    body->addWidget(PageControl1, 1);
-    body->addWidget(Panel1);
-    layout->addLayout(body, 1);
-
+void Thistory_picture::connectCommands()
+{
     connect(navFirst, &QToolButton::clicked, this, [this] { Query1->first(); });
     connect(navPrior, &QToolButton::clicked, this, [this] { Query1->prior(); });
     connect(navNext, &QToolButton::clicked, this, [this] { Query1->next(); });

@@ -89,6 +89,11 @@ protected:
 
 private:
     void buildControls();
+    void buildToolbar();          // navigator, refresh, close and help
+    void buildPicturesPage();     // the patient's boxes and the four pictures
+    void buildLargePicturePage(); // one picture at full size
+    void buildSearchPanel();      // the patient search beside the pages
+    void connectCommands();
     void loadPatients();
     void showPicture(Picture picture);
     void openSearch(int key);

@@ -544,7 +544,7 @@ void Tmobile_service::FormActivate()
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->move(2, 1);
     setHeaderEditable(false);
-    m_headerMode = QStringLiteral("normal");
+    m_headerMode = EditMode::Normal;
     if (!openOlderFile())
         return;
     const QSqlDatabase d = Database1.db();

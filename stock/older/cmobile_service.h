@@ -7,6 +7,7 @@
 // (controls, set-up, captions), cmobile_serviceHeader.cpp (list, header, party, search,
 // delete, prints), cmobile_serviceLines.cpp (line panel and totals).
 
+#include "core/EditMode.h"
 #include "db/Connection.h"
 #include "stock/TradeTotals.h"
 
@@ -47,8 +48,8 @@ public:
     ~Tmobile_service() override;
 
     int kind() const { return m_kind; }
-    QString headerMode() const { return m_headerMode; }
-    QString lineMode() const { return m_lineMode; }
+    QString headerMode() const { return editModeText(m_headerMode); }
+    QString lineMode() const { return editModeText(m_lineMode); }
     QString currentNumber() const;
     // The message shown when the older file's path is empty or names no file.
     static QString missingFileMessage();
@@ -149,9 +150,9 @@ private:
     std::unique_ptr<older::MobileStore> m_store;
     bool m_firstActivation = true;
     int m_kind = 0;
-    QString m_line5;                                 // LINE5 of norvasys: the sale print
-    QString m_headerMode = QStringLiteral("normal"); // normal, add, edit
-    QString m_lineMode = QStringLiteral("normal");
+    QString m_line5;                          // LINE5 of norvasys: the sale print
+    EditMode m_headerMode = EditMode::Normal; // normal, add, edit
+    EditMode m_lineMode = EditMode::Normal;
     QVariantMap m_doc;                               // the header record of the document shown
     QSqlRecord m_party;                              // the party's register row
     trade::DocumentTotals m_totals;                  // the last recompute

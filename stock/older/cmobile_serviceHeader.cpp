@@ -33,11 +33,11 @@
 namespace
 {
 
-void setModeColour(QFrame *shape, const QString &mode)
+void setModeColour(QFrame *shape, EditMode mode)
 {
-    const QString colour = mode == QLatin1String("add")    ? QStringLiteral("blue")
-                           : mode == QLatin1String("edit") ? QStringLiteral("green")
-                                                           : QStringLiteral("yellow");
+    const QString colour = mode == EditMode::Add    ? QStringLiteral("blue")
+                           : mode == EditMode::Edit ? QStringLiteral("green")
+                                                    : QStringLiteral("yellow");
     shape->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
 }
 
@@ -62,7 +62,7 @@ void Tmobile_service::Data_MasterDataChange()
 {
     if (!m_store)
         return;
-    if (m_headerMode != QLatin1String("normal"))
+    if (m_headerMode != EditMode::Normal)
         return; // the temporary number or the edited document stays shown
     showDocument(q_master->text(QStringLiteral("inv_no")));
 }
@@ -75,7 +75,7 @@ void Tmobile_service::showDocument(const QString &invNo)
         m_doc = older::MobileStore::blankHeader();
         openLines();
         recomputeTotals();
-        setToolbar(m_headerMode == QLatin1String("normal"));
+        setToolbar(m_headerMode == EditMode::Normal);
         return;
     }
     openLines();
@@ -98,7 +98,7 @@ void Tmobile_service::showDocument(const QString &invNo)
     DBEdit3->setText(m_doc.value(QStringLiteral("ref_order")).toString());
     DBEdit6->setText(QString::number(m_doc.value(QStringLiteral("discount")).toDouble(), 'f', 2));
     recomputeTotals();
-    setToolbar(m_headerMode == QLatin1String("normal"));
+    setToolbar(m_headerMode == EditMode::Normal);
 }
 
 void Tmobile_service::clearHeaderFields()
@@ -122,7 +122,7 @@ void Tmobile_service::setToolbar(bool browsing)
 {
     setModeColour(ShapeMode, m_headerMode);
     const bool shown = !m_doc.value(QStringLiteral("inv_no")).toString().isEmpty() &&
-                       m_headerMode == QLatin1String("normal");
+                       m_headerMode == EditMode::Normal;
     SpeedButton1->setEnabled(browsing);
     SpeedButton2->setEnabled(browsing);
     SpeedButton3->setEnabled(browsing && shown);
@@ -145,7 +145,7 @@ void Tmobile_service::setToolbar(bool browsing)
 
 void Tmobile_service::SpeedButton1Click()
 {
-    m_headerMode = QStringLiteral("add");
+    m_headerMode = EditMode::Add;
     setHeaderEditable(true);
     clearHeaderFields();
     m_doc = older::MobileStore::blankHeader();
@@ -168,7 +168,7 @@ void Tmobile_service::SpeedButton4Click()
 {
     if (m_doc.value(QStringLiteral("inv_no")).toString().isEmpty())
         return;
-    m_headerMode = QStringLiteral("edit");
+    m_headerMode = EditMode::Edit;
     setHeaderEditable(true);
     setToolbar(false);
     ComboBox3->setFocus();
@@ -176,7 +176,7 @@ void Tmobile_service::SpeedButton4Click()
 
 void Tmobile_service::SpeedButton6Click()
 {
-    m_headerMode = QStringLiteral("normal");
+    m_headerMode = EditMode::Normal;
     setHeaderEditable(false);
     PageControl1->setCurrentWidget(TabSheet1);
     Panel2->show();
@@ -200,7 +200,7 @@ void Tmobile_service::openPartyList(bool byName)
 
 void Tmobile_service::Edit2KeyPress()
 {
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     const QString code = Edit2->text().trimmed();
     if (code.isEmpty()) {
@@ -242,7 +242,7 @@ void Tmobile_service::fillParty(const QSqlRecord &party, bool picked)
         noDiscount ? QStringLiteral("0")
                    : QString::number(party.value(QStringLiteral("CUST_DISC")).toDouble(), 'f', 2));
     // A code typed again while editing keeps the document's own reference.
-    if (m_headerMode == QLatin1String("edit") && !picked)
+    if (m_headerMode == EditMode::Edit && !picked)
         DBEdit3->setText(m_doc.value(QStringLiteral("ref_order")).toString());
     else
         DBEdit3->clear();
@@ -313,7 +313,7 @@ void Tmobile_service::takeStaffAndDueDate()
 
 void Tmobile_service::ComboBox1Click()
 {
-    if (m_headerMode == QLatin1String("normal"))
+    if (m_headerMode == EditMode::Normal)
         return;
     takeStaffAndDueDate();
 }
@@ -378,7 +378,7 @@ QVariantMap Tmobile_service::headerValues() const
     v.insert(QStringLiteral("discount"), overallDiscount());
     v.insert(QStringLiteral("fg_ok"), trade::isCashTerm(term) ? 1 : 0);
     v.insert(QStringLiteral("fg_bill"), 0);
-    if (m_headerMode == QLatin1String("add"))
+    if (m_headerMode == EditMode::Add)
         v.insert(QStringLiteral("inv_type"), QString::number(m_kind == 8 ? 7 : m_kind));
     v.insert(QStringLiteral("p_bill"), older::mobileBillKey(dueDate, m_kind, party));
     return v;
@@ -388,7 +388,7 @@ void Tmobile_service::SpeedButton8Click()
 {
     if (!checkHeader())
         return;
-    const bool adding = m_headerMode == QLatin1String("add");
+    const bool adding = m_headerMode == EditMode::Add;
     if (!adding)
         m_totals = m_store->retotal(currentNumber(), overallDiscount());
     else
@@ -415,7 +415,7 @@ void Tmobile_service::SpeedButton8Click()
         ui::message(tradeform::lockMessage());
         return;
     }
-    m_headerMode = QStringLiteral("normal");
+    m_headerMode = EditMode::Normal;
     setHeaderEditable(false);
     const QString number = values.value(QStringLiteral("inv_no")).toString();
     reloadList(number);

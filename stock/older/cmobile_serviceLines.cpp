@@ -85,7 +85,7 @@ void Tmobile_service::BitBtn1Click()
         ui::message(QStringLiteral("ยังไม่สามารถเพิ่มรายการสินค้าได้..."));
         return;
     }
-    m_lineMode = QStringLiteral("add");
+    m_lineMode = EditMode::Add;
     m_lineAuto = -1;
     m_line = {{QStringLiteral("inv_no"), currentNumber()},
               {QStringLiteral("pro_qty"), 1.0},
@@ -117,7 +117,7 @@ void Tmobile_service::BitBtn3Click()
         ui::message(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
         return;
     }
-    m_lineMode = QStringLiteral("edit");
+    m_lineMode = EditMode::Edit;
     m_line.clear();
     for (const QString &f : QueryLines->fieldNames())
         m_line.insert(f.toLower(), QueryLines->field(f));
@@ -147,7 +147,7 @@ void Tmobile_service::BitBtn3Click()
 
 void Tmobile_service::closeLinePanel()
 {
-    m_lineMode = QStringLiteral("normal");
+    m_lineMode = EditMode::Normal;
     Panel2->setEnabled(true);
     Panel8->hide();
     DBGrid2->setFocus();
@@ -194,7 +194,7 @@ void Tmobile_service::showProduct()
     showStockFlag(true);
     const QString code = m_product.value(QStringLiteral("PRO_NO")).toString();
     const double available =
-        m_store->shownAvailable(code, m_lineMode == QLatin1String("edit") ? m_lineAuto : -1);
+        m_store->shownAvailable(code, m_lineMode == EditMode::Edit ? m_lineAuto : -1);
     Edit1->setText(QString::number(available));
     Shape5->setStyleSheet(m_product.value(QStringLiteral("TAX_RATE")).toDouble() > 0
                               ? QStringLiteral("background: red;")
@@ -210,7 +210,7 @@ void Tmobile_service::showProduct()
 
 void Tmobile_service::MaskEdit1Enter()
 {
-    if (m_lineMode != QLatin1String("add"))
+    if (m_lineMode != EditMode::Add)
         return;
     showStockFlag(m_kind <= 4);
 }
@@ -290,7 +290,7 @@ void Tmobile_service::Edit5KeyPress()
 
 void Tmobile_service::Edit5Exit()
 {
-    if (m_lineMode == QLatin1String("normal") || m_kind > 2 || m_product.isEmpty())
+    if (m_lineMode == EditMode::Normal || m_kind > 2 || m_product.isEmpty())
         return;
     Edit10->setText(QString::number(m_product.value(QStringLiteral("PRO_SPRICE")).toDouble()));
 }
@@ -361,9 +361,9 @@ QVariantMap Tmobile_service::lineValues() const
 
 void Tmobile_service::Button2Click()
 {
-    if (m_lineMode == QLatin1String("normal"))
+    if (m_lineMode == EditMode::Normal)
         return;
-    if (m_product.isEmpty() && m_lineMode == QLatin1String("add")) {
+    if (m_product.isEmpty() && m_lineMode == EditMode::Add) {
         ui::message(QStringLiteral("ไม่พบข้อมูลนี้..."));
         MaskEdit1->setFocus();
         return;
