@@ -7,14 +7,12 @@
 #include "printouts/slips/AppointmentStore.h"
 #include "stations/frame/StationFrame.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace stations
@@ -35,19 +33,19 @@ QLineEdit *readOnlyEdit(const char *name)
 }
 } // namespace
 
-AppointmentPage::AppointmentPage(StationFrame *frame) : QObject(frame), m_frame(frame)
+AppointmentPage::AppointmentPage(StationFrame *frame, const AppointmentParts &parts)
+    : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("AppointmentPage"));
     buildPage();
-    connect(frame->SpeedButton4, &QToolButton::clicked, this, &AppointmentPage::SpeedButton4Click);
-    if (counter())
-        connect(frame->SpeedButton8, &QToolButton::clicked, this,
-                &AppointmentPage::SpeedButton8Click);
+    connect(parts.open, &QToolButton::clicked, this, &AppointmentPage::SpeedButton4Click);
+    if (traits().counterButtons)
+        connect(parts.slip, &QToolButton::clicked, this, &AppointmentPage::SpeedButton8Click);
 }
 
-bool AppointmentPage::counter() const
+const StationTraits &AppointmentPage::traits() const
 {
-    return m_frame->traits().station == Station::Paid;
+    return m_frame->traits();
 }
 
 void AppointmentPage::buildPage()
@@ -79,10 +77,10 @@ void AppointmentPage::buildPage()
         grid->addWidget(new QLabel(caption), row, col * 2);
         grid->addWidget(w, row, col * 2 + 1, 1, span);
     };
-    if (counter()) {
+    if (traits().appointmentNumber == AppointmentNumber::Caption) {
         Label38 = named(new QLabel, "Label38");
         grid->addWidget(Label38, row++, 0, 1, 4);
-    } else if (m_frame->traits().station == Station::Serv) {
+    } else if (traits().appointmentNumber == AppointmentNumber::Box) {
         Edit41 = readOnlyEdit("Edit41");
         add(QStringLiteral("เลขใบสำคัญ"), Edit41);
         ++row;
@@ -103,7 +101,7 @@ void AppointmentPage::buildPage()
     add(QStringLiteral("หมายเหตุ"), MaskEdit6, 0, 3);
     ++row;
     QList<QWidget *> buttons{Button22, Button2, Button9};
-    if (!counter()) {
+    if (traits().appointmentViewState) {
         Button35 = named(new QPushButton(QStringLiteral("กลับ")), "Button35");
         buttons << Button35;
     }
@@ -113,7 +111,7 @@ void AppointmentPage::buildPage()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(4, 1); // the fields keep a readable width on a wide window
-    m_frame->PageControl1->addWidget(appointment);
+    m_frame->addPage(appointment);
 
     connect(Button22, &QPushButton::clicked, this, &AppointmentPage::Button22Click);
     connect(Button2, &QPushButton::clicked, this, &AppointmentPage::Button2Click);
@@ -147,40 +145,34 @@ void AppointmentPage::showStoredAppointment()
     MaskEdit6->setText(v.text(QStringLiteral("app_prepare")));
 }
 
-void AppointmentPage::backToVisitPage()
-{
-    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
-    m_frame->Panel2->show();
-}
-
 void AppointmentPage::SpeedButton4Click()
 {
     ui::guard([&] {
         StationFrame &f = *m_frame;
-        if (!counter() && f.visitList()->isEmpty()) {
+        if (traits().emptyListRefused && f.visitList()->isEmpty()) {
             ui::message(QStringLiteral("ไม่มีข้อมูล..."));
             return;
         }
-        f.PageControl1->setCurrentWidget(appointment);
-        f.Panel2->hide();
-        if (!counter()) {
+        f.openPage(appointment);
+        if (traits().appointmentViewState) {
             for (QPushButton *b : {Button22, Button31, Button35})
                 b->setEnabled(true);
             Button9->setEnabled(false);
             Button2->setEnabled(false);
         }
         setEditable(false);
-        MaskEdit1->setText(f.MaskEdit2->text());
-        Edit10->setText(f.ComboBox2->currentText());
-        Edit7->setText(f.Edit119->text());
-        Edit9->setText(f.Edit132->text());
-        Edit8->setText(f.Edit120->text());
+        const PatientBlock patient = f.patientBlock();
+        MaskEdit1->setText(f.visitDate());
+        Edit10->setText(f.doctorName());
+        Edit7->setText(patient.code->text());
+        Edit9->setText(patient.card->text());
+        Edit8->setText(f.patientName());
         if (Edit41)
-            Edit41->setText(f.Edit18->text());
+            Edit41->setText(f.visitNumber());
         if (Label38)
-            Label38->setText(QStringLiteral("เลขที่ใบสำตัญ ") + f.Edit18->text());
+            Label38->setText(QStringLiteral("เลขที่ใบสำตัญ ") + f.visitNumber());
         showStoredAppointment();
-        if (counter())
+        if (!traits().appointmentViewState)
             MaskEdit3->setFocus();
     });
 }
@@ -189,7 +181,7 @@ void AppointmentPage::Button22Click()
 {
     Button9->setEnabled(true);
     Button2->setEnabled(true);
-    if (!counter())
+    if (traits().appointmentViewState)
         Button31->setEnabled(false);
     setEditable(true);
     MaskEdit3->setFocus();
@@ -207,17 +199,17 @@ void AppointmentPage::Button2Click()
             return;
         }
         StationFrame &f = *m_frame;
-        if (counter()) {
+        if (!traits().appointmentViewState) {
             Button9->setEnabled(false);
             Button2->setEnabled(false);
         }
         setEditable(false);
         const int row = f.visitList()->row();
-        saveAppointment(f.connection().db(), f.Edit18->text(), a);
+        saveAppointment(f.connection().db(), f.visitNumber(), a);
         f.LoadVisitQueue();
         f.visitList()->setRow(qMin(row, f.visitList()->recordCount() - 1));
-        if (counter()) {
-            backToVisitPage();
+        if (!traits().appointmentViewState) {
+            f.backToVisitPage();
             return;
         }
         showStoredAppointment();
@@ -231,14 +223,14 @@ void AppointmentPage::Button9Click()
 {
     Button31->setEnabled(true);
     setEditable(false);
-    backToVisitPage();
+    m_frame->backToVisitPage();
     Button9->setEnabled(false);
     Button2->setEnabled(false);
 }
 
 void AppointmentPage::Button35Click()
 {
-    backToVisitPage();
+    m_frame->backToVisitPage();
 }
 
 void AppointmentPage::printSlip()

@@ -10,18 +10,26 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace stations
 {
 
 class StationFrame;
+struct StationTraits;
+
+// The toolbar buttons of the frame that are the page's own.
+struct AppointmentParts {
+    QToolButton *open; // SpeedButton4 "ลงนัด": opens the page
+    QToolButton *slip; // SpeedButton8: the counter's slip print (where counterButtons)
+};
 
 class AppointmentPage : public QObject
 {
     Q_OBJECT
 public:
-    explicit AppointmentPage(StationFrame *frame);
+    AppointmentPage(StationFrame *frame, const AppointmentParts &parts);
 
 public slots:
     void SpeedButton4Click(); // open the page
@@ -56,10 +64,9 @@ protected:
 
 private:
     void buildPage();
-    bool counter() const;
+    const StationTraits &traits() const;
     void setEditable(bool editable);
     void showStoredAppointment();
-    void backToVisitPage();
     void printSlip();
 
     StationFrame *m_frame; // the station form the page belongs to

@@ -32,12 +32,12 @@ bool layoutSetting(const QString &text, int &layout)
     return false;
 }
 
-StationReceipt::StationReceipt(StationFrame *frame) : QObject(frame), m_frame(frame)
+StationReceipt::StationReceipt(StationFrame *frame, const ReceiptParts &parts)
+    : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("StationReceipt"));
-    if (frame->traits().station != Station::Paid)
-        connect(frame->SpeedButton9, &QToolButton::clicked, this,
-                &StationReceipt::SpeedButton9Click);
+    if (frame->traits().stationReceipt)
+        connect(parts.receipt, &QToolButton::clicked, this, &StationReceipt::SpeedButton9Click);
 }
 
 void StationReceipt::PulseCashDrawer()
@@ -54,7 +54,7 @@ void StationReceipt::SpeedButton9Click()
             return;
         }
         const QString servNo = visits.text(QStringLiteral("serv_no"));
-        if (m_frame->traits().station == Station::Serv) {
+        if (m_frame->traits().receiptRefreshesRoll) {
             my_roll_serv_no = servNo;
             my_roll_date = visits.text(QStringLiteral("serv_date"));
             my_roll_head = m_frame->line2();

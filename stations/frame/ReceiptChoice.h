@@ -7,10 +7,17 @@
 #include <QSerialPort>
 #include <QString>
 
+class QToolButton;
+
 namespace stations
 {
 
 class StationFrame;
+
+// The toolbar button of the frame that is the receipt's own.
+struct ReceiptParts {
+    QToolButton *receipt; // SpeedButton9 "ใบเสร็จ" (where stationReceipt)
+};
 
 // Pulses the drawer; a port that cannot be opened is reported and the caller goes on, so a
 // broken drawer never stops a receipt. Returns whether the pulse went out (or no drawer is set).
@@ -25,7 +32,7 @@ class StationReceipt : public QObject
 {
     Q_OBJECT
 public:
-    explicit StationReceipt(StationFrame *frame);
+    StationReceipt(StationFrame *frame, const ReceiptParts &parts);
 
     QString drawerPort() const { return m_portText; }
     void PulseCashDrawer();

@@ -105,14 +105,16 @@ StationFrame::StationFrame(Station station, QWidget *parent)
                                     .entryPanel = Panel7});
     m_labels =
         new LabelPanel(this, {.open = Button7, .back = Button30, .grid = DBGrid2, .panel = Panel4});
-    m_receipt = new StationReceipt(this);
+    m_receipt = new StationReceipt(this, {SpeedButton9});
     addPickers();
     applyStationLayout();
     connect(Table1, &db::Query::currentChanged, this, &StationFrame::Table1DataChange);
     if (m_traits.restrictedCommands)
         disableRestrictedCommands();
-    new AppointmentPage(this);
-    new StationSidePages(this);
+    new AppointmentPage(this, {SpeedButton4, SpeedButton8});
+    new StationSidePages(this, {SpeedButton13, SpeedButton14, SpeedButton7});
+    if (m_traits.screeningRows)
+        shapeScreeningGrid();
 }
 
 StationFrame::~StationFrame() = default;

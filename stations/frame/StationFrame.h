@@ -114,6 +114,9 @@ public:
     void setDiseaseGroup(const QString &group); // the group alone, while a disease is chosen
     void backToListedVisit(); // the listed visit: line entry closed, lines re-read, commands on
     bool allowsLineDelete() { return lineDeleteAllowed(); } // the station's rule, below
+    QString visitDate() const;                              // MaskEdit2
+    QString doctorName() const;                             // the doctor box's text
+    void shapeScreeningGrid(); // as DBGrid9 where screeningRows; the frame's constructor runs it
 
     // The frame's routines, for the forms and pages that build on it.
     void FormActivate();           // the first activation; later calls do nothing

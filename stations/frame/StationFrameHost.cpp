@@ -1,6 +1,7 @@
 // What the frame offers the pages and panels built on it, so that they need none of its
 // controls.
 #include "db/Query.h"
+#include "db/QueryModel.h"
 #include "stations/frame/LineTotals.h"
 #include "stations/frame/StationFrame.h"
 #include "stations/frame/VisitLines.h"
@@ -132,6 +133,34 @@ void StationFrame::backToListedVisit()
     setToolbarShown(true);
     m_lines->reloadLines();
     showPage(TabSheet1);
+}
+
+QString StationFrame::visitDate() const
+{
+    return MaskEdit2->text();
+}
+
+QString StationFrame::doctorName() const
+{
+    return ComboBox2->currentText();
+}
+
+void StationFrame::shapeScreeningGrid()
+{
+    // The stations that list the patient's screening rows show every measure of a row in the
+    // grid and its remark beside it, following the chosen row.
+    ScreeningGrid->setObjectName(QStringLiteral("DBGrid9"));
+    m_screeningModel->setColumns({{QStringLiteral("inv_date"), QStringLiteral("วันที่ตรวจ")},
+                                  {QStringLiteral("weight"), QStringLiteral("น้ำหนัก")},
+                                  {QStringLiteral("height"), QStringLiteral("ส่วนสูง")},
+                                  {QStringLiteral("sys"), QStringLiteral("SYS")},
+                                  {QStringLiteral("dia"), QStringLiteral("DIA")},
+                                  {QStringLiteral("pulse"), QStringLiteral("PULSE")},
+                                  {QStringLiteral("etc1"), QStringLiteral("etc1")},
+                                  {QStringLiteral("etc2"), QStringLiteral("etc2")},
+                                  {QStringLiteral("etc3"), QStringLiteral("etc3")}});
+    connect(QueryFilter, &db::Query::currentChanged, this,
+            [this] { setScreeningRemark(QueryFilter->text(QStringLiteral("remark"))); });
 }
 
 } // namespace stations

@@ -3,7 +3,6 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "db/Query.h"
-#include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "printouts/slips/cCertificate.h"
@@ -11,15 +10,12 @@
 #include "stations/lab/cfprn_lap1.h"
 #include "stations/lab/chistory_picture.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QStackedWidget>
-#include <QTableView>
 #include <QToolButton>
 
 namespace stations
@@ -40,23 +36,20 @@ QLineEdit *readOnlyEdit(const QString &name)
 }
 } // namespace
 
-StationSidePages::StationSidePages(StationFrame *frame) : QObject(frame), m_frame(frame)
+StationSidePages::StationSidePages(StationFrame *frame, const SidePageParts &parts)
+    : QObject(frame), m_frame(frame)
 {
     setObjectName(QStringLiteral("StationSidePages"));
-    const Station station = frame->traits().station;
-    if (station == Station::Serv)
-        return; // the combined form shows none of these commands
-    connect(frame->SpeedButton13, &QToolButton::clicked, this,
-            &StationSidePages::SpeedButton13Click);
-    if (station == Station::Paid) {
-        frame->SpeedButton13->setVisible(true); // the counter's only companion
+    const StationTraits &t = frame->traits();
+    if (t.stationPages)
+        connect(parts.certificate, &QToolButton::clicked, this,
+                &StationSidePages::SpeedButton13Click);
+    // At the counter the two buttons are its reports and refresh.
+    if (!t.labAndPicturePages)
         return;
-    }
-    connect(frame->SpeedButton14, &QToolButton::clicked, this,
-            &StationSidePages::SpeedButton14Click);
-    connect(frame->SpeedButton7, &QToolButton::clicked, this, &StationSidePages::SpeedButton7Click);
+    connect(parts.pictures, &QToolButton::clicked, this, &StationSidePages::SpeedButton14Click);
+    connect(parts.lab, &QToolButton::clicked, this, &StationSidePages::SpeedButton7Click);
     buildLabPage();
-    adaptScreeningGrid();
 }
 
 void StationSidePages::buildLabPage()
@@ -121,33 +114,12 @@ void StationSidePages::buildLabPage()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(4, 1); // the fields keep a readable width on a wide window
-    m_frame->PageControl1->addWidget(lap);
+    m_frame->addPage(lap);
 
     connect(Button10, &QPushButton::clicked, this, &StationSidePages::Button10Click);
     connect(Button12, &QPushButton::clicked, this, &StationSidePages::Button12Click);
     connect(Edit14, &QLineEdit::returnPressed, Edit13, qOverload<>(&QWidget::setFocus));
     connect(Edit13, &QLineEdit::returnPressed, Edit16, qOverload<>(&QWidget::setFocus));
-}
-
-void StationSidePages::adaptScreeningGrid()
-{
-    StationFrame &f = *m_frame;
-    f.ScreeningGrid->setObjectName(QStringLiteral("DBGrid9"));
-    for (auto *model : f.findChildren<db::QueryModel *>())
-        if (model->query() == f.QueryFilter)
-            model->setColumns({{QStringLiteral("inv_date"), QStringLiteral("วันที่ตรวจ"), {}, 0},
-                               {QStringLiteral("weight"), QStringLiteral("น้ำหนัก"), {}, 0},
-                               {QStringLiteral("height"), QStringLiteral("ส่วนสูง"), {}, 0},
-                               {QStringLiteral("sys"), QStringLiteral("SYS"), {}, 0},
-                               {QStringLiteral("dia"), QStringLiteral("DIA"), {}, 0},
-                               {QStringLiteral("pulse"), QStringLiteral("PULSE"), {}, 0},
-                               {QStringLiteral("etc1"), QStringLiteral("etc1"), {}, 0},
-                               {QStringLiteral("etc2"), QStringLiteral("etc2"), {}, 0},
-                               {QStringLiteral("etc3"), QStringLiteral("etc3"), {}, 0}});
-    // The note box follows the row chosen in the grid.
-    connect(f.QueryFilter, &db::Query::currentChanged, this, [this] {
-        m_frame->Memo8->setPlainText(m_frame->QueryFilter->text(QStringLiteral("remark")));
-    });
 }
 
 bool StationSidePages::refusedWhenEmpty() const
@@ -162,13 +134,13 @@ void StationSidePages::SpeedButton13Click()
 {
     ui::guard([&] {
         db::Query &visits = *m_frame->visitList();
-        const bool counter = m_frame->traits().station == Station::Paid;
-        if (!counter && refusedWhenEmpty())
+        const StationTraits &t = m_frame->traits();
+        if (t.emptyListRefused && refusedWhenEmpty())
             return;
         const int row = visits.row();
         my_cert_serv_no = visits.text(QStringLiteral("serv_no"));
         forms::show(new TCertificate);
-        if (counter && row >= 0)
+        if (t.certificateKeepsRow && row >= 0)
             visits.setRow(qMin(row, visits.recordCount() - 1));
     });
 }
@@ -189,14 +161,14 @@ void StationSidePages::SpeedButton7Click()
         if (refusedWhenEmpty())
             return;
         StationFrame &f = *m_frame;
-        f.PageControl1->setCurrentWidget(lap);
-        f.Panel2->hide();
-        MaskEdit4->setText(f.MaskEdit2->text());
-        Edit15->setText(f.ComboBox2->currentText());
-        Edit16->setText(f.Edit18->text());
-        Edit12->setText(f.Edit119->text());
-        Edit14->setText(f.Edit132->text());
-        Edit13->setText(f.Edit120->text());
+        f.openPage(lap);
+        const PatientBlock patient = f.patientBlock();
+        MaskEdit4->setText(f.visitDate());
+        Edit15->setText(f.doctorName());
+        Edit16->setText(f.visitNumber());
+        Edit12->setText(patient.code->text());
+        Edit14->setText(patient.card->text());
+        Edit13->setText(f.patientName());
         Memo4->setPlainText(f.visitList()->text(QStringLiteral("rem2")));
         const QStringList names = f.labTestCaptions();
         for (int i = 0; i < 15; ++i)
@@ -230,8 +202,7 @@ void StationSidePages::LoadLabResults(const QString &servNo)
 
 void StationSidePages::Button10Click()
 {
-    m_frame->PageControl1->setCurrentWidget(m_frame->TabSheet1);
-    m_frame->Panel2->show();
+    m_frame->backToVisitPage();
 }
 
 void StationSidePages::Button12Click()

@@ -1,8 +1,7 @@
 #pragma once
 // The companions of a visit that the examination station and the drug room open: the medical
 // certificate ("ใบรับรอง", also at the payment counter), the treatment pictures of the visit's
-// patient ("ภาพการรักษา"), the lab page with the visit's first lab row ("ผลแลบ"), and the
-// screening tab's grid of the patient's screening rows with the note of the current row.
+// patient ("ภาพการรักษา") and the lab page with the visit's first lab row ("ผลแลบ").
 
 #include <QObject>
 #include <array>
@@ -11,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace stations
@@ -18,11 +18,18 @@ namespace stations
 
 class StationFrame;
 
+// The toolbar buttons of the frame that are the side pages' own.
+struct SidePageParts {
+    QToolButton *certificate; // SpeedButton13 "ใบรับรอง" (where stationPages)
+    QToolButton *pictures; // SpeedButton14 "ภาพการรักษา" (where labAndPicturePages)
+    QToolButton *lab; // SpeedButton7 "ผลแลบ" (where labAndPicturePages)
+};
+
 class StationSidePages : public QObject
 {
     Q_OBJECT
 public:
-    explicit StationSidePages(StationFrame *frame);
+    StationSidePages(StationFrame *frame, const SidePageParts &parts);
 
     void LoadLabResults(const QString &servNo);
 
@@ -49,7 +56,6 @@ public:
 
 private:
     void buildLabPage();
-    void adaptScreeningGrid();
     bool refusedWhenEmpty() const;
 
     StationFrame *m_frame; // the station form the pages belong to

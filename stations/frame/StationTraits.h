@@ -30,6 +30,13 @@ enum class LabelButtonRule {
     Untouched,          // the page change leaves it as it is
 };
 
+// Where the appointment page shows the visit's number.
+enum class AppointmentNumber {
+    Absent,  // not at all
+    Box,     // in the read-only box Edit41
+    Caption, // in the caption Label38
+};
+
 struct StationTraits {
     Station station;
     QString windowCaption;
@@ -116,6 +123,19 @@ struct StationTraits {
         NameAndAddress, // the clinic's name before the address
     };
     LabelHeader labelHeader;
+    // The appointment page, the side pages and the receipt (AppointmentPage, StationSidePages,
+    // StationReceipt). The slip button SpeedButton8 follows counterButtons, the certificate
+    // follows stationPages, and the screening grid's columns follow screeningRows.
+    AppointmentNumber appointmentNumber;
+    // The appointment page has a view state: it opens with add, print and return enabled and
+    // stays open after a save. Without one it opens on the date box, has no return button and
+    // goes back to the visit page on a save.
+    bool appointmentViewState;
+    bool emptyListRefused;     // the appointment page and the certificate refuse an empty list
+    bool certificateKeepsRow;  // after the certificate the visit list is back on its row
+    bool labAndPicturePages;   // SpeedButton7 opens the lab page, SpeedButton14 the pictures
+    bool stationReceipt;       // SpeedButton9 prints the stations' receipt and pulses the drawer
+    bool receiptRefreshesRoll; // the receipt names the roll receipt's visit, date and heading
 };
 
 const StationTraits &stationTraits(Station station);
