@@ -183,8 +183,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-public:
-    // Controls named as in the window design; the counter renames some captions.
+protected:
+    // Controls named as in the window design; the forms built on the frame reach them, the
+    // pages and panels get theirs handed in (see the constructor).
     QWidget *Panel2 = nullptr;            // the toolbar
     QToolButton *SpeedButton26 = nullptr; // add (shown by the forms that add visits)
     QToolButton *SpeedButton27 = nullptr; // edit the header

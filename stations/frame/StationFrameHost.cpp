@@ -125,13 +125,9 @@ void StationFrame::setDiseaseGroup(const QString &group)
 
 void StationFrame::backToListedVisit()
 {
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_lines->Edit20, m_lines->DBGrid5, m_lines->RadioGroup4,
-                                          DBGrid2, SpeedButton8, SpeedButton10, SpeedButton11})
-        w->setEnabled(true);
-    Panel7->hide();
+    SpeedButton8->setEnabled(true);
     setToolbarShown(true);
-    m_lines->reloadLines();
+    m_lines->backToLines();
     showPage(TabSheet1);
 }
 

@@ -325,13 +325,13 @@ void StationFrame::buildSidePanel(QVBoxLayout *right)
     side->addWidget(ClinicPicture, 0, Qt::AlignTop);
     side->addLayout(state);
     side->addStretch();
-    stateChoice = new QButtonGroup(this);
+    stateChoice = named(new QButtonGroup(this), "stateChoice");
     RadioGroup10 = chrome::radioGroup(
         "RadioGroup10", QStringLiteral("  สถานะการรักษา  "),
         {QStringLiteral("คัดกรองแล้ว"), QStringLiteral("ตรวจ-รักษาแล้ว"), m_traits.settledStateCaption},
         stateChoice);
     state->addWidget(RadioGroup10);
-    businessChoice = new QButtonGroup(this);
+    businessChoice = named(new QButtonGroup(this), "businessChoice");
     RadioGroup1 =
         chrome::radioGroup("RadioGroup1", QStringLiteral("  สินค้า  "),
                            {QStringLiteral("ทั่วไป"), QStringLiteral("ที่ขาย")}, businessChoice);

@@ -418,16 +418,21 @@ void VisitLines::SaveVisitLine()
 
 void VisitLines::closePanel()
 {
-    Edit20->setEnabled(true);
-    DBGrid5->setEnabled(true);
-    RadioGroup4->setEnabled(true);
-    m_parts.entryPanel->hide();
-    setLineCommandsEnabled(true);
     m_parts.add->setEnabled(true);
     if (m_frame->traits().lineEntryEditsVisit)
         m_parts.commands->show();
     else
         m_frame->setToolbarShown(true);
+    backToLines();
+}
+
+void VisitLines::backToLines()
+{
+    Edit20->setEnabled(true);
+    DBGrid5->setEnabled(true);
+    RadioGroup4->setEnabled(true);
+    m_parts.entryPanel->hide();
+    setLineCommandsEnabled(true);
     reloadLines();
 }
 

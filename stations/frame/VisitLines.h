@@ -53,6 +53,9 @@ public:
     void SumLineTotals();
     // Re-reads the listed visit's lines, the last one current, and shows their totals.
     void reloadLines();
+    // The entry closed and its search boxes and the line commands usable again, the lines
+    // re-read.
+    void backToLines();
 
 public slots:
     void SpeedButton3Click();  // add

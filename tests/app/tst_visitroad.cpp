@@ -15,6 +15,7 @@
 #include "stations/frame/VisitLines.h"
 #include "stations/screening/cFilter.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/fixtures/StationsReading.h"
@@ -89,14 +90,14 @@ private slots:
             rent.Button33Click();
             QCOMPARE(listedVisits(rent), QStringList{servNo});
             stations::VisitLines *lines = rent.visitLines();
-            rent.SpeedButton3->click();
+            testing::component<QToolButton>(rent, QStringLiteral("SpeedButton3"))->click();
             QTest::keyClicks(lines->Edit20, "P1");
             QTest::keyClick(lines->Edit20, Qt::Key_Return);
             lines->Edit22->setText("10");
             lines->Button17->click();
             QCOMPARE(f.scalar("select qty from service1 where serv_no = :n", {{"n", servNo}}),
                      QVariant(10.0));
-            rent.Button34->click();
+            testing::component<QPushButton>(rent, QStringLiteral("Button34"))->click();
         }
         QCOMPARE(f.scalar("select process from service where serv_no = :n", {{"n", servNo}}),
                  QVariant(1));
@@ -108,12 +109,19 @@ private slots:
             drug.show();
             drug.Button33Click();
             QCOMPARE(listedVisits(drug), QStringList{servNo});
-            drug.PageControl2->setCurrentWidget(drug.TabSheet5);
+            testing::component<QTabWidget>(drug, QStringLiteral("PageControl2"))
+                ->setCurrentWidget(testing::component<QWidget>(drug, QStringLiteral("TabSheet5")));
             stations::LabelPanel &panel = *drug.labelPanel();
-            QVERIFY(drug.Button7->isEnabled());
-            drug.Button7->click();
-            const QRect cell = drug.DBGrid2->visualRect(drug.DBGrid2->model()->index(0, 0));
-            QTest::mouseClick(drug.DBGrid2->viewport(), Qt::LeftButton, {}, cell.center());
+            QVERIFY(testing::component<QPushButton>(drug, QStringLiteral("Button7"))->isEnabled());
+            testing::component<QPushButton>(drug, QStringLiteral("Button7"))->click();
+            const QRect cell =
+                testing::component<QTableView>(drug, QStringLiteral("DBGrid2"))
+                    ->visualRect(testing::component<QTableView>(drug, QStringLiteral("DBGrid2"))
+                                     ->model()
+                                     ->index(0, 0));
+            QTest::mouseClick(
+                testing::component<QTableView>(drug, QStringLiteral("DBGrid2"))->viewport(),
+                Qt::LeftButton, {}, cell.center());
             QTest::mouseClick(panel.ticks[1], Qt::LeftButton);
             QTest::mouseClick(panel.ticks[2], Qt::LeftButton);
             QTest::mouseClick(panel.Button23, Qt::LeftButton);
@@ -124,7 +132,7 @@ private slots:
             QCOMPARE(labels.textOf("expiry"), "Exp 01/01/2570");
             QCOMPARE(labels.textOf("usage"), "ครั้งละ 1 เม็ด");
             QCOMPARE(labels.textOf("patient"), "กมล ใจดี");
-            drug.Button34->click();
+            testing::component<QPushButton>(drug, QStringLiteral("Button34"))->click();
         }
         QCOMPARE(f.scalar("select process from service where serv_no = :n", {{"n", servNo}}),
                  QVariant(2));

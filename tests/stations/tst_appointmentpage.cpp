@@ -155,8 +155,10 @@ private slots:
         QFETCH(QString, date);
         TRecieve_Rent form;
         AppointmentPage &page = openPage(form, "ABCD1000002");
-        QCOMPARE(form.PageControl1->currentWidget(), page.appointment);
-        QVERIFY(!form.Panel2->isVisible());
+        QCOMPARE(testing::component<QStackedWidget>(form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 page.appointment);
+        QVERIFY(!testing::component<QWidget>(form, QStringLiteral("Panel2"))->isVisible());
         QCOMPARE(page.Edit8->text(), QString("นางสาวสอง ทดสอบ"));
         QCOMPARE(page.MaskEdit3->text(), QString("01/01/2569"));
         QVERIFY(page.MaskEdit3->isReadOnly());
@@ -172,7 +174,9 @@ private slots:
         QCOMPARE(storedAppointment("ABCD1000001"), other);
         // The page stays open on the same visit, showing what was saved, ready to print.
         QCOMPARE(form.visitList()->text("serv_no"), QString("ABCD1000002"));
-        QCOMPARE(form.PageControl1->currentWidget(), page.appointment);
+        QCOMPARE(testing::component<QStackedWidget>(form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 page.appointment);
         QCOMPARE(page.MaskEdit3->text(), date);
         QVERIFY(page.MaskEdit3->isReadOnly());
         QVERIFY(page.Button31->isEnabled());
@@ -216,13 +220,17 @@ private slots:
         AppointmentPage &page = openPage(form, "ABCD1000001");
         type(page, "09/09/2569", "10:00", "ใหม่", "ใหม่");
         page.Button9->click();
-        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
-        QVERIFY(form.Panel2->isVisible());
+        QCOMPARE(testing::component<QStackedWidget>(form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 testing::component<QWidget>(form, QStringLiteral("TabSheet1")));
+        QVERIFY(testing::component<QWidget>(form, QStringLiteral("Panel2"))->isVisible());
         QCOMPARE(storedAppointment("ABCD1000001"), QString("01/01/2569|08:00|เดิม|เดิม"));
         child<QToolButton>(form, "SpeedButton4")->click();
         QCOMPARE(page.MaskEdit3->text(), QString("01/01/2569"));
         page.Button35->click();
-        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+        QCOMPARE(testing::component<QStackedWidget>(form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 testing::component<QWidget>(form, QStringLiteral("TabSheet1")));
     }
 
     void emptyListShowsTheMessage()
@@ -232,7 +240,9 @@ private slots:
         form.show();
         child<QToolButton>(form, "SpeedButton4")->click();
         QCOMPARE(m_ui->lastText(), QString("ไม่มีข้อมูล..."));
-        QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+        QCOMPARE(testing::component<QStackedWidget>(form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 testing::component<QWidget>(form, QStringLiteral("TabSheet1")));
     }
 
     void slipChosenBySetting_data()
@@ -282,8 +292,10 @@ private slots:
         type(page, "", "", "", "");
         page.Button2->click();
         QCOMPARE(storedAppointment("ABCD1000003"), QString("|||"));
-        QCOMPARE(counter.PageControl1->currentWidget(), counter.TabSheet1);
-        QVERIFY(counter.Panel2->isVisible());
+        QCOMPARE(testing::component<QStackedWidget>(counter, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 testing::component<QWidget>(counter, QStringLiteral("TabSheet1")));
+        QVERIFY(testing::component<QWidget>(counter, QStringLiteral("Panel2"))->isVisible());
         QCOMPARE(counter.visitList()->text("serv_no"), QString("ABCD1000003"));
     }
 };

@@ -74,8 +74,10 @@ void enterNewVisit(TRecieve_Serv &w, const Typed &t = Typed())
 {
     click(w, "SpeedButton26");
     auto *picker = w.findChild<stations::PatientPicker *>();
-    QCOMPARE(w.PageControl1->currentWidget(), picker->find_rent_cust);
-    QVERIFY(w.Panel2->isVisible()); // the toolbar stays
+    QCOMPARE(testing::component<QStackedWidget>(w, QStringLiteral("PageControl1"))->currentWidget(),
+             picker->find_rent_cust);
+    QVERIFY(
+        testing::component<QWidget>(w, QStringLiteral("Panel2"))->isVisible()); // the toolbar stays
     picker->Edit6->setText(patientName);
     picker->Edit6Lookup();
     picker->Button5->click();

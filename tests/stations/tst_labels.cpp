@@ -11,6 +11,7 @@
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/desks/cpaid_drug.h"
 #include "stations/frame/LabelPanel.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/fixtures/StationsReading.h"
@@ -50,7 +51,8 @@ class TestLabels : public QObject
         form.resize(1200, 900);
         form.show();
         if (form.traits().station != stations::Station::Paid)
-            form.PageControl2->setCurrentWidget(form.TabSheet5);
+            testing::component<QTabWidget>(form, QStringLiteral("PageControl2"))
+                ->setCurrentWidget(testing::component<QWidget>(form, QStringLiteral("TabSheet5")));
         form.visitList()->locate("serv_no", visit);
         form.labelPanel()->Button7Click();
         return *form.labelPanel();
@@ -71,7 +73,7 @@ class TestLabels : public QObject
 
     void chooseLine(StationFrame &form, int row)
     {
-        QTableView *grid = form.DBGrid2;
+        QTableView *grid = testing::component<QTableView>(form, QStringLiteral("DBGrid2"));
         const QModelIndex index = grid->model()->index(row, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     }
@@ -145,7 +147,7 @@ private slots:
         QCOMPARE(panel.codes[12]->objectName(), "Edit347");
 
         const report::Document d = print(panel);
-        QVERIFY(!form.Panel4->isVisible());
+        QVERIFY(!testing::component<QWidget>(form, QStringLiteral("Panel4"))->isVisible());
         QCOMPARE(labelsByPosition(d, "drug").keys(), (QList<int>{1, 2, 3}));
         QCOMPARE(labelsByPosition(d, "drug").value(3), "ยาแก้แพ้");
         QCOMPARE(labelsByPosition(d, "expiry").value(1), "Exp 01/01/2570");
@@ -222,9 +224,10 @@ private slots:
         std::unique_ptr<StationFrame> form = stationListingTheVisit(station);
         const int before = m_capture->count();
         open(*form);
-        QVERIFY(form->Panel4->isVisible());
-        QTest::mouseClick(form->Button30, Qt::LeftButton);
-        QVERIFY(!form->Panel4->isVisible());
+        QVERIFY(testing::component<QWidget>(*form, QStringLiteral("Panel4"))->isVisible());
+        QTest::mouseClick(testing::component<QPushButton>(*form, QStringLiteral("Button30")),
+                          Qt::LeftButton);
+        QVERIFY(!testing::component<QWidget>(*form, QStringLiteral("Panel4"))->isVisible());
         QCOMPARE(m_capture->count(), before);
     }
 

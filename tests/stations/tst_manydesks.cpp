@@ -10,6 +10,7 @@
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/frame/StockTest.h"
 #include "stations/frame/VisitLines.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/ScreeningDesk.h"
 #include "tests/stations/StationData.h"
@@ -213,9 +214,10 @@ void ManyDesksTest::lineDesk()
     TRecieve_Rent w;
     w.resize(1100, 760);
     w.show();
-    w.PageControl2->setCurrentWidget(w.TabSheet5);
+    testing::component<QTabWidget>(w, QStringLiteral("PageControl2"))
+        ->setCurrentWidget(testing::component<QWidget>(w, QStringLiteral("TabSheet5")));
     stations::VisitLines *lines = w.visitLines();
-    QCOMPARE(w.Edit18->text(), lotVisit);
+    QCOMPARE(testing::component<QLineEdit>(w, QStringLiteral("Edit18"))->text(), lotVisit);
     for (int taken = 0; taken <= 7; ++taken) {
         w.findChild<QAbstractButton *>("SpeedButton3")->click();
         lines->Edit20->clear();

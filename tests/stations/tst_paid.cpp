@@ -9,6 +9,7 @@
 #include "stations/desks/cPaid.h"
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/desks/cpaid_drug.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
@@ -48,7 +49,7 @@ class TestPaid : public QObject
     void select(const QString &servNo)
     {
         QVERIFY(m_form->visitList()->locate("serv_no", servNo));
-        QCOMPARE(m_form->Edit18->text(), servNo);
+        QCOMPARE(testing::component<QLineEdit>(*m_form, QStringLiteral("Edit18"))->text(), servNo);
     }
 
     void pay(const QString &received)
@@ -103,7 +104,8 @@ private slots:
         QCOMPARE(listedVisits(*m_form), (QStringList{second, first}));
         select(first);
         QCOMPARE(m_form->Label21->text(), "120.00");
-        QCOMPARE(m_form->Label21->text(), m_form->Label28->text());
+        QCOMPARE(m_form->Label21->text(),
+                 testing::component<QLabel>(*m_form, QStringLiteral("Label28"))->text());
     }
 
     void change_data()
@@ -163,7 +165,7 @@ private slots:
         pay("200");
         // The change's Enter leaves the cashier on the save button; Enter there saves.
         QTest::keyClick(m_form->Button32, Qt::Key_Return);
-        QVERIFY(!m_form->Panel15->isVisible());
+        QVERIFY(!testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
         QCOMPARE(m_data->visitColumn(first, "process").toInt(), 2);
         QCOMPARE(my_receipt_serv_no, first);
         QCOMPARE(pulses(2), 2); // the change, then the save
@@ -180,14 +182,15 @@ private slots:
     {
         select(first);
         QTest::mouseClick(m_form->Button12, Qt::LeftButton);
-        QVERIFY(m_form->Panel15->isVisible());
+        QVERIFY(testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
         QVERIFY(!m_form->Edit34->isVisible());
         QVERIFY(!m_form->Label37->isVisible());
         QTest::mouseClick(m_form->Button32, Qt::LeftButton);
         QCOMPARE(m_data->visitColumn(first, "process").toInt(), 3);
         QCOMPARE(pulses(1), 1);
         QCOMPARE(m_capture->count(), 0);
-        QCOMPARE(m_form->Edit18->text(), second); // the list's first visit is selected
+        QCOMPARE(testing::component<QLineEdit>(*m_form, QStringLiteral("Edit18"))->text(),
+                 second); // the list's first visit is selected
         TRecieve_Rent rent;
         Tpaid_drug drug;
         for (stations::StationFrame *station :
@@ -210,7 +213,7 @@ private slots:
         select(second);
         QTest::mouseClick(m_form->Button10, Qt::LeftButton);
         QTest::mouseClick(m_form->Button1, Qt::LeftButton); // back, nothing written
-        QVERIFY(!m_form->Panel15->isVisible());
+        QVERIFY(!testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
         QCOMPARE(m_capture->count(), 0);
         QCOMPARE(m_data->visitColumn(second, "process").toInt(), 2);
     }
@@ -218,15 +221,17 @@ private slots:
     void reprintsChangeNoState()
     {
         select(first);
-        QTest::mouseClick(m_form->SpeedButton9, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton9")),
+                          Qt::LeftButton);
         QCOMPARE(m_capture->count(), 1);
         QCOMPARE(m_capture->last().title, "QrOut2"); // PAPER1 1
         QCOMPARE(my_receipt_serv_no, first);
-        QCOMPARE(m_form->Edit18->text(), first);
+        QCOMPARE(testing::component<QLineEdit>(*m_form, QStringLiteral("Edit18"))->text(), first);
         QCOMPARE(pulses(1), 1);
 
         // The emergency print of the search page: every state-2 visit, of all series.
-        QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton1")),
+                          Qt::LeftButton);
         QCOMPARE(m_form->QuerySearch->recordCount(), 3);
         QCOMPARE(m_form->QuerySearch->text("serv_no"), second); // by name: นางสาวสอง first
         m_form->searchOrder->button(1)->click();
@@ -246,8 +251,9 @@ private slots:
         m_form->SpeedButton14Click();
         QTest::mouseClick(m_form->Button10, Qt::LeftButton);
         QTest::mouseClick(m_form->Button12, Qt::LeftButton);
-        QVERIFY(!m_form->Panel15->isVisible());
-        QTest::mouseClick(m_form->SpeedButton9, Qt::LeftButton);
+        QVERIFY(!testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton9")),
+                          Qt::LeftButton);
         QCOMPARE(m_ui->texts(), QStringList{"ไม่มีข้อมูล..."});
         QCOMPARE(pulses(0), 0);
     }
@@ -262,7 +268,8 @@ private slots:
         QTest::mouseClick(m_form->Button32, Qt::LeftButton);
         QCOMPARE(m_ui->count(ui::PromptKind::Error), 2);
         QCOMPARE(m_capture->count(), 1);
-        QTest::mouseClick(m_form->SpeedButton9, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton9")),
+                          Qt::LeftButton);
         QCOMPARE(m_capture->count(), 2);
     }
 
@@ -277,7 +284,7 @@ private slots:
         QTest::mouseClick(m_form->Button32, Qt::LeftButton);
         QCOMPARE(m_ui->texts(ui::PromptKind::Error), QStringList{"'x' ไม่ใช่ตัวเลขจำนวนเต็ม"});
         QCOMPARE(m_data->visitColumn(first, "process").toInt(), 3);
-        QVERIFY(m_form->Panel15->isVisible());
+        QVERIFY(testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
         QCOMPARE(pulses(0), 0);
         QCOMPARE(m_capture->count(), 0);
     }
@@ -293,7 +300,7 @@ private slots:
         QTest::mouseClick(m_form->Button32, Qt::LeftButton);
         QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
         QVERIFY(m_ui->lastText().contains("database is locked"));
-        QVERIFY(m_form->Panel15->isVisible());
+        QVERIFY(testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
         QCOMPARE(pulses(0), 0);
         QCOMPARE(m_capture->count(), 0);
         QCOMPARE(my_receipt_serv_no, QString());
@@ -334,7 +341,8 @@ private slots:
             QTest::keyClick(prompt->Edit1, Qt::Key_Return);
         });
         m_ui->answerYes();
-        QTest::mouseClick(m_form->SpeedButton11, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton11")),
+                          Qt::LeftButton);
         QCOMPARE(shown, prompted);
         const int lines =
             m_data->scalar("select count(*) from service1 where serv_no = :n", {{"n", first}})
@@ -346,7 +354,8 @@ private slots:
     void paymentQueueReport()
     {
         select(first);
-        QTest::mouseClick(m_form->SpeedButton7, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton7")),
+                          Qt::LeftButton);
         QCOMPARE(m_capture->count(), 1);
         const report::Document &d = m_capture->last();
         QCOMPARE(d.textOf("title"), "รายงานลำดับคิวการชำระเงิน");
@@ -358,7 +367,8 @@ private slots:
         QCOMPARE(d.textOf("legend"), "สถานะ  1 ตรวจรักษาแล้ว  2.ชำระเงินแล้ว");
         QCOMPARE(d.textOf("curServ"), first);
         QCOMPARE(d.textOf("curCust"), "นายทดสอบ ระบบ");
-        QCOMPARE(m_form->Edit18->text(), first); // the row is selected again
+        QCOMPARE(testing::component<QLineEdit>(*m_form, QStringLiteral("Edit18"))->text(),
+                 first); // the row is selected again
     }
 };
 

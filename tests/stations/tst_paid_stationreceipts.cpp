@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/desks/cpaid_drug.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/PortPair.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
@@ -78,7 +79,8 @@ private slots:
         TRecieve_Rent form;
         form.show();
         QVERIFY(form.visitList()->locate("serv_no", "ABCD1000002"));
-        QTest::mouseClick(form.SpeedButton9, Qt::LeftButton);
+        QTest::mouseClick(testing::component<QToolButton>(form, QStringLiteral("SpeedButton9")),
+                          Qt::LeftButton);
         QCOMPARE(int(pty.received(pulses).count('\x30')), pulses);
         QCOMPARE(ui.count(ui::PromptKind::Error), errors);
         QCOMPARE(capture.count(), report.isEmpty() ? 0 : 1);
@@ -99,8 +101,10 @@ private slots:
         ReportCapture capture(ui);
         Tpaid_drug form;
         form.show();
-        form.SpeedButton9->setEnabled(true); // the drug room disables it while it lists visits
-        QTest::mouseClick(form.SpeedButton9, Qt::LeftButton);
+        testing::component<QToolButton>(form, QStringLiteral("SpeedButton9"))
+            ->setEnabled(true); // the drug room disables it while it lists visits
+        QTest::mouseClick(testing::component<QToolButton>(form, QStringLiteral("SpeedButton9")),
+                          Qt::LeftButton);
         QCOMPARE(ui.texts(), QStringList{"ไม่มีข้อมูล..."});
         QCOMPARE(capture.count(), 0);
     }

@@ -11,6 +11,7 @@
 #include "stations/pickers/cPickDoctor.h"
 #include "stations/pickers/cPickPatient.h"
 #include "stations/pickers/cPickVisit.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 
@@ -151,9 +152,11 @@ void PickersTest::patientPick()
     auto w = openRent(combined);
     editVisit(*w);
     auto *p = picker<stations::PatientPicker>(*w);
-    w->SpeedButton6->click();
-    QCOMPARE(w->PageControl1->currentWidget(), p->find_rent_cust);
-    QVERIFY(!w->Panel2->isVisible());
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton6"))->click();
+    QCOMPARE(
+        testing::component<QStackedWidget>(*w, QStringLiteral("PageControl1"))->currentWidget(),
+        p->find_rent_cust);
+    QVERIFY(!testing::component<QWidget>(*w, QStringLiteral("Panel2"))->isVisible());
     QCOMPARE(p->Edit6->text(), QString("นางสาวสอง ทดสอบ"));
     if (mode != 1)
         p->modeChoice->button(mode)->click();
@@ -168,11 +171,14 @@ void PickersTest::patientPick()
     if (mode == 2 && !box.isEmpty() && !combined)
         enter(p->DBGrid7); // takes the match into the patient list
     p->Button5->click();
-    QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
-    QVERIFY(w->Panel2->isVisible());
-    QCOMPARE(w->Edit119->text(), custNo);
-    QCOMPARE(w->Edit128->text(), allergy);
-    QCOMPARE(w->Edit3->text().isEmpty(), custNo == "C0002"); // C0002 has no birth date
+    QCOMPARE(
+        testing::component<QStackedWidget>(*w, QStringLiteral("PageControl1"))->currentWidget(),
+        testing::component<QWidget>(*w, QStringLiteral("TabSheet1")));
+    QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel2"))->isVisible());
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit119"))->text(), custNo);
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit128"))->text(), allergy);
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit3"))->text().isEmpty(),
+             custNo == "C0002"); // C0002 has no birth date
     QCOMPARE(ui.prompts().size(), 0);
 }
 
@@ -184,8 +190,8 @@ void PickersTest::doctorPanel()
     auto w = openRent();
     editVisit(*w);
     auto *p = picker<stations::DoctorPicker>(*w);
-    w->Button1->click();
-    QVERIFY(w->Panel15->isVisible());
+    testing::component<QPushButton>(*w, QStringLiteral("Button1"))->click();
+    QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel15"))->isVisible());
     QCOMPARE(column(p->QueryDoctors, "mak_name"), (QStringList{"นพ.สมชาย ใจดี", "พญ.สมศรี รักษา"}));
     p->modeChoice->button(0)->click();
     QCOMPARE(column(p->QueryDoctors, "mak_no"), (QStringList{"D01", "D02"}));
@@ -193,8 +199,9 @@ void PickersTest::doctorPanel()
     enter(p->Edit34);
     QCOMPARE(p->Edit34->text(), QString("D02"));
     p->Button32->click();
-    QVERIFY(!w->Panel15->isVisible());
-    QCOMPARE(w->ComboBox2->currentText(), QString("พญ.สมศรี รักษา"));
+    QVERIFY(!testing::component<QWidget>(*w, QStringLiteral("Panel15"))->isVisible());
+    QCOMPARE(testing::component<QComboBox>(*w, QStringLiteral("ComboBox2"))->currentText(),
+             QString("พญ.สมศรี รักษา"));
 }
 
 void PickersTest::diseasePage()
@@ -208,8 +215,10 @@ void PickersTest::diseasePage()
     auto *p = picker<stations::DiseasePicker>(*w);
     QCOMPARE(p->Button24, p->useButton);
 
-    w->Button25->click();
-    QCOMPARE(w->PageControl1->currentWidget(), p->Tab_Sickness);
+    testing::component<QPushButton>(*w, QStringLiteral("Button25"))->click();
+    QCOMPARE(
+        testing::component<QStackedWidget>(*w, QStringLiteral("PageControl1"))->currentWidget(),
+        p->Tab_Sickness);
     typeText(p->Edit31, "ไม่มี");
     enter(p->Edit31);
     QCOMPARE(ui.lastText(), QString("ไม่พบข้อมูล"));
@@ -217,31 +226,31 @@ void PickersTest::diseasePage()
     typeText(p->Edit31, "ปวด");
     enter(p->Edit31);
     QCOMPARE(p->Edit31->text(), QString("ปวดหัว"));
-    QCOMPARE(w->Edit32->text(), QString("02"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit32"))->text(), QString("02"));
     p->Button24->click();
-    QCOMPARE(w->Edit30->text(), QString("ปวดหัว"));
-    QCOMPARE(w->Edit32->text(), QString("02"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->text(), QString("ปวดหัว"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit32"))->text(), QString("02"));
 
     // Back puts the last pair taken, not what the boxes hold meanwhile.
-    w->Edit30->setText("อื่น");
-    w->Button25->click();
+    testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->setText("อื่น");
+    testing::component<QPushButton>(*w, QStringLiteral("Button25"))->click();
     p->Button26->click();
-    QCOMPARE(w->Edit30->text(), QString("ปวดหัว"));
-    QCOMPARE(w->Edit32->text(), QString("02"));
-    QVERIFY(w->Panel2->isVisible());
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->text(), QString("ปวดหัว"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit32"))->text(), QString("02"));
+    QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel2"))->isVisible());
 
     // A saved visit's disease is the pair that back puts.
-    w->Edit30->setText("ไข้หวัด");
-    w->Edit32->setText("01");
-    w->Button29->click();
+    testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->setText("ไข้หวัด");
+    testing::component<QLineEdit>(*w, QStringLiteral("Edit32"))->setText("01");
+    testing::component<QPushButton>(*w, QStringLiteral("Button29"))->click();
     QCOMPARE(w->mode(), QString("normal"));
     QCOMPARE(f.visitColumn("ABCD1000001", "sickness").toString(), QString("ไข้หวัด"));
     editVisit(*w);
-    w->Edit30->clear();
-    w->Button25->click();
+    testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->clear();
+    testing::component<QPushButton>(*w, QStringLiteral("Button25"))->click();
     p->Button26->click();
-    QCOMPARE(w->Edit30->text(), QString("ไข้หวัด"));
-    QCOMPARE(w->Edit32->text(), QString("01"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit30"))->text(), QString("ไข้หวัด"));
+    QCOMPARE(testing::component<QLineEdit>(*w, QStringLiteral("Edit32"))->text(), QString("01"));
 }
 
 // The queue holds today's waiting visits; the search lists the queue's range in every state,
@@ -259,17 +268,21 @@ void PickersTest::visitSearch()
     auto *p = picker<stations::VisitSearch>(*w);
     p->modeChoice->button(1)->setChecked(true); // by visit number, for a stable order
 
-    w->SpeedButton1->click();
-    QCOMPARE(w->PageControl1->currentWidget(), p->TabSheet3);
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton1"))->click();
+    QCOMPARE(
+        testing::component<QStackedWidget>(*w, QStringLiteral("PageControl1"))->currentWidget(),
+        p->TabSheet3);
     QCOMPARE(column(p->QuerySearch, "serv_no"),
              (QStringList{"ABCD1000001", "ABCD1000002", "ABCD1000003"}));
 
     QTest::keyClicks(p->Edit4, "ABCD1000002");
     p->Button8->click();
     QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002"));
-    QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
+    QCOMPARE(
+        testing::component<QStackedWidget>(*w, QStringLiteral("PageControl1"))->currentWidget(),
+        testing::component<QWidget>(*w, QStringLiteral("TabSheet1")));
 
-    w->SpeedButton1->click();
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton1"))->click();
     QTest::keyClicks(p->Edit4, "ABCD1000003"); // finished here: not in the queue
     p->Button8->click();
     QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002"));
@@ -277,13 +290,13 @@ void PickersTest::visitSearch()
     QComboBox *rooms = w->findChild<QComboBox *>("ComboBox1");
     rooms->setCurrentIndex(rooms->findText("R01"));
     w->findChild<QPushButton *>("Button33")->click();
-    w->SpeedButton1->click();
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton1"))->click();
     QCOMPARE(column(p->QuerySearch, "serv_no"), (QStringList{"ABCD1000001", "ABCD1000003"}));
     // A room chosen without loading the queue again does not change the search: it keeps
     // to the room of the queue on the screen.
     p->Button8->click();
     rooms->setCurrentIndex(rooms->findText("R02"));
-    w->SpeedButton1->click();
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton1"))->click();
     QCOMPARE(column(p->QuerySearch, "serv_no"), (QStringList{"ABCD1000001", "ABCD1000003"}));
 
     p->DateTimePicker3->setDate(QDate::currentDate().addDays(-5));
@@ -305,14 +318,17 @@ void PickersTest::counterNumberLookup()
     auto *p = picker<stations::BillLookup>(w);
     QVERIFY(!w.findChild<stations::VisitSearch *>());
     w.visitList()->first();
-    w.SpeedButton5->click();
-    QCOMPARE(w.PageControl1->currentWidget(), p->find_bill);
+    testing::component<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
+    QCOMPARE(testing::component<QStackedWidget>(w, QStringLiteral("PageControl1"))->currentWidget(),
+             p->find_bill);
     QCOMPARE(p->Edit2->text(), QString("ABCD1"));
     QTest::keyClicks(p->Edit2, "000002");
     QCOMPARE(w.visitList()->text("serv_no"), QString("ABCD1000002"));
-    QCOMPARE(w.Edit18->text(), QString("ABCD1000002"));
+    QCOMPARE(testing::component<QLineEdit>(w, QStringLiteral("Edit18"))->text(),
+             QString("ABCD1000002"));
     enter(p->Edit2);
-    QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet1);
+    QCOMPARE(testing::component<QStackedWidget>(w, QStringLiteral("PageControl1"))->currentWidget(),
+             testing::component<QWidget>(w, QStringLiteral("TabSheet1")));
     QCOMPARE(ui.prompts().size(), 0);
 }
 

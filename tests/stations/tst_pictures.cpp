@@ -13,6 +13,7 @@
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/frame/StationSidePages.h"
 #include "stations/lab/chistory_picture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
@@ -162,8 +163,8 @@ private slots:
         TRecieve_Rent rent;
         rent.show();
         QCOMPARE(my_picture_cust_no, QString("C0002"));
-        rent.SpeedButton14->click();
-        rent.SpeedButton14->click();
+        testing::component<QToolButton>(rent, QStringLiteral("SpeedButton14"))->click();
+        testing::component<QToolButton>(rent, QStringLiteral("SpeedButton14"))->click();
         const QList<Thistory_picture *> windows = topLevels<Thistory_picture>();
         QCOMPARE(windows.size(), 2);
         Thistory_picture &form = *windows.first();
@@ -232,9 +233,11 @@ private slots:
         rent.resize(1366, 768);
         rent.show();
         auto *pages = rent.findChild<StationSidePages *>();
-        rent.SpeedButton7->click();
-        QCOMPARE(rent.PageControl1->currentWidget(), pages->lap);
-        QVERIFY(!rent.Panel2->isVisible());
+        testing::component<QToolButton>(rent, QStringLiteral("SpeedButton7"))->click();
+        QCOMPARE(testing::component<QStackedWidget>(rent, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 pages->lap);
+        QVERIFY(!testing::component<QWidget>(rent, QStringLiteral("Panel2"))->isVisible());
         QCOMPARE(pages->Edit16->text(), QString("ABCD1000001"));
         QCOMPARE(pages->Memo4->toPlainText(), QString("ให้ยาลดไข้"));
         QCOMPARE(pages->testNames[0]->text(), QString("CBC"));
@@ -250,7 +253,9 @@ private slots:
         QCOMPARE(my_lab_serv_no, QString("ABCD1000001"));
         QCOMPARE(m_capture->count(), 1); // the lab sheet's preview
         pages->Button10->click();
-        QCOMPARE(rent.PageControl1->currentWidget(), rent.TabSheet1);
+        QCOMPARE(testing::component<QStackedWidget>(rent, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 testing::component<QWidget>(rent, QStringLiteral("TabSheet1")));
 
         // An examiner code that is no doctor, and a visit without lab rows.
         m_data->exec("update lap set lap_maker = 'X9'");
@@ -265,7 +270,10 @@ private slots:
     {
         TRecieve_Rent rent;
         rent.show();
-        for (QToolButton *b : {rent.SpeedButton13, rent.SpeedButton14, rent.SpeedButton7}) {
+        for (QToolButton *b :
+             {testing::component<QToolButton>(rent, QStringLiteral("SpeedButton13")),
+              testing::component<QToolButton>(rent, QStringLiteral("SpeedButton14")),
+              testing::component<QToolButton>(rent, QStringLiteral("SpeedButton7"))}) {
             m_ui->clear();
             b->click();
             QCOMPARE(m_ui->lastText(), QString("ไม่มีข้อมูล..."));
@@ -280,9 +288,10 @@ private slots:
         m_data->addVisit("ABCD1000002", 0, "R01", 2, "C0002");
         TPaid counter;
         counter.show();
-        QVERIFY(counter.SpeedButton13->isVisibleTo(&counter));
+        QVERIFY(testing::component<QToolButton>(counter, QStringLiteral("SpeedButton13"))
+                    ->isVisibleTo(&counter));
         counter.visitList()->locate("serv_no", "ABCD1000002");
-        counter.SpeedButton13->click();
+        testing::component<QToolButton>(counter, QStringLiteral("SpeedButton13"))->click();
         QCOMPARE(my_cert_serv_no, QString("ABCD1000002"));
         QCOMPARE(counter.visitList()->text("serv_no"), QString("ABCD1000002"));
         const QList<TCertificate *> windows = topLevels<TCertificate>();
@@ -301,9 +310,11 @@ private slots:
         auto *grid = rent.findChild<QTableView *>("DBGrid9");
         QVERIFY(grid);
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString("วันที่ตรวจ"));
-        QCOMPARE(rent.Memo8->toPlainText(), QString("ล่าสุด"));
-        rent.QueryFilter->first();
-        QCOMPARE(rent.Memo8->toPlainText(), QString("แรก"));
+        QCOMPARE(testing::component<QPlainTextEdit>(rent, QStringLiteral("Memo8"))->toPlainText(),
+                 QString("ล่าสุด"));
+        testing::component<db::Query>(rent, QStringLiteral("QueryFilter"))->first();
+        QCOMPARE(testing::component<QPlainTextEdit>(rent, QStringLiteral("Memo8"))->toPlainText(),
+                 QString("แรก"));
     }
 };
 

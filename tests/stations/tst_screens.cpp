@@ -11,6 +11,7 @@
 #include "stations/StationsForms.h"
 #include "stations/frame/StationFrame.h"
 #include "stations/frame/VisitLinesStore.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 #include "tests/stations/VisitLinesData.h"
@@ -88,8 +89,9 @@ void ScreensTest::lineEntryPanel()
     main.show();
     auto *w = qobject_cast<StationFrame *>(forms::open("TRecieve_Rent"));
     QVERIFY(w);
-    w->PageControl2->setCurrentWidget(w->TabSheet5);
-    w->SpeedButton3->click();
+    testing::component<QTabWidget>(*w, QStringLiteral("PageControl2"))
+        ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
+    testing::component<QToolButton>(*w, QStringLiteral("SpeedButton3"))->click();
     QCoreApplication::processEvents();
     save(main, "examination line panel");
     QTableView *list = w->findChild<QTableView *>("DBGrid5");
@@ -134,14 +136,16 @@ void ScreensTest::station()
     QVERIFY(area->viewport()->rect().contains(sub->geometry()));
     QVERIFY2(sub->width() >= area->viewport()->width() - 10,
              qPrintable(QString::number(sub->width())));
-    w->PageControl2->setCurrentWidget(w->TabSheet5);
+    testing::component<QTabWidget>(*w, QStringLiteral("PageControl2"))
+        ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
     QCoreApplication::processEvents();
     QTableView *lines = w->findChild<QTableView *>("DBGrid2");
     QVERIFY(lines);
     QVERIFY2(visibleRows(lines) >= 8, qPrintable(QString::number(visibleRows(lines))));
     save(main, QTest::currentDataTag() + QString("-lines"));
     // No toolbar button without a caption.
-    for (QAbstractButton *b : w->Panel2->findChildren<QAbstractButton *>())
+    for (QAbstractButton *b : testing::component<QWidget>(*w, QStringLiteral("Panel2"))
+                                  ->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(w))
             QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
     QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -162,21 +166,32 @@ void ScreensTest::labelPanel()
     main.show();
     auto *w = qobject_cast<StationFrame *>(forms::open("Tpaid_drug"));
     QVERIFY(w);
-    w->PageControl2->setCurrentWidget(w->TabSheet5);
-    QVERIFY(w->Button7->isEnabled());
-    w->Button7->click();
+    testing::component<QTabWidget>(*w, QStringLiteral("PageControl2"))
+        ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
+    QVERIFY(testing::component<QPushButton>(*w, QStringLiteral("Button7"))->isEnabled());
+    testing::component<QPushButton>(*w, QStringLiteral("Button7"))->click();
     QCoreApplication::processEvents();
     save(main, "drug room label panel");
-    QVERIFY(w->Panel4->isVisible());
-    const QRect panel(w->Panel4->mapTo(w, QPoint(0, 0)), w->Panel4->size());
-    const QRect grid(w->DBGrid2->mapTo(w, QPoint(0, 0)), w->DBGrid2->size());
+    QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel4"))->isVisible());
+    const QRect panel(
+        testing::component<QWidget>(*w, QStringLiteral("Panel4"))->mapTo(w, QPoint(0, 0)),
+        testing::component<QWidget>(*w, QStringLiteral("Panel4"))->size());
+    const QRect grid(
+        testing::component<QTableView>(*w, QStringLiteral("DBGrid2"))->mapTo(w, QPoint(0, 0)),
+        testing::component<QTableView>(*w, QStringLiteral("DBGrid2"))->size());
     QVERIFY2(!panel.intersects(grid), "the panel covers the grid it picks from");
     QVERIFY(w->rect().contains(panel));
     for (int k = 1; k <= 12; ++k) {
-        QWidget *tick = w->Panel4->findChildren<QCheckBox *>().value(k - 1);
+        QWidget *tick = testing::component<QWidget>(*w, QStringLiteral("Panel4"))
+                            ->findChildren<QCheckBox *>()
+                            .value(k - 1);
         QVERIFY(tick && tick->isVisible());
-        QVERIFY(
-            w->Panel4->rect().contains(QRect(tick->mapTo(w->Panel4, QPoint(0, 0)), tick->size())));
+        QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel4"))
+                    ->rect()
+                    .contains(
+                        QRect(tick->mapTo(testing::component<QWidget>(*w, QStringLiteral("Panel4")),
+                                          QPoint(0, 0)),
+                              tick->size())));
     }
 }
 
@@ -196,17 +211,23 @@ void ScreensTest::moneyPanel()
     pay->click();
     QCoreApplication::processEvents();
     save(main, "counter money panel");
-    QVERIFY(w->Panel15->isVisible());
-    const QRect panel(w->Panel15->mapTo(w, QPoint(0, 0)), w->Panel15->size());
-    for (QWidget *kept : {static_cast<QWidget *>(w->Edit18), static_cast<QWidget *>(w->Edit120)})
+    QVERIFY(testing::component<QWidget>(*w, QStringLiteral("Panel15"))->isVisible());
+    const QRect panel(
+        testing::component<QWidget>(*w, QStringLiteral("Panel15"))->mapTo(w, QPoint(0, 0)),
+        testing::component<QWidget>(*w, QStringLiteral("Panel15"))->size());
+    for (QWidget *kept :
+         {static_cast<QWidget *>(testing::component<QLineEdit>(*w, QStringLiteral("Edit18"))),
+          static_cast<QWidget *>(testing::component<QLineEdit>(*w, QStringLiteral("Edit120")))})
         QVERIFY2(!panel.intersects(QRect(kept->mapTo(w, QPoint(0, 0)), kept->size())),
                  qPrintable(kept->objectName()));
-    for (QAbstractButton *b : w->Panel15->findChildren<QAbstractButton *>())
+    for (QAbstractButton *b : testing::component<QWidget>(*w, QStringLiteral("Panel15"))
+                                  ->findChildren<QAbstractButton *>())
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
     w->findChild<QAbstractButton *>("Button1")->click();
     w->findChild<QAbstractButton *>("Button12")->click(); // the pickup panel
     save(main, "counter pickup panel");
-    for (QAbstractButton *b : w->Panel15->findChildren<QAbstractButton *>())
+    for (QAbstractButton *b : testing::component<QWidget>(*w, QStringLiteral("Panel15"))
+                                  ->findChildren<QAbstractButton *>())
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
 }
 

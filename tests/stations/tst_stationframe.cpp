@@ -2,6 +2,7 @@
 // by state, date range and room, the visit load, the delete, the level rules per form and the
 // end of each station's step.
 
+#include "tests/fixtures/FormDriver.h"
 #include "tests/stations/StationFrameDriver.h"
 
 #include <QtTest>
@@ -227,9 +228,12 @@ void StationFrameTest::stateBoxEmptyWithoutVisits()
     ScriptedUi ui;
     auto paid = openStation("Paid");
     QVERIFY(paid->visitList()->isEmpty());
-    QCOMPARE(paid->stateChoice->checkedButton(), static_cast<QAbstractButton *>(nullptr));
+    QCOMPARE(
+        testing::component<QButtonGroup>(*paid, QStringLiteral("stateChoice"))->checkedButton(),
+        static_cast<QAbstractButton *>(nullptr));
     auto drug = openStation("Drug");
-    QCOMPARE(drug->stateChoice->checkedId(), 1);
+    QCOMPARE(testing::component<QButtonGroup>(*drug, QStringLiteral("stateChoice"))->checkedId(),
+             1);
 }
 
 void StationFrameTest::helpOpensTheLocalVideo_data()

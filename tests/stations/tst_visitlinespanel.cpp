@@ -5,6 +5,7 @@
 #include "stations/desks/cPaid.h"
 #include "stations/desks/cRecieve_Rent.h"
 #include "stations/frame/VisitLines.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/stations/StationData.h"
 #include "tests/stations/VisitLinesData.h"
@@ -48,7 +49,8 @@ struct Desk {
         w = std::make_unique<TRecieve_Rent>();
         w->resize(1100, 760);
         w->show();
-        w->PageControl2->setCurrentWidget(w->TabSheet5);
+        testing::component<QTabWidget>(*w, QStringLiteral("PageControl2"))
+            ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
         lines = w->visitLines();
     }
     QString label(const char *name) { return w->findChild<QLabel *>(name)->text(); }
@@ -157,10 +159,10 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
     ScriptedUi ui;
     Desk d;
     d.addPicked("P1");
-    QVERIFY(d.w->Panel7->isVisible());
-    QVERIFY(!d.w->Panel2->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(!testing::component<QWidget>(*d.w, QStringLiteral("Panel2"))->isVisible());
     // The whole panel lies on the page, at a size its controls fit in.
-    const QWidget *panel = d.w->Panel7;
+    const QWidget *panel = testing::component<QWidget>(*d.w, QStringLiteral("Panel7"));
     QVERIFY(panel->parentWidget()->rect().contains(panel->geometry()));
     QVERIFY(panel->width() >= panel->minimumSizeHint().width());
     QVERIFY(panel->height() >= panel->minimumSizeHint().height());
@@ -175,7 +177,7 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
     d.click("Button17");
     QCOMPARE(ui.lastText(), QString("จำนวนไม่พอ..."));
     QCOMPARE(d.lineCount(), 0);
-    QVERIFY(d.w->Panel7->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
 
     d.typeQty("7");
     d.lines->Edit24->setText("10");
@@ -183,8 +185,8 @@ void VisitLinesPanelTest::pickAndSaveAgainstStock()
     QTest::keyClick(d.lines->Edit24, Qt::Key_Return);
     QTest::keyClick(d.lines->Button17, Qt::Key_Return);
     QCOMPARE(d.lineCount(), 1);
-    QVERIFY(!d.w->Panel7->isVisible());
-    QVERIFY(d.w->Panel2->isVisible());
+    QVERIFY(!testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel2"))->isVisible());
     QCOMPARE(d.lines->lineMode(), QString("normal"));
     const QSqlRecord r = db::Query::selectOne(
         d.data.db(),
@@ -309,7 +311,7 @@ void VisitLinesPanelTest::refusedNumbersWriteNothing()
     d.click("Button17");
     QCOMPARE(ui.texts(), QStringList{message});
     QCOMPARE(d.lineCount(), 0);
-    QVERIFY(d.w->Panel7->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
     QCOMPARE(d.w->focusWidget(), edit);
     QCOMPARE(d.data.visitColumn(visit, "total").toDouble(), 0.0);
 }
@@ -332,7 +334,7 @@ void VisitLinesPanelTest::saveRefusals()
     d.click("Button17");
     QCOMPARE(ui.lastText(), message);
     QCOMPARE(d.lineCount(), 0);
-    QVERIFY(d.w->Panel7->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
 }
 
 void VisitLinesPanelTest::failingReTotalShowsTheMessageAndWritesNothing()
@@ -345,13 +347,13 @@ void VisitLinesPanelTest::failingReTotalShowsTheMessageAndWritesNothing()
     d.click("Button17");
     QCOMPARE(ui.lastText(), lockedMessage);
     QCOMPARE(d.lineCount(), 0);
-    QVERIFY(d.w->Panel7->isVisible());
+    QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
     QCOMPARE(d.lines->lineMode(), QString("add"));
 
     d.data.exec("drop trigger refuse_totals");
     d.click("Button17");
     QCOMPARE(d.lineCount(), 1);
-    QVERIFY(!d.w->Panel7->isVisible());
+    QVERIFY(!testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
 }
 
 // After the lot is emptied the line can still be saved unchanged (its own quantity counts),
@@ -401,30 +403,31 @@ void VisitLinesPanelTest::counterLeavesDetailsOut()
     TPaid w;
     w.resize(1100, 760);
     w.show();
-    w.PageControl2->setCurrentWidget(w.TabSheet5);
+    testing::component<QTabWidget>(w, QStringLiteral("PageControl2"))
+        ->setCurrentWidget(testing::component<QWidget>(w, QStringLiteral("TabSheet5")));
     VisitLines *lines = w.visitLines();
     QVERIFY(!w.findChild<QLineEdit *>("Edit17"));
     QVERIFY(lines->Edit25->isReadOnly());
-    w.SpeedButton3->click();
-    QVERIFY(w.Panel7->isVisible());
-    QVERIFY(!w.Panel5->isVisible());
+    testing::component<QToolButton>(w, QStringLiteral("SpeedButton3"))->click();
+    QVERIFY(testing::component<QWidget>(w, QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(!testing::component<QWidget>(w, QStringLiteral("Panel5"))->isVisible());
     QTest::keyClicks(lines->Edit20, "P3");
     QTest::keyClick(lines->Edit20, Qt::Key_Return);
     lines->Button17->click();
     QCOMPARE(testing::lineCount(data.db(), visit), 1);
     QVERIFY(
         data.scalar("select attrib2 from service1 where serv_no = :s", {{"s", visit}}).isNull());
-    QVERIFY(w.Panel5->isVisible());
+    QVERIFY(testing::component<QWidget>(w, QStringLiteral("Panel5"))->isVisible());
     QCOMPARE(w.mode(), QString("normal"));
 
     // The counter's edit keeps the product: the search box shows the line's code, disabled.
-    w.SpeedButton10->click();
+    testing::component<QToolButton>(w, QStringLiteral("SpeedButton10"))->click();
     QCOMPARE(lines->Edit20->text(), QString("P3"));
     QVERIFY(!lines->Edit20->isEnabled());
     QVERIFY(!lines->RadioGroup4->isEnabled());
     lines->Button16->click();
-    QVERIFY(!w.Panel7->isVisible());
-    QVERIFY(w.Panel5->isVisible());
+    QVERIFY(!testing::component<QWidget>(w, QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(testing::component<QWidget>(w, QStringLiteral("Panel5"))->isVisible());
     QCOMPARE(w.mode(), QString("normal"));
 }
 

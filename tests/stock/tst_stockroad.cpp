@@ -10,6 +10,7 @@
 #include "stations/frame/VisitLines.h"
 #include "stations/screening/cFilter.h"
 #include "stock/cinstock.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/StationsReading.h"
 #include "tests/stations/ScreeningDesk.h"
 #include "tests/stock/StockDesk.h"
@@ -78,7 +79,7 @@ void StockRoadTest::receiveDispenseProtect()
         rent.show();
         rent.Button33Click();
         stations::VisitLines *lines = rent.visitLines();
-        rent.SpeedButton3->click();
+        testing::component<QToolButton>(rent, QStringLiteral("SpeedButton3"))->click();
         QTest::keyClicks(lines->Edit20, "P1");
         QTest::keyClick(lines->Edit20, Qt::Key_Return);
         lines->Edit22->setText("10");

@@ -223,7 +223,8 @@ void benchStations(Context &c, Report &r)
 
     // A visit load as the examination station runs it when its list moves.
     {
-        rent.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
+        rent.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))
+            ->setDate(QDate::currentDate().addDays(-1));
         rent.LoadVisitQueue();
         db::Query *list = rent.visitList();
         const int n = list->recordCount();
