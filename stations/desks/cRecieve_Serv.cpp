@@ -307,10 +307,9 @@ void TRecieve_Serv::SpeedButton26Click()
 void TRecieve_Serv::editHeader()
 {
     ui::guard([&] {
-        // The examination station's rule: a level that may not edit visits there may not
-        // rewrite one here either (a paid visit's discount included).
-        const int limit = stationTraits(Station::Rent).setupEditLimit;
-        if (Table1->isEmpty() || main_user_level > limit)
+        // The examination station's edit limit holds here too: a level above it may not
+        // rewrite a visit (a paid visit's discount included).
+        if (Table1->isEmpty() || main_user_level > m_traits.setupEditLimit)
             return;
         StationFrame::editHeader();
         if (m_mode != EditMode::Edit)
