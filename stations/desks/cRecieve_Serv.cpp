@@ -378,19 +378,19 @@ QVariantMap TRecieve_Serv::visitValues(const QString &servNo, const QString &end
     return screening::nonNullTexts(values);
 }
 
-void TRecieve_Serv::saveHeader()
+bool TRecieve_Serv::saveHeader()
 {
     const bool adding = m_mode == EditMode::Add;
     if (!adding && m_mode != EditMode::Edit)
-        return;
+        return false;
     m_heldCredit = ComboBox3->currentText();
     m_heldDate = MaskEdit2->text();
     m_heldDue = MaskEdit5->text();
     if (isEmptyDate(m_heldDate))
-        return;
+        return false;
     if (!IsThaiDate(m_heldDate)) {
         ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return;
+        return false;
     }
     amountOf(Edit133->text()); // a discount that is no number stops here, as at the stations
     screening::Record typed;
@@ -398,19 +398,16 @@ void TRecieve_Serv::saveHeader()
     typed.custNo = Edit119->text();
     typed.values = typedScreening();
     LookupDoctor(ComboBox2->currentText());
-    if (adding)
-        saveNewVisit(typed);
-    else
-        saveEditedVisit(typed);
+    return adding ? saveNewVisit(typed) : saveEditedVisit(typed);
 }
 
-void TRecieve_Serv::saveNewVisit(const screening::Record &typed)
+bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 {
     QSqlDatabase d = m_conn.db();
     const visitnum::NumberPlan plan =
         visitnum::prepareNextNumber(d, m_taxMode, m_prefix[0], m_prefix[1], my_dataset_no);
     if (!plan.ok)
-        return; // the numbering has said why
+        return false; // the numbering has said why
     const QString endService = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     ComputeVisitTotals();
     ShowVisitTotals();
@@ -434,12 +431,13 @@ void TRecieve_Serv::saveNewVisit(const screening::Record &typed)
                     visitValues(servNo, endService));
             });
         }))
-        return; // still "add", with everything typed
-    showTail(); // the new visit is the last of the series
+        return false; // still "add", with everything typed
+    showTail();       // the new visit is the last of the series
     afterSave(-1);
+    return true;
 }
 
-void TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
+bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
 {
     const QString servNo = m_heldServNo;
     ComputeVisitTotals();
@@ -485,8 +483,9 @@ void TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
                     ui::fail(saveFailed); // the visit is gone: nothing is saved
             });
         }))
-        return;
+        return false;
     afterSave(qMax(0, m_bookmark));
+    return true;
 }
 
 void TRecieve_Serv::afterSave(int row)

@@ -25,7 +25,7 @@ public slots:
     void cancelClick();        // after the frame's cancel: the screening boxes locked
 
 protected:
-    void saveHeader() override;
+    bool saveHeader() override;
     void showScreening() override;
     void editHeader() override; // the frame's edit, with the level rule and the screening boxes
     void stepList(ListStep step) override;
@@ -37,8 +37,8 @@ private:
     void clearScreening();
     screening::Measurements typedScreening() const;
     QVariantMap visitValues(const QString &servNo, const QString &endService);
-    void saveNewVisit(const screening::Record &typed);
-    void saveEditedVisit(const screening::Record &typed);
+    bool saveNewVisit(const screening::Record &typed); // true once written
+    bool saveEditedVisit(const screening::Record &typed);
     void afterSave(int row);
 
     // The window of the series: serv_no from m_from to m_to, an empty key an open end.

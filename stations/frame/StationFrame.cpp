@@ -460,31 +460,30 @@ void StationFrame::Button29Click()
             return;
         }
         m_heldSettled = ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0;
-        saveHeader();
+        if (saveHeader())
+            emit headerSaved();
     });
-    if (m_mode == EditMode::Normal)
-        emit headerSaved();
 }
 
-void StationFrame::saveHeader()
+bool StationFrame::saveHeader()
 {
-    SaveVisit();
+    return SaveVisit();
 }
 
-void StationFrame::SaveVisit()
+bool StationFrame::SaveVisit()
 {
     const double discount = amountOf(Edit133->text());
     m_heldCredit = ComboBox3->currentText();
     m_heldDate = MaskEdit2->text();
     m_heldDue = MaskEdit5->text();
     if (isEmptyDate(m_heldDate))
-        return;
+        return false;
     if (!IsThaiDate(m_heldDate)) {
         ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return;
+        return false;
     }
     if (m_mode != EditMode::Edit)
-        return;
+        return false;
 
     const QString custNo = Edit119->text();
     LookupDoctor(ComboBox2->currentText());
@@ -547,10 +546,10 @@ void StationFrame::SaveVisit()
         });
     });
     if (!ran)
-        return;
+        return false;
     if (written == 0) { // the visit is gone: nothing was saved
         ui::message(saveFailed);
-        return;
+        return false;
     }
     ShowVisitTotals();
     ui::attempt(lcStations(), saveFailed, [&] {
@@ -559,6 +558,7 @@ void StationFrame::SaveVisit()
         reloadAndShow(qMax(0, m_bookmark));
         browseState();
     });
+    return true; // written, whatever the reload afterwards shows
 }
 
 void StationFrame::LookupDoctor(const QString &name)

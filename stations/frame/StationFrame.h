@@ -131,7 +131,7 @@ public:
     void DueDateFromTerm();
     void ComputeVisitTotals();
     void ShowVisitTotals();
-    void SaveVisit();
+    bool SaveVisit(); // true once the header is written
 
 signals:
     // The totals panel has been given new figures (visit load or a line change).
@@ -158,7 +158,7 @@ public slots:
 
 protected:
     // The combined form saves with its screening row; the other forms run SaveVisit.
-    virtual void saveHeader();
+    virtual bool saveHeader(); // true once saved
     // The patient's screening rows (examination station, drug room); the combined form fills
     // its screening boxes instead.
     virtual void showScreening();
