@@ -55,6 +55,7 @@ private slots:
     void availableQuantity_data();
     void availableQuantity();
     void savesAgainstStock();
+    void lineWithoutLotSavedAgain();
     void storedTotalsFollowTheLines_data();
     void storedTotalsFollowTheLines();
     void failingReTotalWritesNothing();
@@ -144,6 +145,22 @@ void VisitLinesTest::savesAgainstStock()
     QCOMPARE(fee.value(1).toInt(), 0);
     QCOMPARE(stations::availableQuantity(db, "P1", "L1"), 0.0);
     QCOMPARE(testing::lineCount(db, visit), 3);
+}
+
+// A line stored without a lot (NULL) is dispensed from the empty lot, so editing it gives its
+// quantity back to that lot like any other line: saved again unchanged, it is not refused.
+void VisitLinesTest::lineWithoutLotSavedAgain()
+{
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    f.exec("insert into service1 (serv_no, spr_no, attrib, qty, cut_stock, stk_post)"
+           " values ('ABCD1000001', 'P2', null, 8, '1', 1)");
+    const qint64 key = lastLineKey(f);
+    QCOMPARE(stations::availableQuantity(db, "P2", ""), 0.0);
+    QCOMPARE(stations::availableQuantity(db, "P2", "", key), 8.0);
+    QVERIFY(saveVisitLine(db, line("ABCD1000001", "P2", "", 8), key, lumpSum).saved);
+    QCOMPARE(stations::availableQuantity(db, "P2", ""), 0.0);
 }
 
 void VisitLinesTest::storedTotalsFollowTheLines_data()
