@@ -201,6 +201,18 @@ bool MobileStore::stockAllows(const LineWrite &line, const QSqlRecord &old) cons
     return avail - oldQty + qty >= -trade::stockTolerance;
 }
 
+QSqlRecord MobileStore::oldLine(int autoKey, const QString &invNo) const
+{
+    // The key alone is not enough: a key freed by a delete is given to the next line of any
+    // document, so a line listed before that delete must still belong to this document.
+    return db::Query::selectOne(
+        m_db,
+        QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto"
+                       " and inv_no = :pinv_no")
+            .arg(QLatin1String(lineTable())),
+        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+}
+
 LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
 {
     const QVariantMap &v = line.values;
@@ -210,13 +222,12 @@ LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
         if (v.value(QStringLiteral("pro_qty")).toDouble() <= 0)
             ui::fail(QStringLiteral("จำนวนต้องมากกว่า 0 ..."));
         db::Transaction t(m_db);
+        // A document another desk deleted meanwhile takes no lines.
+        if (header(invNo).isEmpty())
+            return LineOutcome::NoLine;
         QSqlRecord old;
         if (!adding) {
-            old = db::Query::selectOne(
-                m_db,
-                QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto")
-                    .arg(QLatin1String(lineTable())),
-                {{QStringLiteral("pauto"), line.autoKey}});
+            old = oldLine(line.autoKey, invNo);
             if (old.isEmpty())
                 return LineOutcome::NoLine;
         }
@@ -242,11 +253,7 @@ LineOutcome MobileStore::deleteLine(int autoKey, const QString &invNo, double ov
 {
     try {
         db::Transaction t(m_db);
-        const QSqlRecord old = db::Query::selectOne(
-            m_db,
-            QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto")
-                .arg(QLatin1String(lineTable())),
-            {{QStringLiteral("pauto"), autoKey}});
+        const QSqlRecord old = oldLine(autoKey, invNo);
         if (old.isEmpty())
             return LineOutcome::NoLine;
         // As on the stock-receipt form: a received quantity that is already sold stays.

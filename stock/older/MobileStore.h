@@ -104,6 +104,8 @@ public:
 private:
     QString seriesFilter() const;
     bool stockAllows(const LineWrite &line, const QSqlRecord &old) const;
+    // The line of this key if it still belongs to the document: pro_no, pro_qty, stk_post.
+    QSqlRecord oldLine(int autoKey, const QString &invNo) const;
     void updateHeaderTotals(const QString &invNo, double overallDiscount);
 
     QSqlDatabase m_db;

@@ -204,6 +204,8 @@ private slots:
     void saleStockChecks();
     void stockCheckRepeatedInsideSave();
     void stockInAndRefusedLineDelete();
+    void staleLineTouchesNoOtherDocument_data();
+    void staleLineTouchesNoOtherDocument();
     void quotationLinesNeverCount();
     void refusedLines();
     void headerEditAndDocumentDelete();
@@ -620,6 +622,44 @@ void MobileServiceTest::stockInAndRefusedLineDelete()
     d.setText("Edit5", "12");
     d.click("Button2");
     QCOMPARE(d.scalar("select pro_qty from order1 where pro_no = 'P1'").toDouble(), 12.0);
+}
+
+void MobileServiceTest::staleLineTouchesNoOtherDocument_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("edit") << false;
+    QTest::newRow("delete") << true;
+}
+
+// The form still lists a line that another desk has deleted since; the key freed by that delete
+// has gone to a line of another document. Neither an edit nor a delete of the listed line may
+// touch that other document's line.
+void MobileServiceTest::staleLineTouchesNoOtherDocument()
+{
+    QFETCH(bool, deleting);
+    MobileDesk d;
+    d.open(3);
+    d.addDocument("S0001");
+    d.addLine("P1", 10, "30");
+    const int key = d.scalar("select max(auto) from order1").toInt();
+    d.exec("delete from order1 where auto = :k", {{"k", key}});
+    d.exec("insert into order1 (auto, inv_no, pro_no, pro_qty, stk_post)"
+           " values (:k, 'OTHER', 'P1', 3, 2)",
+           {{"k", key}});
+
+    if (deleting) {
+        d.ui.answerYes();
+        d.click("BitBtn2"); // the listed line is gone already: the list is simply re-read
+    } else {
+        d.click("BitBtn3");
+        d.setText("Edit5", "20");
+        d.click("Button2");
+        QCOMPARE(d.ui.lastText(), QString("ไม่พบข้อมูล"));
+    }
+    const QSqlRecord other =
+        d.row("select inv_no, pro_qty from order1 where auto = :k", {{"k", key}});
+    QCOMPARE(other.value(0).toString(), QString("OTHER"));
+    QCOMPARE(other.value(1).toDouble(), 3.0);
 }
 
 void MobileServiceTest::quotationLinesNeverCount()
