@@ -287,9 +287,12 @@ void TPaid::Button32Click()
         // A receipt setting that cannot be read stops the payment before anything is written.
         if (payment && !layoutSetting(my_app_out, layout))
             return;
+        // Never back: a pickup made meanwhile at another counter stays; the payment still
+        // gets its receipt.
         db::Query::execute(
             connection().db(),
-            QStringLiteral(" update service  set  process=:pProcess  where serv_no =:pserv_no "),
+            QStringLiteral(" update service  set  process=:pProcess  where serv_no =:pserv_no "
+                           " and process <=:pProcess "),
             {{QStringLiteral("pProcess"), payment ? 2 : 3},
              {QStringLiteral("pserv_no"), m_panelServNo}});
         Panel15->hide();

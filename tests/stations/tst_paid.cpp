@@ -250,6 +250,20 @@ private slots:
         QCOMPARE(m_form->Edit12->text(), change);
     }
 
+    // A payment from a list that was not reloaded does not bring back a visit whose drugs
+    // another counter has handed over meanwhile; the money taken still gets its receipt.
+    void paymentKeepsAPickupMadeElsewhere()
+    {
+        select(first);
+        pay("120");
+        m_data->exec("update service set process = 3 where serv_no = :n", {{"n", first}});
+        QTest::mouseClick(m_form->Button32, Qt::LeftButton);
+        QCOMPARE(m_data->visitColumn(first, "process").toInt(), 3);
+        QCOMPARE(m_capture->count(), 1);
+        QCOMPARE(my_receipt_serv_no, first);
+        QVERIFY(!listedVisits(*m_form).contains(first));
+    }
+
     void reprintsChangeNoState()
     {
         select(first);
