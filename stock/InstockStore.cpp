@@ -172,6 +172,18 @@ void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
                         {QStringLiteral("pinv_no"), invNo}});
 }
 
+QSqlRecord Store::oldLine(int autoKey, const QString &invNo) const
+{
+    // The key alone is not enough: a key freed by a delete is given to the next line of any
+    // document, so a line listed before that delete must still belong to this document.
+    return db::Query::selectOne(
+        m_db,
+        QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto"
+                       " and inv_no = :pinv_no")
+            .arg(QLatin1String(lineTable())),
+        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+}
+
 LineOutcome Store::saveLine(const LineWrite &line, QString *error)
 {
     const QVariantMap &v = line.values;
@@ -182,18 +194,21 @@ LineOutcome Store::saveLine(const LineWrite &line, QString *error)
     const bool adding = line.autoKey < 0;
     try {
         db::Transaction t(m_db);
+        // A document another desk deleted meanwhile takes no lines: they would count as stock
+        // received on no document.
+        if (header(invNo).isEmpty())
+            return LineOutcome::NoLine;
+        QSqlRecord old;
+        if (!adding) {
+            old = oldLine(line.autoKey, invNo);
+            if (old.isEmpty())
+                return LineOutcome::NoLine;
+        }
         if (trade::isReceipt(m_kind)) {
             if (adding) {
                 if (lotReceived(invNo, productNo, lot))
                     return LineOutcome::DuplicateLot;
             } else {
-                const QSqlRecord old = db::Query::selectOne(
-                    m_db,
-                    QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto")
-                        .arg(QLatin1String(lineTable())),
-                    {{QStringLiteral("pauto"), line.autoKey}});
-                if (old.isEmpty())
-                    return LineOutcome::NoLine;
                 const QString oldProduct = old.value(0).toString();
                 const QString oldLot = old.value(1).toString();
                 const double oldQty = old.value(2).toDouble();
@@ -237,11 +252,7 @@ LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallD
 {
     try {
         db::Transaction t(m_db);
-        const QSqlRecord old = db::Query::selectOne(
-            m_db,
-            QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto")
-                .arg(QLatin1String(lineTable())),
-            {{QStringLiteral("pauto"), autoKey}});
+        const QSqlRecord old = oldLine(autoKey, invNo);
         if (old.isEmpty())
             return LineOutcome::NoLine;
         if (trade::isReceipt(m_kind) &&

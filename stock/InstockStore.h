@@ -27,7 +27,7 @@ enum class LineOutcome {
     DuplicateLot, // the product and lot were already received
     NotEnough,    // the change would take more out of the lot than it has left
     LineFailed,   // the write failed: nothing changed
-    NoLine,       // the line is gone (another desk deleted it)
+    NoLine,       // the line or its document is gone (another desk deleted it)
 };
 
 class Store
@@ -104,6 +104,8 @@ private:
     const char *lineTable() const;
     QString seriesFilter() const;
     void updateHeaderTotals(const QString &invNo, double overallDiscount);
+    // The stored product, lot and quantity of the document's line (empty when gone).
+    QSqlRecord oldLine(int autoKey, const QString &invNo) const;
     // The stock rule for a change of a received line: the lot keeps at least 0.
     bool leavesStock(const QString &productNo, const QString &lot, double removed) const;
 

@@ -142,10 +142,15 @@ HeaderOutcome updateHeaderRow(QSqlDatabase db, const char *headerTable, const QS
     const bool ok = db::tryTransaction(
         db,
         [&] {
-            db::Query::execute(db,
-                               QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
-                                   .arg(QLatin1String(headerTable), sqlAssignments(columns)),
-                               prefixedParams(values, columns));
+            const int rows =
+                db::Query::execute(db,
+                                   QStringLiteral("update %1 set %2 where inv_no = :pinv_no")
+                                       .arg(QLatin1String(headerTable), sqlAssignments(columns)),
+                                   prefixedParams(values, columns));
+            // Another desk deleted the document meanwhile: nothing was saved.
+            if (rows != 1)
+                ui::fail(QStringLiteral("Document %1 no longer exists")
+                             .arg(values.value(QStringLiteral("inv_no")).toString()));
         },
         error);
     return ok ? HeaderOutcome::Saved : HeaderOutcome::Failed;

@@ -1,5 +1,8 @@
 #include "platform/ui/ThaiDateEdit.h"
 
+#include "platform/ui/BuddhistEra.h"
+#include "platform/ui/ThaiCalendarWidget.h"
+
 #include <QRegularExpression>
 
 namespace ui
@@ -7,8 +10,6 @@ namespace ui
 
 namespace
 {
-constexpr int buddhistEra = 543;
-
 // "dd/MM/" followed by the four digits of the year, moved by years; other text unchanged.
 QString shiftYear(const QString &text, int years)
 {
@@ -27,8 +28,11 @@ ThaiDateEdit::ThaiDateEdit(const QDate &date, QWidget *parent) : QDateEdit(date,
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // Buddhist-era years keep four digits.
     setMinimumDate(QDate(1900, 1, 1));
-    setMaximumDate(QDate(9999 - buddhistEra, 12, 31));
+    setMaximumDate(QDate(gregorianYear(9999), 12, 31));
     setDate(date);
+    // Qt takes a calendar of our own only for a box that drops one down.
+    setCalendarPopup(true);
+    setCalendarWidget(new ThaiCalendarWidget(this));
 }
 
 QString ThaiDateEdit::textFromDateTime(const QDateTime &dateTime) const

@@ -1,6 +1,7 @@
 #pragma once
 // A date picker that shows and takes Buddhist-era years (dd/MM/yyyy + 543), as every other
-// date of the program does; the date it holds is the ordinary one.
+// date of the program does; the date it holds is the ordinary one. It drops down a calendar
+// that names the same years.
 
 #include <QDateEdit>
 

@@ -28,12 +28,14 @@ double availableQuantity(const QSqlDatabase &db, const QString &productNo, const
 {
     double available =
         stockonhand::onHand(db, productNo, lotText(lot), stockonhand::Opening::Included);
+    // A line stored without a lot was counted in the empty lot, so it gives its quantity back
+    // there.
     if (ownLineKey > 0)
         available += db::Query::selectOne(db,
                                           QStringLiteral("select coalesce(sum(qty), 0) from "
                                                          "service1 where auto = :own and spr_no ="
-                                                         " :pro_no and attrib = :lot and "
-                                                         "stk_post = 1"),
+                                                         " :pro_no and coalesce(attrib, '') ="
+                                                         " :lot and stk_post = 1"),
                                           {{QStringLiteral("own"), ownLineKey},
                                            {QStringLiteral("pro_no"), productNo},
                                            {QStringLiteral("lot"), lotText(lot)}})

@@ -45,7 +45,8 @@ QString updateSql(bool withDetails)
     for (const QString &c : lineColumns)
         if (!isDetails(c) || withDetails)
             sets << c + QStringLiteral("=:p") + c;
-    return QStringLiteral(" update service1 set %1 where auto =:pauto ")
+    // The key alone is not enough: a key freed by a delete goes to the next line of any visit.
+    return QStringLiteral(" update service1 set %1 where auto =:pauto and serv_no =:pserv_no ")
         .arg(sets.join(QLatin1Char(',')));
 }
 
@@ -154,8 +155,10 @@ LineTotals deleteVisitLine(const QSqlDatabase &db, qint64 key, const QString &se
                            const TaxMode &mode)
 {
     db::Transaction transaction(db);
-    db::Query::execute(db, QStringLiteral(" delete from service1  where auto =:pauto "),
-                       {{QStringLiteral("pauto"), key}});
+    // A line another desk deleted already is gone; its key may now be another visit's line.
+    db::Query::execute(
+        db, QStringLiteral(" delete from service1  where auto =:pauto and serv_no =:pserv_no "),
+        {{QStringLiteral("pauto"), key}, {QStringLiteral("pserv_no"), servNo}});
     const LineTotals totals = reTotalVisit(db, servNo, mode);
     transaction.commit();
     return totals;

@@ -55,9 +55,12 @@ private slots:
     void availableQuantity_data();
     void availableQuantity();
     void savesAgainstStock();
+    void lineWithoutLotSavedAgain();
     void storedTotalsFollowTheLines_data();
     void storedTotalsFollowTheLines();
     void failingReTotalWritesNothing();
+    void staleLineTouchesNoOtherVisit_data();
+    void staleLineTouchesNoOtherVisit();
     void twoDesksTakeTheLastUnits();
     void worker();
 };
@@ -144,6 +147,22 @@ void VisitLinesTest::savesAgainstStock()
     QCOMPARE(testing::lineCount(db, visit), 3);
 }
 
+// A line stored without a lot (NULL) is dispensed from the empty lot, so editing it gives its
+// quantity back to that lot like any other line: saved again unchanged, it is not refused.
+void VisitLinesTest::lineWithoutLotSavedAgain()
+{
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    f.exec("insert into service1 (serv_no, spr_no, attrib, qty, cut_stock, stk_post)"
+           " values ('ABCD1000001', 'P2', null, 8, '1', 1)");
+    const qint64 key = lastLineKey(f);
+    QCOMPARE(stations::availableQuantity(db, "P2", ""), 0.0);
+    QCOMPARE(stations::availableQuantity(db, "P2", "", key), 8.0);
+    QVERIFY(saveVisitLine(db, line("ABCD1000001", "P2", "", 8), key, lumpSum).saved);
+    QCOMPARE(stations::availableQuantity(db, "P2", ""), 0.0);
+}
+
 void VisitLinesTest::storedTotalsFollowTheLines_data()
 {
     QTest::addColumn<QString>("visit");
@@ -196,6 +215,42 @@ void VisitLinesTest::failingReTotalWritesNothing()
     QVERIFY(saveVisitLine(db, l, 0, lumpSum).saved);
     QCOMPARE(testing::lineCount(db, l.servNo), 1);
     QCOMPARE(visitColumn(f, l.servNo, "sum").toDouble(), 20.0);
+}
+
+void VisitLinesTest::staleLineTouchesNoOtherVisit_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("edit") << false;
+    QTest::newRow("delete") << true;
+}
+
+// A desk still lists a line that another desk has deleted since, and the freed line key has
+// gone to a line of another visit. Editing or deleting the listed line must leave that other
+// visit's line as it is.
+void VisitLinesTest::staleLineTouchesNoOtherVisit()
+{
+    QFETCH(bool, deleting);
+    DataFolderFixture f;
+    testing::insertStockFixture(f.db());
+    QSqlDatabase db = f.db();
+    const QString mine = QStringLiteral("ABCD1000001");
+    const QString other = QStringLiteral("WXYZ2000001");
+    QVERIFY(saveVisitLine(db, line(mine, "P1", "L1", 2), 0, lumpSum).saved);
+    const qint64 key = lastLineKey(f);
+    deleteVisitLine(db, key, mine, lumpSum); // the other desk
+    QVERIFY(saveVisitLine(db, line(other, "P1", "L1", 3), 0, vat).saved);
+    QCOMPARE(lastLineKey(f), key);
+
+    if (deleting) {
+        deleteVisitLine(db, key, mine, lumpSum);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ui::Failure,
+                                 saveVisitLine(db, line(mine, "P1", "L1", 1), key, lumpSum));
+    }
+    QCOMPARE(testing::lineCount(db, other), 1);
+    QCOMPARE(testing::lineCount(db, mine), 0);
+    QCOMPARE(f.scalar("select qty from service1 where auto = :k", {{"k", key}}).toDouble(), 3.0);
+    QCOMPARE(stations::availableQuantity(db, "P1", "L1"), 4.0);
 }
 
 // Two desks, each in its own process, dispense one unit at a time from a lot of 7 until they

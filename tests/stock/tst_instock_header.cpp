@@ -28,6 +28,7 @@ private slots:
     void refusedHeaders_data();
     void refusedHeaders();
     void editKeepsReferenceAndStaff();
+    void editOfADeletedDocument();
     void discountMustBeANumber();
     void partySearchPage();
     void englishTerms();
@@ -221,6 +222,29 @@ void InstockHeaderTest::editKeepsReferenceAndStaff()
     // Two staff share the name: the loaded code stays, no row is picked by the name.
     QCOMPARE(f.scalar("select sale_no from order0 where inv_no = :n", where).toString(), "E02");
     QCOMPARE(f.scalar("select cust_cre from order0 where inv_no = :n", where).toString(), "30 ว.");
+}
+
+// Another desk deleted the document while it was being edited here: the save writes nothing
+// and says so, and the window stays in header entry with what was typed.
+void InstockHeaderTest::editOfADeletedDocument()
+{
+    DataFolderFixture f;
+    seedRegisters(f);
+    applySettings(f, {});
+    f.exec("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_no,"
+           " sale_name, cust_cre, discount) values ('RCPT3000005', '3', '01/05/2567', 'S02',"
+           " 'ร้านเวชภัณฑ์', 'E02', 'สมศรี', 'สด', 0)");
+    ScriptedUi ui;
+    auto form = openReceipt();
+    click(form.get(), "SpeedButton4");
+    setText(form.get(), "DBEdit3", "PO-88");
+    f.exec("delete from order0");
+    ui.clear();
+    click(form.get(), "Button88");
+    QVERIFY(ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
+    QCOMPARE(form->headerMode(), QStringLiteral("edit"));
+    QCOMPARE(text(form.get(), "DBEdit3"), QStringLiteral("PO-88"));
+    QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
 }
 
 void InstockHeaderTest::discountMustBeANumber()

@@ -79,6 +79,9 @@ private slots:
     void numbersCheckedFirst_data();
     void numbersCheckedFirst();
     void failedWriteChangesNothing();
+    void staleLineTouchesNoOtherDocument_data();
+    void staleLineTouchesNoOtherDocument();
+    void lineOfADeletedDocument();
 };
 
 void InstockLinesTest::amounts_data()
@@ -327,6 +330,57 @@ void InstockLinesTest::failedWriteChangesNothing()
              QStringLiteral("OLD"));
     QCOMPARE(d.f.scalar("select sum_total from order0").toDouble(), 50.0);
     QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
+}
+
+void InstockLinesTest::staleLineTouchesNoOtherDocument_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("edit") << false;
+    QTest::newRow("delete") << true;
+}
+
+// The form still lists a line that another desk has deleted since; the line key freed by that
+// delete has gone to a line of another document. Neither an edit nor a delete of the listed
+// line may touch that other document's line.
+void InstockLinesTest::staleLineTouchesNoOtherDocument()
+{
+    QFETCH(bool, deleting);
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "A1", 10});
+    click(d.form, "Button1");
+    const int key = d.f.scalar("select max(auto) from order1").toInt();
+    d.f.exec("delete from order1 where auto = :k", {{"k", key}});
+    d.f.exec("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post)"
+             " values ('RCPT3000099', 'P1', 'A1', 10, 50, 2)");
+    QCOMPARE(d.f.scalar("select auto from order1 where inv_no = 'RCPT3000099'").toInt(), key);
+
+    d.ui.clear();
+    if (deleting) {
+        d.ui.answerYes();
+        click(d.form, "BitBtn2");
+    } else {
+        click(d.form, "BitBtn3");
+        setText(d.form, "Edit5", "3");
+        click(d.form, "Button2");
+    }
+    QVERIFY(!d.ui.texts().contains(QStringLiteral("ลบรายการแล้ว...")));
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
+    QCOMPARE(d.f.scalar("select pro_qty from order1 where inv_no = 'RCPT3000099'").toDouble(),
+             10.0);
+}
+
+// Another desk deleted the document while this one still shows it: a line saved for it would
+// be stock received on no document, so the save is refused with nothing written.
+void InstockLinesTest::lineOfADeletedDocument()
+{
+    NewDocument d;
+    d.f.exec("delete from order0");
+    d.ui.clear();
+    addLine(d.form, d.ui, {"P1", "L1", 5});
+    QVERIFY(d.ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 0);
+    QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
+             QStringLiteral("OLD"));
 }
 
 QTEST_MAIN(InstockLinesTest)
