@@ -53,7 +53,11 @@ void TPaid::buildCounter()
     Label21->setAlignment(Qt::AlignCenter);
     Label21->setFont(sized(Label21->font(), 60));
     placeOverPicture(Label21);
-    connect(this, &StationFrame::totalsShown, this, [this] { Label21->setText(Label28->text()); });
+    connect(this, &StationFrame::totalsShown, this, [this] {
+        Label21->setText(Label28->text());
+        if (!m_panelServNo.isEmpty() && visitNumber() == m_panelServNo)
+            m_panelTotal = shownTotal();
+    });
     // The line buttons show once a visit is loaded from a list that has one.
     connect(Table1, &db::Query::currentChanged, this, [this] {
         if (m_counterSetUp)
@@ -211,6 +215,7 @@ void TPaid::openPanel(PanelMode mode)
 {
     m_panelMode = mode;
     m_panelServNo = Table1->text(QStringLiteral("serv_no"));
+    m_panelTotal = shownTotal();
     const bool money = mode == PanelMode::Payment;
     for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label37, Edit34, Edit12})
         w->setVisible(money);
@@ -265,7 +270,7 @@ void TPaid::Edit34KeyPress()
             return;
         }
         Edit12->setText(
-            text::formatFloat(QStringLiteral("###,###,##0.00"), received - shownTotal()));
+            text::formatFloat(QStringLiteral("###,###,##0.00"), received - m_panelTotal));
         // A drawer that does not open is reported; the change stands.
         PulseCashDrawer();
         Button32->setFocus();
@@ -282,9 +287,12 @@ void TPaid::Button32Click()
         // A receipt setting that cannot be read stops the payment before anything is written.
         if (payment && !layoutSetting(my_app_out, layout))
             return;
+        // Never back: a pickup made meanwhile at another counter stays; the payment still
+        // gets its receipt.
         db::Query::execute(
             connection().db(),
-            QStringLiteral(" update service  set  process=:pProcess  where serv_no =:pserv_no "),
+            QStringLiteral(" update service  set  process=:pProcess  where serv_no =:pserv_no "
+                           " and process <=:pProcess "),
             {{QStringLiteral("pProcess"), payment ? 2 : 3},
              {QStringLiteral("pserv_no"), m_panelServNo}});
         Panel15->hide();

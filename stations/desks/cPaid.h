@@ -68,7 +68,8 @@ private:
 
     PanelMode m_panelMode = PanelMode::Payment;
     QString m_panelServNo;
-    QString m_portText; // the counter's held drawer port
+    double m_panelTotal = 0; // that visit's total as last shown: the change is taken from it
+    QString m_portText;      // the counter's held drawer port
     QSerialPort m_port;
     bool m_counterSetUp = false;
 };

@@ -218,6 +218,52 @@ private slots:
         QCOMPARE(m_data->visitColumn(second, "process").toInt(), 2);
     }
 
+    // The change is that of the visit being paid, also when the list has moved on meanwhile;
+    // a line change of that visit counts.
+    void changeOfThePanelsVisit_data()
+    {
+        QTest::addColumn<bool>("otherVisitSelected");
+        QTest::addColumn<bool>("lineDeleted");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another visit selected") << true << false << "80.00";
+        QTest::newRow("its line deleted") << false << true << "200.00";
+    }
+
+    void changeOfThePanelsVisit()
+    {
+        QFETCH(bool, otherVisitSelected);
+        QFETCH(bool, lineDeleted);
+        QFETCH(QString, change);
+        main_user_level = 1;
+        select(first);
+        QTest::mouseClick(m_form->Button10, Qt::LeftButton);
+        if (lineDeleted) {
+            m_ui->answerYes();
+            QTest::mouseClick(
+                testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton11")),
+                Qt::LeftButton);
+        }
+        if (otherVisitSelected)
+            select(second);
+        m_form->Edit34->setText("200");
+        QTest::keyClick(m_form->Edit34, Qt::Key_Return);
+        QCOMPARE(m_form->Edit12->text(), change);
+    }
+
+    // A payment from a list that was not reloaded does not bring back a visit whose drugs
+    // another counter has handed over meanwhile; the money taken still gets its receipt.
+    void paymentKeepsAPickupMadeElsewhere()
+    {
+        select(first);
+        pay("120");
+        m_data->exec("update service set process = 3 where serv_no = :n", {{"n", first}});
+        QTest::mouseClick(m_form->Button32, Qt::LeftButton);
+        QCOMPARE(m_data->visitColumn(first, "process").toInt(), 3);
+        QCOMPARE(m_capture->count(), 1);
+        QCOMPARE(my_receipt_serv_no, first);
+        QVERIFY(!listedVisits(*m_form).contains(first));
+    }
+
     void reprintsChangeNoState()
     {
         select(first);
