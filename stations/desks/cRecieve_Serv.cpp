@@ -440,8 +440,6 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
 {
     const QString servNo = m_heldServNo;
-    ComputeVisitTotals();
-    ShowVisitTotals();
     QStringList sets;
     for (const QString &c : visitColumns)
         sets << c + QStringLiteral("=:p") + c;
@@ -449,6 +447,9 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
     int written = 0;
     if (!ui::attempt(lcStations(), saveFailed, [&] {
             db::inTransaction(d, [&] {
+                // The totals are read from the lines under the write lock: a line saved by
+                // another station in between would otherwise be missing from the stored sum.
+                ComputeVisitTotals();
                 // The queue number, etc4 and the lab values of the row stay as stored; a visit
                 // without a screening row is left without one.
                 QVariantMap rec =
@@ -484,6 +485,7 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
             });
         }))
         return false;
+    ShowVisitTotals();
     afterSave(qMax(0, m_bookmark));
     return true;
 }
