@@ -486,17 +486,17 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
         }))
         return false;
     ShowVisitTotals();
-    afterSave(qMax(0, m_bookmark));
+    afterSave(qMax(0, m_bookmark), servNo);
     return true;
 }
 
-void TRecieve_Serv::afterSave(int row)
+void TRecieve_Serv::afterSave(int row, const QString &servNo)
 {
     ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         setScreeningReadOnly(true);
         m_mode = EditMode::Normal;
-        reloadAndShow(row); // -1: the last visit, the new one
+        reloadAndShow(row, servNo); // -1: the last visit, the new one
         browseState();
     });
 }
