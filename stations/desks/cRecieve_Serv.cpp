@@ -440,8 +440,6 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
 {
     const QString servNo = m_heldServNo;
-    ComputeVisitTotals();
-    ShowVisitTotals();
     QStringList sets;
     for (const QString &c : visitColumns)
         sets << c + QStringLiteral("=:p") + c;
@@ -449,6 +447,9 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
     int written = 0;
     if (!ui::attempt(lcStations(), saveFailed, [&] {
             db::inTransaction(d, [&] {
+                // The totals are read from the lines under the write lock: a line saved by
+                // another station in between would otherwise be missing from the stored sum.
+                ComputeVisitTotals();
                 // The queue number, etc4 and the lab values of the row stay as stored; a visit
                 // without a screening row is left without one.
                 QVariantMap rec =
@@ -484,17 +485,18 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
             });
         }))
         return false;
-    afterSave(qMax(0, m_bookmark));
+    ShowVisitTotals();
+    afterSave(qMax(0, m_bookmark), servNo);
     return true;
 }
 
-void TRecieve_Serv::afterSave(int row)
+void TRecieve_Serv::afterSave(int row, const QString &servNo)
 {
     ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         setScreeningReadOnly(true);
         m_mode = EditMode::Normal;
-        reloadAndShow(row); // -1: the last visit, the new one
+        reloadAndShow(row, servNo); // -1: the last visit, the new one
         browseState();
     });
 }

@@ -39,7 +39,7 @@ private:
     QVariantMap visitValues(const QString &servNo, const QString &endService);
     bool saveNewVisit(const screening::Record &typed); // true once written
     bool saveEditedVisit(const screening::Record &typed);
-    void afterSave(int row);
+    void afterSave(int row, const QString &servNo = QString());
 
     // The window of the series: serv_no from m_from to m_to, an empty key an open end.
     enum class Step { Before, After };

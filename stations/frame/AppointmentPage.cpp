@@ -205,9 +205,13 @@ void AppointmentPage::Button2Click()
         }
         setEditable(false);
         const int row = f.visitList()->row();
-        saveAppointment(f.connection().db(), f.visitNumber(), a);
+        const QString servNo = f.visitNumber();
+        saveAppointment(f.connection().db(), servNo, a);
         f.LoadVisitQueue();
-        f.visitList()->setRow(qMin(row, f.visitList()->recordCount() - 1));
+        // Back on the saved visit: rows another station moved on meanwhile shift the list, and
+        // the visit now at the old row is another patient's.
+        if (!f.visitList()->locate(QStringLiteral("serv_no"), servNo, db::Query::Exact))
+            f.visitList()->setRow(qMin(row, f.visitList()->recordCount() - 1));
         if (!traits().appointmentViewState) {
             f.backToVisitPage();
             return;

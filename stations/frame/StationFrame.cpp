@@ -418,12 +418,16 @@ void StationFrame::stepList(ListStep step)
     }
 }
 
-void StationFrame::reloadAndShow(int row)
+void StationFrame::reloadAndShow(int row, const QString &servNo)
 {
     LoadVisitQueue();
-    if (row < 0)
+    // Rows moved on meanwhile by another station shift the list: the visit is found by its
+    // number, not by the row it stood at.
+    const bool found =
+        !servNo.isEmpty() && Table1->locate(QStringLiteral("serv_no"), servNo, db::Query::Exact);
+    if (!found && row < 0)
         Table1->last();
-    else
+    else if (!found)
         Table1->setRow(qMin(row, Table1->recordCount() - 1));
     LoadVisit();
 }
@@ -555,7 +559,7 @@ bool StationFrame::SaveVisit()
     ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         m_mode = EditMode::Normal;
-        reloadAndShow(qMax(0, m_bookmark));
+        reloadAndShow(qMax(0, m_bookmark), m_heldServNo);
         browseState();
     });
     return true; // written, whatever the reload afterwards shows

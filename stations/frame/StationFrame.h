@@ -318,7 +318,9 @@ protected:
     void enableBySelection();
     void disableRestrictedCommands();
     void loadPhoto(const QString &custNo);
-    void reloadAndShow(int row);
+    // Reloads the list and shows the visit servNo, or the one at row when it is no longer
+    // listed (-1: the last one).
+    void reloadAndShow(int row, const QString &servNo = QString());
     bool hasLines(const QString &servNo);
     void deleteVisit(const QString &servNo);
     QWidget *nextInEnterOrder(QWidget *from) const;

@@ -92,18 +92,19 @@ void insertScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
         values);
 }
 
-void updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
+int updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
 {
-    db::Query::execute(db,
-                       QStringLiteral(" update service set pbill =:ppbill, of_no =:pof_no,"
-                                      " serv_date =:pserv_date, cust_no =:pcust_no,"
-                                      " cust_name =:pcust_name, cust_card =:pcust_card,"
-                                      " cust_cre =:pcust_cre, damage =:pdamage, room_no =:proom_no,"
-                                      " maker_no =:pmaker_no, maker_name =:pmaker_name,"
-                                      " maker_perc =:pmaker_perc, due_date =:pdue_date,"
-                                      " process = 0, fg_ok =:pfg_ok "
-                                      " where serv_no =:pserv_no "),
-                       values);
+    return db::Query::execute(
+        db,
+        QStringLiteral(" update service set pbill =:ppbill, of_no =:pof_no,"
+                       " serv_date =:pserv_date, cust_no =:pcust_no,"
+                       " cust_name =:pcust_name, cust_card =:pcust_card,"
+                       " cust_cre =:pcust_cre, damage =:pdamage, room_no =:proom_no,"
+                       " maker_no =:pmaker_no, maker_name =:pmaker_name,"
+                       " maker_perc =:pmaker_perc, due_date =:pdue_date,"
+                       " process = 0, fg_ok =:pfg_ok "
+                       " where serv_no =:pserv_no "),
+        values);
 }
 
 } // namespace visitstore

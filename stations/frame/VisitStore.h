@@ -37,8 +37,9 @@ int updateStationHeader(const QSqlDatabase &db, const QVariantMap &values);
 int endStep(const QSqlDatabase &db, const QString &servNo, int from, int to,
             const QString &endTime);
 
-// The screening desk's new visit (state 0, no money yet) and its correction (back to state 0).
+// The screening desk's new visit (state 0, no money yet) and its correction (back to state 0);
+// the correction answers the rows written (0: the visit is gone).
 void insertScreeningVisit(const QSqlDatabase &db, const QVariantMap &values);
-void updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values);
+int updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values);
 
 } // namespace visitstore

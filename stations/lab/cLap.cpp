@@ -547,6 +547,14 @@ void TLap::saveLabRow()
     // The row count is read under the write lock: two desks saving the same visit give one
     // row, the second one's values rewriting the first's.
     db::inTransaction(d, [&] {
+        // A visit deleted since it was loaded gets no row: the next visit that takes its number
+        // would show these results as its own.
+        if (db::Query::selectOne(d,
+                                 QStringLiteral(" select serv_no from service "
+                                                " where serv_no =:pserv_no "),
+                                 {{QStringLiteral("pserv_no"), m_loadedNo}})
+                .isEmpty())
+            ui::fail(saveFailed);
         const int rows =
             db::Query::selectOne(
                 d, QStringLiteral(" select count(*) from lap where serv_no =:pserv_no "),

@@ -465,7 +465,9 @@ bool TFilter::saveEditedVisit(const screening::Record &typed)
     const QString servNo = m_rememberedNo;
     const bool saved = ui::attempt(lcStations(), QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."), [&] {
         db::inTransaction(d, [&] {
-            visitstore::updateScreeningVisit(d, visitParams(servNo));
+            // A visit deleted meanwhile by another desk is not saved, and not said to be.
+            if (visitstore::updateScreeningVisit(d, visitParams(servNo)) == 0)
+                ui::fail(QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."));
             screening::Record rec = typed;
             rec.invNo = servNo;
             rec.queue = m_shownQueue;

@@ -186,6 +186,28 @@ private slots:
         QCOMPARE(m_capture->last().textOf("appFor"), QString("ติดตามผลเลือด"));
     }
 
+    // Another station ends the step of a visit listed before this one while the appointment is
+    // typed: after the save the page still stands on the visit it saved, so what it shows and
+    // what it prints, or a further edit, belong to that visit and not to the next one.
+    void saveStaysOnTheVisitWhenTheListShifts()
+    {
+        TRecieve_Rent form;
+        AppointmentPage &page = openPage(form, "ABCD1000002");
+        type(page, "05/02/2569", "13:30", "ติดตามผลเลือด", "งดอาหารเช้า");
+        m_data->exec("update service set process = 1 where serv_no = 'ABCD1000001'");
+        page.Button2->click();
+        QCOMPARE(storedAppointment("ABCD1000002"),
+                 QString("05/02/2569|13:30|ติดตามผลเลือด|งดอาหารเช้า"));
+        QCOMPARE(form.visitList()->text("serv_no"), QString("ABCD1000002"));
+        QCOMPARE(page.MaskEdit3->text(), QString("05/02/2569"));
+        page.Button31->click();
+        QCOMPARE(m_capture->last().textOf("appFor"), QString("ติดตามผลเลือด"));
+        type(page, "06/02/2569", "09:00", "ครั้งที่สอง", "");
+        page.Button2->click();
+        QCOMPARE(storedAppointment("ABCD1000002"), QString("06/02/2569|09:00|ครั้งที่สอง|"));
+        QCOMPARE(storedAppointment("ABCD1000003"), QString("01/01/2569|08:00|เดิม|เดิม"));
+    }
+
     void invalidInputIsRefused_data()
     {
         QTest::addColumn<QString>("date");

@@ -6,9 +6,11 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/text/DateText.h"
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "stations/StationsForms.h"
 #include "stations/desks/cRecieve_Serv.h"
+#include "stations/frame/VisitLinesStore.h"
 #include "stations/pickers/cPickPatient.h"
 #include "stations/pickers/cPickVisit.h"
 #include "stations/screening/cFilter.h"
@@ -117,6 +119,7 @@ private slots:
     void addWritesVisitScreeningAndCounter();
     void editKeepsWhatTheScreeningDeskStored();
     void editOfAVisitWithoutScreeningRow();
+    void editCountsALineSavedMeanwhile();
     void refusedInsertWritesNothing_data();
     void refusedInsertWritesNothing();
     void eachVisitShowsItsOwnScreening();
@@ -244,6 +247,37 @@ void CombinedTest::editOfAVisitWithoutScreeningRow()
     QCOMPARE(c.value("select damage from service where serv_no = 'ABCD1000001'").toString(),
              QString("ปวดหัว"));
     QCOMPARE(c.count("filter"), 0);
+}
+
+// Another station saves a line while this form saves the header: the stored totals are those
+// of every line, whichever desk writes last.
+void CombinedTest::editCountsALineSavedMeanwhile()
+{
+    Clinic c;
+    c.f.addLine("ABCD1000001", 100);
+    c.f.exec("insert into product (pro_no, pro_name, cut_stock) values ('F1', 'ค่าแพทย์', '0')");
+    ScriptedUi ui;
+    auto w = openForm();
+    click(*w, "SpeedButton27");
+    db::Connection other(c.f.connString(), "other_station");
+    bool otherSaved = false;
+    QObject::connect(w.get(), &stations::StationFrame::totalsShown, w.get(), [&] {
+        if (otherSaved)
+            return;
+        otherSaved = true;
+        stations::VisitLine line;
+        line.servNo = "ABCD1000001";
+        line.productNo = "F1";
+        line.qty = 1;
+        line.unitPrice = 50;
+        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
+    });
+    click(*w, "Button29");
+    QVERIFY(otherSaved);
+    QCOMPARE(ui.prompts().size(), 0);
+    QCOMPARE(c.count("service1"), 2);
+    QCOMPARE(c.value("select sum from service where serv_no = 'ABCD1000001'").toDouble(), 150.0);
+    QCOMPARE(c.value("select total from service where serv_no = 'ABCD1000001'").toDouble(), 150.0);
 }
 
 void CombinedTest::refusedInsertWritesNothing_data()

@@ -64,6 +64,7 @@ private slots:
     void numbersOfAddEditAndQueueReset();
     void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
+    void editOfAVisitDeletedMeanwhileIsNotSaved();
     void doctorListAndDepartment();
     void refusedEntryWritesNothing_data();
     void refusedEntryWritesNothing();
@@ -296,6 +297,29 @@ void FilterTest::editPutsVisitBackToStateZero()
         QCOMPARE(d.value("select glucose from filter").toString(), QString("95"));
     }
     QCOMPARE(d.value("select filter_que from meter_filter").toInt(), 0);
+}
+
+// Another desk deletes the visit while it is edited here: the save says it could not save and
+// keeps the entry, instead of "Data Save ..." over a visit that is no longer there.
+void FilterTest::editOfAVisitDeletedMeanwhileIsNotSaved()
+{
+    Desk d;
+    d.visit("ABCD1000007", "C0002", 0);
+    d.f.exec("insert into filter (inv_no, inv_date, filter_que, cust_no) values"
+             " ('ABCD1000007', :d, 9, 'C0002')",
+             {{"d", today()}});
+    ScriptedUi ui;
+    TFilter w;
+    w.show();
+    click(w, "SpeedButton27");
+    type(w, "Edit126", "ปวดหัว");
+    d.f.exec("delete from filter");
+    d.f.exec("delete from service");
+    click(w, "Button29");
+    QCOMPARE(ui.texts(), QStringList{cannotSave});
+    QCOMPARE(w.mode(), QString("edit"));
+    QCOMPARE(d.count("service"), 0);
+    QCOMPARE(d.count("filter"), 0);
 }
 
 // The doctor list fills the doctor box; the room shows its department.

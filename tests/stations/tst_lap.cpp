@@ -124,6 +124,7 @@ private slots:
     void examinerTakenFromList();
     void listAndItsMessages();
     void refusedSaveKeepsTheEntry();
+    void visitDeletedMeanwhileGetsNoLabRow();
     void secondDeskUpdatesInsteadOfAddingARow();
     void renderForALook();
 };
@@ -367,6 +368,23 @@ void LapTest::refusedSaveKeepsTheEntry()
     QVERIFY(!result(*w, 2)->isReadOnly());
     QVERIFY(part<QWidget>(*w, "Button11")->isEnabled());
     QCOMPARE(d.rows("ABCD1000001"), 0);
+}
+
+// The screening desk deletes the visit while its results are typed here: the save refuses, so
+// no lab row is left behind for the next visit that takes the number to show as its own.
+void LapTest::visitDeletedMeanwhileGetsNoLabRow()
+{
+    LabDesk d;
+    ScriptedUi ui;
+    auto w = openLab();
+    pickVisit(*w, "ABCD1000002");
+    click(*w, "Button14");
+    result(*w, 1)->setText("12.5");
+    d.f.exec("delete from service where serv_no = 'ABCD1000002'");
+    click(*w, "Button11");
+    QCOMPARE(ui.lastText(), QString("ไม่สามารถดำเนินการได้..."));
+    QCOMPARE(d.rows("ABCD1000002"), 0);
+    QCOMPARE(w->mode(), QString("add"));
 }
 
 // Both desks found no row when they began; the second save finds the first one's row under

@@ -15,6 +15,7 @@ private slots:
     void headerSaveRefusals_data();
     void headerSaveRefusals();
     void headerSaveCountsALineSavedMeanwhile();
+    void headerSaveStaysOnTheVisitWhenTheListShifts();
     void boxesTakeAtMostTheirColumnsWidth_data();
     void boxesTakeAtMostTheirColumnsWidth();
     void saveFailsWhileAnotherDeskHoldsTheDatabase();
@@ -185,6 +186,29 @@ void StationSaveTest::headerSaveCountsALineSavedMeanwhile()
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
     QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
     QCOMPARE(f.visitColumn("ABCD1000001", "total").toDouble(), 150.0);
+}
+
+// Another room ends the step of a visit listed before this one while the header is edited:
+// after the save the station shows the visit it saved, so the lines typed next go to it and not
+// to the next patient's visit that now stands at its row.
+void StationSaveTest::headerSaveStaysOnTheVisitWhenTheListShifts()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    f.addVisit("ABCD1000002", 0, "R01", 0, "C0002");
+    f.addVisit("ABCD1000003", 0, "R01", 0);
+    ScriptedUi ui;
+    auto w = openStation("Rent");
+    selectVisit(*w, "ABCD1000002");
+    click(*w, "SpeedButton27");
+    child<QLineEdit>(*w, "Edit126")->setText("ไข้");
+    f.exec("update service set process = 1 where serv_no = 'ABCD1000001'");
+    click(*w, "Button29");
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(f.visitColumn("ABCD1000002", "damage").toString(), QString("ไข้"));
+    QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002"));
+    QCOMPARE(child<QLineEdit>(*w, "Edit18")->text(), QString("ABCD1000002"));
+    QCOMPARE(child<QLineEdit>(*w, "Edit119")->text(), QString("C0002"));
 }
 
 // With no visit listed the state box claims no state.
