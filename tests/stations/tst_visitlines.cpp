@@ -239,6 +239,9 @@ void VisitLinesTest::staleLineTouchesNoOtherVisit()
     const qint64 key = lastLineKey(f);
     deleteVisitLine(db, key, mine, lumpSum); // the other desk
     QVERIFY(saveVisitLine(db, line(other, "P1", "L1", 3), 0, vat).saved);
+    // SQLite hands the freed key to that next line by itself; a server's sequence does not, so
+    // there the key is given to it by hand.
+    f.exec("update service1 set auto = :k where auto = :n", {{"k", key}, {"n", lastLineKey(f)}});
     QCOMPARE(lastLineKey(f), key);
 
     if (deleting) {

@@ -350,8 +350,10 @@ void InstockLinesTest::staleLineTouchesNoOtherDocument()
     click(d.form, "Button1");
     const int key = d.f.scalar("select max(auto) from order1").toInt();
     d.f.exec("delete from order1 where auto = :k", {{"k", key}});
-    d.f.exec("insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post)"
-             " values ('RCPT3000099', 'P1', 'A1', 10, 50, 2)");
+    // The next line of another document takes the freed key (SQLite does so by itself).
+    d.f.exec("insert into order1 (auto, inv_no, pro_no, attrib, pro_qty, unit_price, stk_post)"
+             " values (:k, 'RCPT3000099', 'P1', 'A1', 10, 50, 2)",
+             {{"k", key}});
     QCOMPARE(d.f.scalar("select auto from order1 where inv_no = 'RCPT3000099'").toInt(), key);
 
     d.ui.clear();
