@@ -9,6 +9,9 @@ namespace users
 
 bool passwordMatches(const QString &stored, const QString &typed)
 {
+    // Nothing typed is no password: an older row stored without one must not open anything.
+    if (typed.isEmpty())
+        return false;
     return password::isHash(stored) ? password::verify(stored, typed) : stored == typed;
 }
 

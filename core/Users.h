@@ -10,7 +10,7 @@ namespace users
 {
 
 // True when typed is the password stored as stored (a hash, or an older clear text compared
-// exactly).
+// exactly). An empty typed password never matches.
 bool passwordMatches(const QString &stored, const QString &typed);
 
 // Replaces a clear-text password of the user's row by its hash; a stored hash is left alone.

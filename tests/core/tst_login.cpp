@@ -375,6 +375,8 @@ void LoginTest::supervisorPrompt_data()
     QTest::newRow("clear-text row of level 5") << "Pass5" << false;
     QTest::newRow("row without a level") << "none" << false;
     QTest::newRow("no such password") << "guess" << false;
+    // Rows kept from before passwords were required: nothing typed is no password at all.
+    QTest::newRow("nothing typed, rows stored without a password") << "" << false;
 }
 
 void LoginTest::supervisorPrompt()
@@ -383,6 +385,8 @@ void LoginTest::supervisorPrompt()
     QFETCH(bool, accepted);
     DataFolderFixture f;
     addUsers(f);
+    f.exec("insert into market (USRNAME, PASSWD, NAME, AC1) values ('blank', '', 'ว่าง', 1)");
+    f.exec("insert into market (USRNAME, PASSWD, NAME, AC1) values ('nopass', NULL, 'ไม่มี', 2)");
     f.loadGlobals();
     ScriptedUi ui;
     confirm_ok = true;

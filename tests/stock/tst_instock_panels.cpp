@@ -146,6 +146,8 @@ void InstockPanelsTest::authorisation_data()
                              << "pw-clerk" << false;
     QTest::newRow("unknown user") << "ghost"
                                   << "pw-boss" << false;
+    QTest::newRow("user stored without a password, nothing typed") << "nopass"
+                                                                   << "" << false;
 }
 
 void InstockPanelsTest::authorisation()
@@ -162,6 +164,7 @@ void InstockPanelsTest::authorisation()
            {{"p", password::hash("pw-boss")}});
     f.exec("insert into market (NAME, USRNAME, PASSWD, AC1) values ('เสมียน', 'clerk', :p, 4)",
            {{"p", password::hash("pw-clerk")}});
+    f.exec("insert into market (NAME, USRNAME, PASSWD, AC1) values ('เก่า', 'nopass', '', 1)");
     ScriptedUi ui;
     auto form = openReceipt();
     QVERIFY(!form->editAuthorised());
