@@ -176,9 +176,10 @@ void TPservice::applyUserLevel(int level, const QString &userName)
     m_sessionUser = user;
     main_user_level = level;
     rights::apply(m_actions, level);
-    if (level == 0)
-        for (Tpasswd *login : findChildren<Tpasswd *>())
-            login->showLoggedOut();
+    // Every login window drops the previous login's panel and greeting; the window where this
+    // login was made shows its own again.
+    for (Tpasswd *login : findChildren<Tpasswd *>())
+        login->showLoggedOut();
 }
 
 void TPservice::closeWorkWindows()

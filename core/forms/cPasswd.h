@@ -54,8 +54,8 @@ public:
 
     db::Query *Query1;
 
-    // Logged out from anywhere: the users panel and the greeting go, since they belong to the
-    // user who logged in here.
+    // Logged out, or logged in again, from anywhere: the users panel and the greeting go, since
+    // they belong to the login made here.
     void showLoggedOut();
 
 public slots:

@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,7 @@ private slots:
     void emptyUserRefused();
     void retriedLoginReplacesTheTypedTexts();
     void menuLogoutHidesTheUsersPanel();
+    void anotherUsersLoginHidesTheUsersPanel();
     void supervisorPrompt_data();
     void supervisorPrompt();
 };
@@ -363,6 +366,33 @@ void LoginTest::menuLogoutHidesTheUsersPanel()
     QVERIFY(!lw.form->Panel1->isVisible());
     QVERIFY(!lw.form->Label1->isVisible());
     QVERIFY(!lw.form->BitBtn3->isEnabled());
+}
+
+// Two login windows: once another user has logged in at the second, the first no longer shows
+// the users panel and greeting of level 1.
+void LoginTest::anotherUsersLoginHidesTheUsersPanel()
+{
+    DataFolderFixture f;
+    addUsers(f);
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    LoginWindow first(w);
+    w.menuItem("Login1")->trigger();
+    LoginWindow second = first;
+    for (Tpasswd *p : w.findChildren<Tpasswd *>())
+        if (p != first.form)
+            second.form = p;
+    QVERIFY(second.form != first.form);
+    w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first.form->parentWidget()));
+    first.login("admin", "secret1");
+    QVERIFY(first.form->Panel1->isVisible());
+    w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second.form->parentWidget()));
+    second.login("lead", "three");
+    QCOMPARE(main_user_level, 3);
+    QVERIFY(!first.form->Panel1->isVisible());
+    QVERIFY(!first.form->Label1->isVisible());
+    QVERIFY(second.form->Label1->isVisible());
 }
 
 void LoginTest::supervisorPrompt_data()
