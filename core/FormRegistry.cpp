@@ -28,6 +28,12 @@ QPointer<QMdiArea> &area()
     return a;
 }
 
+QList<QPointer<QWidget>> &separate()
+{
+    static QList<QPointer<QWidget>> l;
+    return l;
+}
+
 } // namespace
 
 void registerForm(const QString &className, Factory factory, Placement placement)
@@ -73,7 +79,18 @@ void show(QWidget *form, Placement placement)
         return;
     }
     form->setWindowFlag(Qt::Window, true);
+    separate().removeAll(nullptr);
+    separate().append(form);
     form->show();
+}
+
+QList<QWidget *> separateWindows()
+{
+    QList<QWidget *> out;
+    for (const QPointer<QWidget> &w : std::as_const(separate()))
+        if (w)
+            out << w.data();
+    return out;
 }
 
 QWidget *open(const QString &className)

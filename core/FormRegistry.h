@@ -3,6 +3,7 @@
 // each subsystem registers the forms it builds (app/AllForms.cpp calls the registrations), so
 // the core never includes a station, register or report.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,5 +33,8 @@ QWidget *open(const QString &className);
 
 // Shows an already created form the same way (forms that open further forms use this).
 void show(QWidget *form, Placement placement = Placement::MdiChild);
+
+// The forms open in windows of their own, whoever opened them (the menu, or a form's picker).
+QList<QWidget *> separateWindows();
 
 } // namespace forms

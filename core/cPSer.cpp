@@ -192,6 +192,10 @@ void TPservice::closeWorkWindows()
     for (const QPointer<QWidget> &w : std::as_const(m_workWindows))
         if (w && w->isWindow() && !isLogin(w))
             w->close();
+    // Also the windows that work forms opened themselves (the stock receipt's staff register).
+    for (QWidget *w : forms::separateWindows())
+        if (!isLogin(w))
+            w->close();
     m_workWindows.removeAll(nullptr);
 }
 

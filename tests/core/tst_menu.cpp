@@ -102,6 +102,7 @@ private slots:
     void helpItemsOpenTheirFileWithTheShell_data();
     void helpItemsOpenTheirFileWithTheShell();
     void logoutClosesThePreviousUsersWindows();
+    void logoutClosesThePickersThatFormsOpened();
     void exitWithYesWritesTheDaysCopy();
     void exitWithNoCopiesNothing();
     void failedBackupIsReportedAndTheUserDecides();
@@ -314,6 +315,24 @@ void MenuTest::logoutClosesThePreviousUsersWindows()
     QCOMPARE(main_user_level, 0);
     QCOMPARE(passwd_last_level, 2);
     QCOMPARE(reachableItems(w), names(always()));
+}
+
+// A work form opens registers as pickers (the stock receipt its staff register, a window of its
+// own): they belong to the user who opened them as much as the form does.
+void MenuTest::logoutClosesThePickersThatFormsOpened()
+{
+    DataFolderFixture f;
+    ScriptedUi ui;
+    TPservice w;
+    w.show();
+    for (int next : {0, 2}) {
+        w.applyUserLevel(4, "clerk");
+        QPointer<QWidget> picker = forms::open("TRef_Sale_Sql");
+        QVERIFY(picker && picker->isVisible());
+        w.applyUserLevel(next, "boss");
+        settle();
+        QVERIFY2(!picker || !picker->isVisible(), next == 0 ? "logout" : "another user");
+    }
 }
 
 void MenuTest::exitWithYesWritesTheDaysCopy()
