@@ -631,6 +631,8 @@ void StationFrame::SpeedButton28Click()
     ui::guard([&] {
         if (!m_traits.headerCommands || Table1->isEmpty())
             return;
+        if (m_traits.setupDeleteByLevel && main_user_level > 3)
+            return;
         const QString servNo = Table1->text(QStringLiteral("serv_no"));
         if (hasLines(servNo)) {
             ui::message(m_traits.deleteRefusal);

@@ -499,7 +499,8 @@ void StationFrame::applyStationLayout()
     const StationTraits &t = m_traits;
     SpeedButton26->setVisible(t.addShown);
     SpeedButton27->setVisible(t.headerCommands);
-    SpeedButton28->setVisible(t.headerCommands);
+    // Hidden from a level above 3 from the start: a set-up that stops early still keeps the rule.
+    SpeedButton28->setVisible(t.headerCommands && (!t.setupDeleteByLevel || main_user_level <= 3));
     SpeedButton30->setVisible(t.headerCommands);
     Button29->setVisible(t.headerCommands);
     SpeedButton7->setVisible(t.stationPages);

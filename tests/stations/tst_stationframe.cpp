@@ -31,6 +31,7 @@ private slots:
     void deleteVisit();
     void levelRules_data();
     void levelRules();
+    void failedSetUpKeepsTheDeleteRule();
     void endOfStepHandsTheVisitOn();
     void endOfStepOnAVisitThatMovedOn();
     void renderLoadedExaminationStation();
@@ -400,6 +401,24 @@ void StationFrameTest::levelRules()
     QCOMPARE(child<QWidget>(*w, "SpeedButton28")->isVisibleTo(w.get()), deleteShown);
     QCOMPARE(usable("SpeedButton28"), deleteUsable);
     QCOMPARE(ui.prompts().size(), 0);
+}
+
+// A set-up that stops on a database error before its level steps still keeps a level above 3
+// from deleting visits.
+void StationFrameTest::failedSetUpKeepsTheDeleteRule()
+{
+    StationData f;
+    f.addVisit("ABCD1000001", 0, "R01", 0);
+    f.exec("drop table norvasys"); // the clinic header comes after the list, before the levels
+    main_user_level = 4;
+    ScriptedUi ui;
+    ui.answerYes();
+    auto w = openStation("Rent");
+    QVERIFY(!w->isSetUp());
+    QCOMPARE(listed(*w), QStringList{"ABCD1000001"});
+    QVERIFY(!child<QWidget>(*w, "SpeedButton28")->isVisibleTo(w.get()));
+    w->SpeedButton28Click();
+    QCOMPARE(f.scalar("select count(*) from service").toInt(), 1);
 }
 
 void StationFrameTest::endOfStepHandsTheVisitOn()
