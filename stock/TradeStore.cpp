@@ -177,6 +177,17 @@ QSqlRecord lineOfDocument(QSqlDatabase db, const char *lineTable, const QString 
         {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
 }
 
+bool documentTakesLine(QSqlDatabase db, const char *headerTable, const char *lineTable,
+                       const QString &columns, const QString &invNo, int autoKey, QSqlRecord &old)
+{
+    if (headerRow(db, headerTable, invNo).isEmpty())
+        return false;
+    if (autoKey < 0)
+        return true;
+    old = lineOfDocument(db, lineTable, columns, autoKey, invNo);
+    return !old.isEmpty();
+}
+
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey)
 {
     db::Query::execute(

@@ -63,6 +63,11 @@ void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &co
 // any document, so a line listed before that delete must still belong to this document.
 QSqlRecord lineOfDocument(QSqlDatabase db, const char *lineTable, const QString &columns,
                           int autoKey, const QString &invNo);
+// Inside a line save's transaction: whether the document still stands and, for an edited line
+// (autoKey >= 0), the line still belongs to it, its columns then in old. Another desk may have
+// deleted either meanwhile; a line saved for a deleted document would count on no document.
+bool documentTakesLine(QSqlDatabase db, const char *headerTable, const char *lineTable,
+                       const QString &columns, const QString &invNo, int autoKey, QSqlRecord &old);
 // Deletes the line by its key.
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey);
 // Deletes the header; fails (nothing deleted) while the document still has lines. Meant to
