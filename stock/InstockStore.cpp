@@ -10,6 +10,12 @@
 namespace instock
 {
 
+namespace
+{
+// What a line save and delete read of the line they replace.
+const QString oldLineColumns = QStringLiteral("pro_no, attrib, pro_qty");
+} // namespace
+
 const QStringList &headerColumns()
 {
     static const QStringList c{
@@ -174,14 +180,7 @@ void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
 
 QSqlRecord Store::oldLine(int autoKey, const QString &invNo) const
 {
-    // The key alone is not enough: a key freed by a delete is given to the next line of any
-    // document, so a line listed before that delete must still belong to this document.
-    return db::Query::selectOne(
-        m_db,
-        QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto"
-                       " and inv_no = :pinv_no")
-            .arg(QLatin1String(lineTable())),
-        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+    return trade::lineOfDocument(m_db, lineTable(), oldLineColumns, autoKey, invNo);
 }
 
 LineOutcome Store::saveLine(const LineWrite &line, QString *error)
@@ -194,16 +193,10 @@ LineOutcome Store::saveLine(const LineWrite &line, QString *error)
     const bool adding = line.autoKey < 0;
     try {
         db::Transaction t(m_db);
-        // A document another desk deleted meanwhile takes no lines: they would count as stock
-        // received on no document.
-        if (header(invNo).isEmpty())
-            return LineOutcome::NoLine;
         QSqlRecord old;
-        if (!adding) {
-            old = oldLine(line.autoKey, invNo);
-            if (old.isEmpty())
-                return LineOutcome::NoLine;
-        }
+        if (!trade::documentTakesLine(m_db, headerTable(), lineTable(), oldLineColumns, invNo,
+                                      line.autoKey, old))
+            return LineOutcome::NoLine;
         if (trade::isReceipt(m_kind)) {
             if (adding) {
                 if (lotReceived(invNo, productNo, lot))

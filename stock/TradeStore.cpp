@@ -167,6 +167,27 @@ void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &co
                        p);
 }
 
+QSqlRecord lineOfDocument(QSqlDatabase db, const char *lineTable, const QString &columns,
+                          int autoKey, const QString &invNo)
+{
+    return db::Query::selectOne(
+        db,
+        QStringLiteral("select %1 from %2 where auto = :pauto and inv_no = :pinv_no")
+            .arg(columns, QLatin1String(lineTable)),
+        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+}
+
+bool documentTakesLine(QSqlDatabase db, const char *headerTable, const char *lineTable,
+                       const QString &columns, const QString &invNo, int autoKey, QSqlRecord &old)
+{
+    if (headerRow(db, headerTable, invNo).isEmpty())
+        return false;
+    if (autoKey < 0)
+        return true;
+    old = lineOfDocument(db, lineTable, columns, autoKey, invNo);
+    return !old.isEmpty();
+}
+
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey)
 {
     db::Query::execute(

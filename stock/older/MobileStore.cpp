@@ -18,6 +18,8 @@ bool isSale(int kind)
     return kind == 1 || kind == 2;
 }
 
+// What a line save and delete read of the line they replace.
+const QString oldLineColumns = QStringLiteral("pro_no, pro_qty, stk_post");
 } // namespace
 
 const QStringList &headerColumns()
@@ -203,14 +205,7 @@ bool MobileStore::stockAllows(const LineWrite &line, const QSqlRecord &old) cons
 
 QSqlRecord MobileStore::oldLine(int autoKey, const QString &invNo) const
 {
-    // The key alone is not enough: a key freed by a delete is given to the next line of any
-    // document, so a line listed before that delete must still belong to this document.
-    return db::Query::selectOne(
-        m_db,
-        QStringLiteral("select pro_no, pro_qty, stk_post from %1 where auto = :pauto"
-                       " and inv_no = :pinv_no")
-            .arg(QLatin1String(lineTable())),
-        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+    return trade::lineOfDocument(m_db, lineTable(), oldLineColumns, autoKey, invNo);
 }
 
 LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
@@ -222,15 +217,10 @@ LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
         if (v.value(QStringLiteral("pro_qty")).toDouble() <= 0)
             ui::fail(QStringLiteral("จำนวนต้องมากกว่า 0 ..."));
         db::Transaction t(m_db);
-        // A document another desk deleted meanwhile takes no lines.
-        if (header(invNo).isEmpty())
-            return LineOutcome::NoLine;
         QSqlRecord old;
-        if (!adding) {
-            old = oldLine(line.autoKey, invNo);
-            if (old.isEmpty())
-                return LineOutcome::NoLine;
-        }
+        if (!trade::documentTakesLine(m_db, headerTable(), lineTable(), oldLineColumns, invNo,
+                                      line.autoKey, old))
+            return LineOutcome::NoLine;
         if (!stockAllows(line, old))
             return LineOutcome::NotEnough;
         if (adding) {
