@@ -171,7 +171,8 @@ void TPservice::applyUserLevel(int level, const QString &userName)
 {
     level = rights::normalisedLevel(level);
     const QString user = level == 0 ? QString() : userName.toLower();
-    if (level == 0 || user != m_sessionUser)
+    // The open forms set their commands by the level they were opened under.
+    if (level == 0 || user != m_sessionUser || level != main_user_level)
         closeWorkWindows();
     m_sessionUser = user;
     main_user_level = level;

@@ -40,8 +40,8 @@ public:
     void runMenuItem(const QString &name);
 
     // A login or logout: the user level becomes level (outside 1 to 7: nobody) and the menu
-    // follows it. When nobody is logged in any more, or another user is, the work windows the
-    // previous user opened are closed first.
+    // follows it. When nobody is logged in any more, or another user is, or the same user at
+    // another level, the work windows opened before are closed first.
     void applyUserLevel(int level, const QString &userName = QString());
 
     // The forms that no menu item opens.

@@ -302,6 +302,13 @@ void MenuTest::logoutClosesThePreviousUsersWindows()
     w.applyUserLevel(1, "ADMIN");
     settle();
     QCOMPARE(openWorkWindows(w), 1);
+    // The same user again, at the level the users panel gave meanwhile: the windows opened
+    // under the old level go.
+    w.applyUserLevel(3, "admin");
+    settle();
+    QCOMPARE(openWorkWindows(w), 0);
+    w.menuItem("mmpaid")->trigger();
+    QCOMPARE(openWorkWindows(w), 1);
     w.applyUserLevel(2, "boss");
     settle();
     QCOMPARE(openWorkWindows(w), 0);
