@@ -230,5 +230,8 @@ void TPservice::closeEvent(QCloseEvent *event)
     for (const QPointer<QWidget> &w : std::as_const(m_workWindows))
         if (w && w->isWindow())
             w->deleteLater();
+    // A window that a work form opened would otherwise keep the program running.
+    for (QWidget *w : forms::separateWindows())
+        w->deleteLater();
     event->accept();
 }

@@ -390,7 +390,12 @@ void MenuTest::exitWithNoCopiesNothing()
     ui.answerNo();
     TPservice w;
     w.show();
+    // A register that a work form opened in a window of its own ends with the program too.
+    w.applyUserLevel(4, "clerk");
+    QPointer<QWidget> picker = forms::open("TRef_Sale_Sql");
     QVERIFY(w.close());
+    settle();
+    QVERIFY(!picker);
     QCOMPARE(QDir(f.dataPath() + "backup").entryList(QDir::Files), QStringList());
 }
 
