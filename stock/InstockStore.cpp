@@ -174,14 +174,8 @@ void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
 
 QSqlRecord Store::oldLine(int autoKey, const QString &invNo) const
 {
-    // The key alone is not enough: a key freed by a delete is given to the next line of any
-    // document, so a line listed before that delete must still belong to this document.
-    return db::Query::selectOne(
-        m_db,
-        QStringLiteral("select pro_no, attrib, pro_qty from %1 where auto = :pauto"
-                       " and inv_no = :pinv_no")
-            .arg(QLatin1String(lineTable())),
-        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+    return trade::lineOfDocument(m_db, lineTable(), QStringLiteral("pro_no, attrib, pro_qty"),
+                                 autoKey, invNo);
 }
 
 LineOutcome Store::saveLine(const LineWrite &line, QString *error)

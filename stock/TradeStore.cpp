@@ -167,6 +167,16 @@ void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &co
                        p);
 }
 
+QSqlRecord lineOfDocument(QSqlDatabase db, const char *lineTable, const QString &columns,
+                          int autoKey, const QString &invNo)
+{
+    return db::Query::selectOne(
+        db,
+        QStringLiteral("select %1 from %2 where auto = :pauto and inv_no = :pinv_no")
+            .arg(columns, QLatin1String(lineTable)),
+        {{QStringLiteral("pauto"), autoKey}, {QStringLiteral("pinv_no"), invNo}});
+}
+
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey)
 {
     db::Query::execute(

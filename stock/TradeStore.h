@@ -58,6 +58,11 @@ HeaderOutcome updateHeaderRow(QSqlDatabase db, const char *headerTable, const QS
 // Rewrites the columns of the line by its key.
 void updateLineRow(QSqlDatabase db, const char *lineTable, const QStringList &columns,
                    const QVariantMap &values, int autoKey);
+// The columns of the line of this key if it still belongs to the document; an empty record
+// otherwise. The key alone is not enough: a key freed by a delete is given to the next line of
+// any document, so a line listed before that delete must still belong to this document.
+QSqlRecord lineOfDocument(QSqlDatabase db, const char *lineTable, const QString &columns,
+                          int autoKey, const QString &invNo);
 // Deletes the line by its key.
 void deleteLineRow(QSqlDatabase db, const char *lineTable, int autoKey);
 // Deletes the header; fails (nothing deleted) while the document still has lines. Meant to

@@ -1,4 +1,6 @@
 #include "tests/stations/OtherDesk.h"
+#include "stations/frame/StationFrame.h"
+#include "stations/frame/VisitLinesStore.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -57,6 +59,23 @@ bool runDesksAtOnce(int count, const QString &testFunction, const QMap<QString, 
         passed = p->waitForFinished(50000) && p->exitStatus() == QProcess::NormalExit &&
                  p->exitCode() == 0 && passed;
     return passed;
+}
+
+LineSavedMeanwhile::LineSavedMeanwhile(stations::StationFrame &form, const QString &connString,
+                                       const QString &servNo)
+    : m_other(connString, QStringLiteral("other_station"))
+{
+    QObject::connect(&form, &stations::StationFrame::totalsShown, &form, [this, servNo] {
+        if (m_saved)
+            return;
+        m_saved = true;
+        stations::VisitLine line;
+        line.servNo = servNo;
+        line.productNo = QStringLiteral("F1");
+        line.qty = 1;
+        line.unitPrice = 50;
+        stations::saveVisitLine(m_other.db(), line, 0, {stations::lumpSumTag, 0});
+    });
 }
 
 } // namespace testing

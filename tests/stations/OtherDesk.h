@@ -11,6 +11,11 @@
 #include <QString>
 #include <memory>
 
+namespace stations
+{
+class StationFrame;
+}
+
 namespace testing
 {
 
@@ -28,6 +33,20 @@ private:
     std::unique_ptr<db::Connection> m_server;
     std::unique_ptr<db::Transaction> m_serverLock;
     bool m_locked = false;
+};
+
+// Another station that saves a fee line of 50 on a visit the first time the form shows its
+// totals: inside the form's save, between its reading of the lines and its write of the header.
+class LineSavedMeanwhile
+{
+public:
+    LineSavedMeanwhile(stations::StationFrame &form, const QString &connString,
+                       const QString &servNo);
+    bool saved() const { return m_saved; }
+
+private:
+    db::Connection m_other;
+    bool m_saved = false;
 };
 
 // Desks working at the same moment: runs this test program count times at once, each child

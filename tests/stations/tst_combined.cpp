@@ -16,6 +16,7 @@
 #include "stations/screening/cFilter.h"
 #include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/stations/OtherDesk.h"
 #include "tests/stations/ScreeningDesk.h"
 #include "tests/stations/StationData.h"
 
@@ -259,21 +260,9 @@ void CombinedTest::editCountsALineSavedMeanwhile()
     ScriptedUi ui;
     auto w = openForm();
     click(*w, "SpeedButton27");
-    db::Connection other(c.f.connString(), "other_station");
-    bool otherSaved = false;
-    QObject::connect(w.get(), &stations::StationFrame::totalsShown, w.get(), [&] {
-        if (otherSaved)
-            return;
-        otherSaved = true;
-        stations::VisitLine line;
-        line.servNo = "ABCD1000001";
-        line.productNo = "F1";
-        line.qty = 1;
-        line.unitPrice = 50;
-        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
-    });
+    const testing::LineSavedMeanwhile other(*w, c.f.connString(), "ABCD1000001");
     click(*w, "Button29");
-    QVERIFY(otherSaved);
+    QVERIFY(other.saved());
     QCOMPARE(ui.prompts().size(), 0);
     QCOMPARE(c.count("service1"), 2);
     QCOMPARE(c.value("select sum from service where serv_no = 'ABCD1000001'").toDouble(), 150.0);

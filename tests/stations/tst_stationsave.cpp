@@ -1,6 +1,7 @@
 // The station frame's header save: what it writes, what it refuses, the widths of its boxes,
 // a line or a lock of another desk meanwhile, and cancel.
 
+#include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationFrameDriver.h"
 
 #include <QtTest>
@@ -167,21 +168,9 @@ void StationSaveTest::headerSaveCountsALineSavedMeanwhile()
     ScriptedUi ui;
     auto w = openStation("Rent");
     click(*w, "SpeedButton27");
-    db::Connection other(f.connString(), "other_station");
-    bool otherSaved = false;
-    QObject::connect(w.get(), &StationFrame::totalsShown, w.get(), [&] {
-        if (otherSaved)
-            return;
-        otherSaved = true;
-        stations::VisitLine line;
-        line.servNo = "ABCD1000001";
-        line.productNo = "F1";
-        line.qty = 1;
-        line.unitPrice = 50;
-        stations::saveVisitLine(other.db(), line, 0, {stations::lumpSumTag, 0});
-    });
+    const testing::LineSavedMeanwhile other(*w, f.connString(), "ABCD1000001");
     click(*w, "Button29");
-    QVERIFY(otherSaved);
+    QVERIFY(other.saved());
     QCOMPARE(ui.texts(), QStringList{});
     QCOMPARE(f.scalar("select count(*) from service1").toInt(), 2);
     QCOMPARE(f.visitColumn("ABCD1000001", "sum").toDouble(), 150.0);
