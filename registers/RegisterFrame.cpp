@@ -199,7 +199,8 @@ bool RegisterFrame::isDuplicateCode(const QString &code, const QString &oldKey)
     const QString key = m_options.keyColumn;
     QString sql = QStringLiteral(" Select %1 from %2  where upper(%1) = upper(:m_cust_no) ")
                       .arg(key, m_options.table);
-    QVariantMap params{{QStringLiteral("m_cust_no"), code}};
+    // Blanks around a typed code are not part of it (Save stores it without them).
+    QVariantMap params{{QStringLiteral("m_cust_no"), code.trimmed()}};
     if (!oldKey.isNull()) {
         sql += QStringLiteral(" and upper(%1) <> upper(:mold_no) ").arg(key);
         params.insert(QStringLiteral("mold_no"), oldKey);
@@ -406,6 +407,11 @@ void RegisterFrame::saveRecord()
 {
     if (!editing())
         return;
+    const bool insert = m_mode == EditMode::Add;
+    // A typed code is stored without blanks around it: other forms look codes up without
+    // them. A stored code that is not changed stays as it is, so its row keeps its key.
+    if (insert || m_codeField->text() != m_oldKey)
+        m_codeField->setText(m_codeField->text().trimmed());
     if (m_codeField->text().isEmpty()) {
         ui::message(m_texts.emptyCode);
         m_codeField->setFocus();
@@ -413,7 +419,6 @@ void RegisterFrame::saveRecord()
     }
     if (!checkBeforeSave())
         return;
-    const bool insert = m_mode == EditMode::Add;
     const QString newKey = m_codeField->text();
     if (isDuplicateCode(newKey, insert ? QString() : m_oldKey)) {
         ui::message(m_texts.duplicate);

@@ -436,11 +436,14 @@ void TRef_Part_Sql::Button1Click()
     ui::guard([&] {
         m_savedKey = currentKey();
         const QString lot = ComboBox5->currentText();
-        db::Query::execute(
+        const int rows = db::Query::execute(
             connection().db(),
             QStringLiteral(" update product  set lot_default =:plot_default "
                            " where pro_no =:ppro_no "),
             {{QStringLiteral("plot_default"), lot}, {QStringLiteral("ppro_no"), Edit1->text()}});
+        // Another desk may have deleted or renamed the product: then no lot was set.
+        if (rows == 0)
+            ui::fail(QStringLiteral("ไม่พบรหัสสินค้า \"%1\" ไม่สามารถกำหนด Lot ได้").arg(Edit1->text()));
         ui::message(QStringLiteral("ใช้ Lot : ") + lot +
                     QStringLiteral(" เป็น Lot ที่ใช้ในการใช้งานแล้ว..."));
         PageControl2->setCurrentIndex(0);
@@ -448,6 +451,10 @@ void TRef_Part_Sql::Button1Click()
         // delete orders the list by code again.
         moveQuietly([&] {
             mainList()->setSql(QStringLiteral(" select * from product "));
+            // Read whole: a windowed list finds a code by its place in code order, which is
+            // not this list's order, and would show (and let the next choice change) another
+            // product.
+            mainList()->setWindow(QString());
             mainList()->open();
             locateKey(m_savedKey);
         });

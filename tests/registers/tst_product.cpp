@@ -76,6 +76,7 @@ private slots:
     void duplicateCodeInEdit();
     void lotPanelFigures();
     void chooseTheLotInUse();
+    void chosenLotKeepsItsProductShown();
     void enterOrder_data();
     void enterOrder();
     void searchReturnsTheFirstMatchInCodeOrder();
@@ -350,6 +351,38 @@ void TestProduct::chooseTheLotInUse()
     pages->setCurrentIndex(1);
     QCOMPARE(lots->count(), 0);
     QCOMPARE(labelText(w.get(), "ChosenLotOnHandText"), QString("0"));
+}
+
+void TestProduct::chosenLotKeepsItsProductShown()
+{
+    // A9 sorts first but was written last: the reload in the database's own order must still
+    // come back to it, and a second lot choice must go to it too.
+    ScriptedUi ui;
+    auto w = openWithProducts();
+    fixture->exec("insert into product (pro_no, pro_name) values ('A9', 'Written last')");
+    click(w.get(), "SpeedButton11"); // A9 current
+    QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9"));
+    auto *pages = w->findChild<QTabWidget *>("PageControl2");
+    for (const QString &lot : {QString("X1"), QString("X2")}) {
+        pages->setCurrentIndex(1);
+        combo(w.get(), "ComboBox5")->setEditText(lot);
+        click(w.get(), "Button1");
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9"));
+        QCOMPARE(labelText(w.get(), "LotDefaultText"), lot);
+        QCOMPARE(column("A9", "lot_default").toString(), lot);
+    }
+    QCOMPARE(column("P1", "lot_default").toString(), QString("L1"));
+    QVERIFY(column("P2", "lot_default").isNull());
+
+    // The product shown was deleted at another desk: no lot is set, and none is reported set.
+    fixture->exec("delete from product where pro_no = 'A9'");
+    ui.clear();
+    pages->setCurrentIndex(1);
+    combo(w.get(), "ComboBox5")->setEditText("X3");
+    click(w.get(), "Button1");
+    QCOMPARE(ui.texts().size(), 1);
+    QVERIFY(!ui.texts().first().startsWith("ใช้ Lot : "));
+    QCOMPARE(fixture->scalar("select count(*) from product where lot_default = 'X3'").toInt(), 0);
 }
 
 void TestProduct::enterOrder_data()

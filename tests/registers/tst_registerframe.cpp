@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
@@ -225,6 +226,7 @@ private slots:
         for (const QString &f : recordRegisters) {
             QTest::newRow(qPrintable(f + " same case")) << f << "B02";
             QTest::newRow(qPrintable(f + " other case")) << f << "b02";
+            QTest::newRow(qPrintable(f + " blanks around")) << f << " b02 ";
         }
     }
     void duplicateCodeIsRefusedInAnyCase()
@@ -264,6 +266,65 @@ private slots:
             fixture->scalar("select count(*) from " + rc.table + " where " + rc.key + " = 'c03'")
                 .toInt(),
             1);
+    }
+
+    // The stock receipt looks a party up by its code without blanks: a code stored with them
+    // would hand the document another supplier, or none.
+    void typedCodeIsStoredWithoutBlanks_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &f : recordRegisters)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void typedCodeIsStoredWithoutBlanks()
+    {
+        ScriptedUi ui;
+        auto w = openSeeded();
+        auto codes = [&] {
+            QStringList all;
+            const QString sql = QString("select %1 from %2 order by %1").arg(rc.key, rc.table);
+            QSqlQuery q(fixture->db());
+            q.exec(sql);
+            while (q.next())
+                all << q.value(0).toString();
+            return all;
+        };
+        click(w.get(), "SpeedButton1");
+        typeInto(w.get(), "Edit1", " D04 ");
+        typeInto(w.get(), "Edit2", "Dee");
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(codes(), QStringList({"A01", "B02", "C03", "D04"}));
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("D04"));
+
+        click(w.get(), "SpeedButton1");
+        typeInto(w.get(), "Edit1", "   ");
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList{"ไม่มีข้อมูลรหัสลูกค้า ... "});
+        click(w.get(), "SpeedButton6");
+
+        // A code stored with blanks before stays as it is when its row is edited.
+        fixture->exec(rc.seed, {{"k", "F06 "}, {"n", "Legacy"}, {"h", ""}});
+        click(w.get(), "SpeedButton11");
+        click(w.get(), "nbLast");
+        QCOMPARE(edit(w.get(), "Edit1")->text(), QString("F06 "));
+        ui.clear();
+        click(w.get(), "SpeedButton3");
+        typeInto(w.get(), "Edit2", "Legacy kept");
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(nameOf("F06 "), QString("Legacy kept"));
+
+        if (!rc.codeEditableInEdit)
+            return;
+        click(w.get(), "nbFirst");
+        click(w.get(), "nbNext");
+        click(w.get(), "nbNext"); // C03
+        click(w.get(), "SpeedButton3");
+        typeInto(w.get(), "Edit1", " E05");
+        QMetaObject::invokeMethod(w.get(), "Button8Click");
+        QCOMPARE(ui.texts(), QStringList());
+        QCOMPARE(codes(), QStringList({"A01", "B02", "D04", "E05", "F06 "}));
     }
 
     void editKeepsColumnsNotOnTheCard_data()
