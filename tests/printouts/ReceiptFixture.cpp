@@ -8,13 +8,6 @@
 namespace testing
 {
 
-datafolder::Options ReceiptFixture::options()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
 ReceiptFixture::ReceiptFixture()
 {
     folder.exec("update norvasys set OF_NAME = ' คลินิกหมอใจดี ', OF_ADD1 = '123/4 ถนนสุขุมวิท',"

@@ -26,7 +26,6 @@ class ReceiptFixture
 {
 public:
     ReceiptFixture();
-    static datafolder::Options options(); // no user: hashing a password is slow on purpose
 
     // servsys: tax system, paper, logo flag and print offsets.
     void settings(const QString &fPer1, int blank = 0, int logo = 0, double prnTop = 0,
@@ -44,7 +43,7 @@ public:
     // previewed none or more than one.
     report::Document printed(const std::function<void()> &action);
 
-    DataFolderFixture folder{options()};
+    DataFolderFixture folder{DataFolderFixture::noUser()};
     ScriptedUi ui;
     ReportCapture capture{ui};
 };

@@ -22,13 +22,6 @@ using printouts::LabelSheet;
 namespace
 {
 
-datafolder::Options noUser()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
 } // namespace
 
 class TestLabelSheet : public QObject
@@ -62,7 +55,7 @@ class TestLabelSheet : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<DataFolderFixture>(noUser());
+        m_folder = std::make_unique<DataFolderFixture>(testing::DataFolderFixture::noUser());
         m_folder->loadGlobals();
         m_ui = std::make_unique<ScriptedUi>();
         m_capture = std::make_unique<ReportCapture>(*m_ui);

@@ -13,13 +13,6 @@
 namespace billtest
 {
 
-inline datafolder::Options noUser()
-{
-    datafolder::Options o = testing::DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
 template <typename T> T *part(QWidget &w, const char *name)
 {
     T *c = w.findChild<T *>(QLatin1String(name));

@@ -26,13 +26,6 @@
 namespace testing
 {
 
-inline datafolder::Options noUser()
-{
-    datafolder::Options o = testing::DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
 // The older file of a fresh data folder with a customer, a supplier, a staff member and two
 // products (P1 with VAT 7 and sale price 50, P0 without VAT).
 class MobileDesk
@@ -172,7 +165,7 @@ public:
         form->grab().save(QDir(dir).filePath(stem + ".png"));
     }
 
-    DataFolderFixture folder{noUser()};
+    DataFolderFixture folder{testing::DataFolderFixture::noUser()};
     testing::ScriptedUi ui;
     testing::ReportCapture capture{ui};
     std::unique_ptr<Tmobile_service> form;

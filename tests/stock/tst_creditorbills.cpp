@@ -97,7 +97,7 @@ public:
         click(w, "SpeedButton2");
     }
 
-    DataFolderFixture f{noUser()};
+    DataFolderFixture f{DataFolderFixture::noUser()};
     testing::ScriptedUi ui;
     testing::ReportCapture capture{ui};
 };
@@ -357,7 +357,7 @@ void CreditorBillsTest::stockReceiptSaveWritesTheStatusAgain()
 {
     QFETCH(QString, term);
     QFETCH(int, status);
-    DataFolderFixture f{noUser()};
+    DataFolderFixture f{DataFolderFixture::noUser()};
     stocktest::seedRegisters(f);
     stocktest::applySettings(f, {});
     testing::ScriptedUi ui;

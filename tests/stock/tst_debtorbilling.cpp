@@ -113,7 +113,7 @@ public:
         return capture.last();
     }
 
-    DataFolderFixture f{noUser()};
+    DataFolderFixture f{DataFolderFixture::noUser()};
     testing::ScriptedUi ui;
     testing::ReportCapture capture{ui};
 };

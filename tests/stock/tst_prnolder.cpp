@@ -26,13 +26,6 @@ using testing::DataFolderFixture;
 namespace
 {
 
-datafolder::Options noUser()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false;
-    return o;
-}
-
 struct Line {
     QString code, name, lot, lot2;
     double qty, unitPrice, discPercent, taxRate, price;
@@ -108,7 +101,7 @@ public:
         return capture.last();
     }
 
-    DataFolderFixture folder{noUser()};
+    DataFolderFixture folder{testing::DataFolderFixture::noUser()};
     testing::ScriptedUi ui;
     testing::ReportCapture capture{ui};
 

@@ -25,13 +25,6 @@ using testing::DataFolderFixture;
 namespace
 {
 
-datafolder::Options noUser()
-{
-    datafolder::Options o = DataFolderFixture::defaultOptions();
-    o.withFirstUser = false; // hashing a password is slow on purpose
-    return o;
-}
-
 struct Line {
     QString code, name, lot;
     double qty, unitPrice, discPercent, taxRate, price;
@@ -109,7 +102,7 @@ public:
         return capture.last();
     }
 
-    DataFolderFixture folder{noUser()};
+    DataFolderFixture folder{testing::DataFolderFixture::noUser()};
     testing::ScriptedUi ui;
     testing::ReportCapture capture{ui};
 };
@@ -423,7 +416,7 @@ void PrnOrd3Test::opensByName()
 
 void PrnOrd3Test::receiptFormPrintsItsDocument()
 {
-    DataFolderFixture f{noUser()};
+    DataFolderFixture f{testing::DataFolderFixture::noUser()};
     stocktest::seedRegisters(f);
     stocktest::applySettings(f, {QStringLiteral("1")});
     testing::ScriptedUi ui;
