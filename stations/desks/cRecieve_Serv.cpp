@@ -432,7 +432,6 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
             });
         }))
         return false; // still "add", with everything typed
-    showTail();       // the new visit is the last of the series
     afterSave(-1);
     return true;
 }
@@ -495,7 +494,10 @@ void TRecieve_Serv::afterSave(int row, const QString &servNo)
     ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         setScreeningReadOnly(true);
+        // Out of add before any read: the visit is saved whatever the reload does.
         m_mode = EditMode::Normal;
+        if (row < 0)
+            showTail();             // the new visit is the last of the series
         reloadAndShow(row, servNo); // -1: the last visit, the new one
         browseState();
     });

@@ -454,8 +454,12 @@ bool TFilter::saveNewVisit(const screening::Record &typed)
     m_numberTaken = servNo;
     Edit18->setText(servNo);
     Label50->setText(QString::number(queue));
-    LoadVisitQueue(); // the mode is still add: the list's move loads nothing
-    Table1->locate("serv_no", servNo, db::Query::PartialKey);
+    // The visit is saved whatever the list does now: a list that cannot be read again shows
+    // its error but must not keep the desk in add, where the next Save makes a second visit.
+    ui::guard([&] {
+        LoadVisitQueue(); // the mode is still add: the list's move loads nothing
+        Table1->locate("serv_no", servNo, db::Query::PartialKey);
+    });
     return true;
 }
 

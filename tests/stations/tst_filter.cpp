@@ -65,6 +65,7 @@ private slots:
     void editPutsVisitBackToStateZero_data();
     void editPutsVisitBackToStateZero();
     void editOfAVisitDeletedMeanwhileIsNotSaved();
+    void savedVisitLeavesAddWhenTheListCannotBeReread();
     void doctorListAndDepartment();
     void refusedEntryWritesNothing_data();
     void refusedEntryWritesNothing();
@@ -320,6 +321,32 @@ void FilterTest::editOfAVisitDeletedMeanwhileIsNotSaved()
     QCOMPARE(w.mode(), QString("edit"));
     QCOMPARE(d.count("service"), 0);
     QCOMPARE(d.count("filter"), 0);
+}
+
+// The new visit is committed, but the list cannot be read again just then: the desk still
+// leaves "add", so pressing Save once more makes no second visit.
+void FilterTest::savedVisitLeavesAddWhenTheListCannotBeReread()
+{
+    Desk d;
+    ScriptedUi ui;
+    TFilter w;
+    w.show();
+    enterNewVisit(w, Entry());
+    bool broken = false;
+    QObject::connect(part<QLineEdit>(w, "Edit18"), &QLineEdit::textChanged, &w,
+                     [&](const QString &number) {
+                         if (broken || !number.startsWith("ABCD"))
+                             return;
+                         broken = true;
+                         d.f.exec("alter table service rename to service_away");
+                     });
+    click(w, "Button29");
+    QVERIFY(broken);
+    d.f.exec("alter table service_away rename to service");
+    QCOMPARE(d.count("service"), 1);
+    QVERIFY(w.mode() != QString("add"));
+    part<QPushButton>(w, "Button29")->click();
+    QCOMPARE(d.count("service"), 1);
 }
 
 // The doctor list fills the doctor box; the room shows its department.
