@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace chrome
@@ -73,6 +74,22 @@ QMdiSubWindow *subWindowOf(QWidget *form)
 }
 
 } // namespace
+
+QLineEdit *readOnlyEdit(const QString &name)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    return e;
+}
+
+QToolButton *toolButton(const char *name, const QString &caption)
+{
+    auto *b = named(new QToolButton, name);
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
 
 QList<QPushButton *> buttons(const char *stem, const QStringList &captions)
 {

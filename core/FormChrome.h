@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QPushButton;
 class QGroupBox;
 class QLineEdit;
+class QToolButton;
 
 class QWidget;
 
@@ -22,6 +23,10 @@ template <class T> T *named(T *widget, const char *name)
     return widget;
 }
 
+// A toolbar button named name that shows its caption as text.
+QToolButton *toolButton(const char *name, const QString &caption);
+// A read-only line box named name.
+QLineEdit *readOnlyEdit(const QString &name);
 // Push buttons named <stem>1, <stem>2, ... with these captions.
 QList<QPushButton *> buttons(const char *stem, const QStringList &captions);
 // The widgets side by side, left-aligned.

@@ -41,10 +41,8 @@ namespace
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
-    auto *b = named(new QToolButton, name);
-    b->setText(text);
+    QToolButton *b = chrome::toolButton(name, text);
     b->setMinimumWidth(78);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
-#include "printouts/slips/AppointmentStore.h"
+#include "printouts/slips/AppointmentBoxes.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -34,14 +34,6 @@ using namespace printouts;
 namespace
 {
 const QString allRooms = QStringLiteral("ทั้งหมด");
-const QString dateHint = QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545");
-
-QLineEdit *readOnlyEdit(const char *name)
-{
-    auto *e = named(new QLineEdit, name);
-    e->setReadOnly(true);
-    return e;
-}
 } // namespace
 
 Tprint_appointment::Tprint_appointment(QWidget *parent)
@@ -101,20 +93,16 @@ void Tprint_appointment::buildControls()
     m_model->attachView(DBGrid1);
 
     Panel1 = named(new QGroupBox(QStringLiteral(" แก้ไขรายการนัด ")), "Panel1");
-    Edit2 = readOnlyEdit("Edit2");
-    Edit3 = readOnlyEdit("Edit3");
-    Edit4 = readOnlyEdit("Edit4");
-    Edit5 = readOnlyEdit("Edit5");
-    MaskEdit1 = named(new QLineEdit, "MaskEdit1");
-    MaskEdit1->setMaxLength(appDateWidth);
-    MaskEdit1->setToolTip(dateHint);
-    Edit6 = named(new QLineEdit, "Edit6");
-    Edit6->setMaxLength(appTimeWidth);
-    Memo1 = named(new QPlainTextEdit, "Memo1");
-    Memo1->setFixedHeight(52);
-    MaskEdit2 = named(new QLineEdit, "MaskEdit2");
-    MaskEdit2->setMaxLength(appPrepareWidth);
-    MaskEdit2->setToolTip(dateHint);
+    Edit2 = chrome::readOnlyEdit("Edit2");
+    Edit3 = chrome::readOnlyEdit("Edit3");
+    Edit4 = chrome::readOnlyEdit("Edit4");
+    Edit5 = chrome::readOnlyEdit("Edit5");
+    const AppointmentBoxes boxes =
+        AppointmentBoxes::build("MaskEdit1", "Edit6", "Memo1", "MaskEdit2", 52);
+    MaskEdit1 = boxes.date;
+    Edit6 = boxes.time;
+    Memo1 = boxes.purpose;
+    MaskEdit2 = boxes.prepare;
     Button6 = named(new QPushButton(QStringLiteral("บันทึก")), "Button6");
     Button5 = named(new QPushButton(QStringLiteral("ยกเลิก")), "Button5");
     auto *editor = new QGridLayout(Panel1);
@@ -323,10 +311,7 @@ void Tprint_appointment::Button4Click()
         Edit3->setText(q.text(QStringLiteral("cust_name")));
         Edit4->setText(q.text(QStringLiteral("cust_card")));
         Edit5->setText(q.text(QStringLiteral("maker_name")));
-        MaskEdit1->setText(q.text(QStringLiteral("app_date")));
-        Edit6->setText(q.text(QStringLiteral("app_time")));
-        Memo1->setPlainText(q.text(QStringLiteral("app_for")));
-        MaskEdit2->setText(q.text(QStringLiteral("app_prepare")));
+        boxes().fill(q);
         Panel1->show();
         MaskEdit1->setFocus();
     });
@@ -337,8 +322,7 @@ void Tprint_appointment::Button6Click()
     ui::guard([&] {
         if (m_editedServNo.isEmpty())
             return;
-        const Appointment a{MaskEdit1->text(), Edit6->text(), Memo1->toPlainText(),
-                            MaskEdit2->text()};
+        const Appointment a = boxes().typed();
         // A refused date keeps the editor open with what was typed.
         if (!appointmentAccepted(a)) {
             MaskEdit1->setFocus();

@@ -4,6 +4,7 @@
 // visit number; the editor that corrects a visit's appointment, and the slip print.
 
 #include "db/Connection.h"
+#include "printouts/slips/AppointmentBoxes.h"
 
 #include <QWidget>
 
@@ -66,10 +67,11 @@ public:
     QGroupBox *Panel1 = nullptr;
     // Patient code, name, identity number and doctor, read-only.
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;                     // app_date
-    QLineEdit *Edit6 = nullptr;                         // app_time
-    QPlainTextEdit *Memo1 = nullptr;                    // app_for
-    QLineEdit *MaskEdit2 = nullptr;                     // app_prepare
+    QLineEdit *MaskEdit1 = nullptr;  // app_date
+    QLineEdit *Edit6 = nullptr;      // app_time
+    QPlainTextEdit *Memo1 = nullptr; // app_for
+    QLineEdit *MaskEdit2 = nullptr;  // app_prepare
+    printouts::AppointmentBoxes boxes() const { return {MaskEdit1, Edit6, Memo1, MaskEdit2}; }
     QPushButton *Button6 = nullptr, *Button5 = nullptr; // save, cancel
 
     db::Query *Query1 = nullptr; // the list

@@ -4,7 +4,7 @@
 #include "db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "printouts/slips/AppointmentStore.h"
+#include "printouts/slips/AppointmentBoxes.h"
 #include "stations/frame/StationFrame.h"
 
 #include <QGridLayout>
@@ -20,18 +20,6 @@ namespace stations
 
 using chrome::named;
 using namespace printouts;
-
-namespace
-{
-const QString dateHint = QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545");
-
-QLineEdit *readOnlyEdit(const char *name)
-{
-    auto *e = named(new QLineEdit, name);
-    e->setReadOnly(true);
-    return e;
-}
-} // namespace
 
 AppointmentPage::AppointmentPage(StationFrame *frame, const AppointmentParts &parts)
     : QObject(frame), m_frame(frame)
@@ -51,21 +39,17 @@ const StationTraits &AppointmentPage::traits() const
 void AppointmentPage::buildPage()
 {
     appointment = named(new QWidget, "appointment");
-    MaskEdit1 = readOnlyEdit("MaskEdit1");
-    Edit10 = readOnlyEdit("Edit10");
-    Edit7 = readOnlyEdit("Edit7");
-    Edit8 = readOnlyEdit("Edit8");
-    Edit9 = readOnlyEdit("Edit9");
-    MaskEdit3 = named(new QLineEdit, "MaskEdit3");
-    MaskEdit3->setMaxLength(appDateWidth);
-    MaskEdit3->setToolTip(dateHint);
-    Edit11 = named(new QLineEdit, "Edit11");
-    Edit11->setMaxLength(appTimeWidth);
-    Memo3 = named(new QPlainTextEdit, "Memo3");
-    Memo3->setFixedHeight(70);
-    MaskEdit6 = named(new QLineEdit, "MaskEdit6");
-    MaskEdit6->setMaxLength(appPrepareWidth);
-    MaskEdit6->setToolTip(dateHint);
+    MaskEdit1 = chrome::readOnlyEdit("MaskEdit1");
+    Edit10 = chrome::readOnlyEdit("Edit10");
+    Edit7 = chrome::readOnlyEdit("Edit7");
+    Edit8 = chrome::readOnlyEdit("Edit8");
+    Edit9 = chrome::readOnlyEdit("Edit9");
+    const AppointmentBoxes boxes =
+        AppointmentBoxes::build("MaskEdit3", "Edit11", "Memo3", "MaskEdit6", 70);
+    MaskEdit3 = boxes.date;
+    Edit11 = boxes.time;
+    Memo3 = boxes.purpose;
+    MaskEdit6 = boxes.prepare;
     Button22 = named(new QPushButton(QStringLiteral("เพิ่ม / แก้ไข")), "Button22");
     Button2 = named(new QPushButton(QStringLiteral("บันทึก")), "Button2");
     Button9 = named(new QPushButton(QStringLiteral("กลับ / ยกเลิก")), "Button9");
@@ -81,7 +65,7 @@ void AppointmentPage::buildPage()
         Label38 = named(new QLabel, "Label38");
         grid->addWidget(Label38, row++, 0, 1, 4);
     } else if (traits().appointmentNumber == AppointmentNumber::Box) {
-        Edit41 = readOnlyEdit("Edit41");
+        Edit41 = chrome::readOnlyEdit("Edit41");
         add(QStringLiteral("เลขใบสำคัญ"), Edit41);
         ++row;
     }
@@ -138,11 +122,7 @@ void AppointmentPage::setEditable(bool editable)
 
 void AppointmentPage::showStoredAppointment()
 {
-    const db::Query &v = *m_frame->visitList();
-    MaskEdit3->setText(v.text(QStringLiteral("app_date")));
-    Edit11->setText(v.text(QStringLiteral("app_time")));
-    Memo3->setPlainText(v.text(QStringLiteral("app_for")));
-    MaskEdit6->setText(v.text(QStringLiteral("app_prepare")));
+    boxes().fill(*m_frame->visitList());
 }
 
 void AppointmentPage::SpeedButton4Click()
@@ -190,8 +170,7 @@ void AppointmentPage::Button22Click()
 void AppointmentPage::Button2Click()
 {
     ui::guard([&] {
-        const Appointment a{MaskEdit3->text(), Edit11->text(), Memo3->toPlainText(),
-                            MaskEdit6->text()};
+        const Appointment a = boxes().typed();
         // A date that is no date is refused before anything is written; the typed values stay
         // for correction.
         if (!appointmentAccepted(a)) {

@@ -4,6 +4,8 @@
 // edit, save, cancel and return commands, and the slip print by my_app_appointment. The
 // payment counter also prints the slip straight from its toolbar ("ใบนัด").
 
+#include "printouts/slips/AppointmentBoxes.h"
+
 #include <QObject>
 
 class QLabel;
@@ -55,6 +57,7 @@ public:
     QLineEdit *Edit11 = nullptr;     // app_time
     QPlainTextEdit *Memo3 = nullptr; // app_for
     QLineEdit *MaskEdit6 = nullptr;  // app_prepare
+    printouts::AppointmentBoxes boxes() const { return {MaskEdit3, Edit11, Memo3, MaskEdit6}; }
     // "เพิ่ม / แก้ไข", "บันทึก", "กลับ / ยกเลิก", "กลับ" (none at the counter), "พิมพ์ใบนัด".
     QPushButton *Button22 = nullptr, *Button2 = nullptr, *Button9 = nullptr, *Button35 = nullptr,
                 *Button31 = nullptr;

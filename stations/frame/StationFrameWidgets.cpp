@@ -76,14 +76,7 @@ db::Column column(const QString &field, const QString &caption, const QString &f
 }
 
 using chrome::named;
-
-QToolButton *toolButton(const char *name, const QString &caption)
-{
-    auto *b = named(new QToolButton, name);
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
+using chrome::toolButton;
 
 QLineEdit *lineEdit(const char *name)
 {

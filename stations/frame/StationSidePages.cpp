@@ -27,13 +27,6 @@ namespace
 {
 const QString noData = QStringLiteral("ไม่มีข้อมูล...");
 
-QLineEdit *readOnlyEdit(const QString &name)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
 } // namespace
 
 StationSidePages::StationSidePages(StationFrame *frame, const SidePageParts &parts)
@@ -55,12 +48,12 @@ StationSidePages::StationSidePages(StationFrame *frame, const SidePageParts &par
 void StationSidePages::buildLabPage()
 {
     lap = named(new QWidget, "lap");
-    Edit16 = readOnlyEdit(QStringLiteral("Edit16"));
-    MaskEdit4 = readOnlyEdit(QStringLiteral("MaskEdit4"));
-    Edit15 = readOnlyEdit(QStringLiteral("Edit15"));
-    Edit12 = readOnlyEdit(QStringLiteral("Edit12"));
-    Edit14 = readOnlyEdit(QStringLiteral("Edit14"));
-    Edit13 = readOnlyEdit(QStringLiteral("Edit13"));
+    Edit16 = chrome::readOnlyEdit(QStringLiteral("Edit16"));
+    MaskEdit4 = chrome::readOnlyEdit(QStringLiteral("MaskEdit4"));
+    Edit15 = chrome::readOnlyEdit(QStringLiteral("Edit15"));
+    Edit12 = chrome::readOnlyEdit(QStringLiteral("Edit12"));
+    Edit14 = chrome::readOnlyEdit(QStringLiteral("Edit14"));
+    Edit13 = chrome::readOnlyEdit(QStringLiteral("Edit13"));
     Memo4 = named(new QPlainTextEdit, "Memo4");
     Memo4->setReadOnly(true);
     Memo4->setFixedHeight(60);
@@ -100,7 +93,7 @@ void StationSidePages::buildLabPage()
         testNames[i] = new QLabel;
         testNames[i]->setObjectName(QStringLiteral("Label%1").arg(201 + i));
         // The page has no save: the results are shown as the lab room stored them.
-        results[i] = readOnlyEdit(QStringLiteral("Edit%1").arg(201 + i));
+        results[i] = chrome::readOnlyEdit(QStringLiteral("Edit%1").arg(201 + i));
         const int r = row + i % 8, c = i < 8 ? 0 : 2;
         grid->addWidget(testNames[i], r, c);
         grid->addWidget(results[i], r, c + 1);

@@ -26,18 +26,12 @@
 #include <QVBoxLayout>
 
 using chrome::named;
+using chrome::toolButton;
 
 namespace
 {
 const QString notFound = QStringLiteral("ไม่พบรูป ...");
 const char *const suffix[] = {".jpg", "a.jpg", "b.jpg", "c.jpg"};
-
-QToolButton *toolButton(const char *name, const QString &caption)
-{
-    auto *b = named(new QToolButton, name);
-    b->setText(caption);
-    return b;
-}
 
 QString folderOf(Thistory_picture::Picture picture)
 {

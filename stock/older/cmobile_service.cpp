@@ -43,11 +43,9 @@ namespace
 
 QToolButton *toolButton(const char *name, const QString &text)
 {
-    auto *b = named(new QToolButton, name);
-    b->setText(text);
+    QToolButton *b = chrome::toolButton(name, text);
     b->setMinimumWidth(84);
     b->setMinimumHeight(30);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
 
