@@ -1,5 +1,6 @@
 #include "stock/SaleDocumentPrint.h"
 #include "core/Globals.h"
+#include "core/OlderFile.h"
 #include "platform/ui/Guard.h"
 #include "stock/DocumentPrintTotals.h"
 #include "stock/TradeKinds.h"
@@ -56,8 +57,7 @@ const QStringList signatureLines = {QStringLiteral("QRShape5"), QStringLiteral("
 
 QString olderFileMissingMessage()
 {
-    return QStringLiteral("ยังไม่ได้กำหนดแฟ้มข้อมูล dat_clinic.abs จึงพิมพ์เอกสารไม่ได้"
-                          " (กำหนดได้ที่หน้าจอเครื่องมือฐานข้อมูล)");
+    return olderfile::missingMessage(QStringLiteral("จึงพิมพ์เอกสารไม่ได้"));
 }
 
 SaleDocumentPrint::SaleDocumentPrint(const QString &className, const Tables &tables,

@@ -1,5 +1,6 @@
 #include "reports/stock/StockReportSupport.h"
 
+#include "core/OlderFile.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -30,6 +31,11 @@ void hideDateRange(ReportFrame &frame)
         w->hide();
     frame.Label1->setObjectName(QStringLiteral("rangeStartLabel"));
     frame.Label2->setObjectName(QStringLiteral("rangeEndLabel"));
+}
+
+void requireOlderFile()
+{
+    olderfile::require(QStringLiteral("จึงแสดงรายงานไม่ได้"));
 }
 
 QString olderSortableDate(const QString &column)

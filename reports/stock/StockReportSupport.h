@@ -1,7 +1,7 @@
 #pragma once
 // What the stock-side reports share beyond the report frame: the wait cursor that every exit
 // of a run restores, the frame's date range put away by reports without one, the older
-// file's date rebuild, and the per-run work tables.
+// file's presence and date rebuild, and the per-run work tables.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -25,6 +25,10 @@ public:
 // Hides the frame's pickers and their labels (and renames the labels, so that a report's own
 // Label1 is the only control of that name).
 void hideDateRange(ReportFrame &frame);
+
+// The reports on the older file ask first: without it they end the handler with the Thai
+// message naming the file and where it is set, before anything would open (and so create) it.
+void requireOlderFile();
 
 // A "dd/mm/yyyy" date column of the older file rebuilt as "yyyymmdd" (the older file is an
 // SQLite file, whatever the clinic database's data set).

@@ -87,6 +87,7 @@ QVector<Field> TbTax::fields()
 
 void TbTax::firstActivation()
 {
+    reports::requireOlderFile();
     Query2->open(); // the older file's own error shows here when it cannot be opened
 }
 
@@ -111,6 +112,7 @@ void TbTax::RunPurchaseTax()
 
 void TbTax::statement()
 {
+    reports::requireOlderFile();
     Query1->addSql(
         QStringLiteral("select ") + reports::selectList(fields()) +
         QStringLiteral(" FROM Order0 Where (substr(Inv_Date,7,4) = :mBegin) "
@@ -139,6 +141,7 @@ void TbTax::afterRun()
 
 void TbTax::design(report::Report &report, int)
 {
+    reports::requireOlderFile();
     if (!Query2->isOpen())
         Query2->open();
     reports::ListLayout spec;

@@ -100,6 +100,7 @@ void TrStock_Card::FillProductChooser()
 {
     ComboBox1->clear();
     ComboBox1->addItem(QString());
+    reports::requireOlderFile();
     Query_Temp->setSql(QStringLiteral(" select distinct(pro_no) from invoice1 union "
                                       " select distinct(pro_no) from order1 order by pro_no "));
     Query_Temp->open();
@@ -171,6 +172,7 @@ void TrStock_Card::RunStockCard()
 
 void TrStock_Card::statement()
 {
+    reports::requireOlderFile();
     Query1->addSql(movements(QStringLiteral(" between :mBegin%1 and :mEnd%1")));
     const QVariantMap p = movementParams();
     for (auto it = p.begin(); it != p.end(); ++it)
@@ -446,7 +448,11 @@ void TrStock_Card::designDetails(report::Report &r)
     double total = 0;
     for (int row = 0; row < q->recordCount(); ++row)
         total += q->value(row, QStringLiteral("Sum_Total")).toDouble();
-    report::Band &summary = r.addBand(BandKind::Summary, 8, QStringLiteral("SummaryBand1"));
+    report::Band &summary = r.addBand(BandKind::Summary, 15, QStringLiteral("SummaryBand1"));
+    // The layout's count of sheets: its caption only, as nothing counts them, on a line of its
+    // own so that the sum above it is not read as that count.
+    summary.addText(QStringLiteral("sheetsCaption"), QRectF(0, 8, 40, 6),
+                    QStringLiteral("รวมจำนวนแผ่น"), font);
     summary
         .addField(QStringLiteral("sumTotal"), QRectF(lefts.at(4), 1, width - lefts.at(4), 6),
                   QString(), money, font, reports::rightAligned)

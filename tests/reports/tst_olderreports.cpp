@@ -26,7 +26,9 @@ class OlderReportsTest : public QObject
 private slots:
     void stockCardAcrossTwoMonths();
     void stockCardMovementListMode();
-    void stockCardWithoutFile();
+    void withoutOlderFile_data();
+    void withoutOlderFile();
+    void stockCardDetailsSummary();
     void serviceCodePrefix();
     void purchaseTaxMonth();
 };
@@ -169,15 +171,61 @@ void OlderReportsTest::stockCardMovementListMode()
     QVERIFY(!fx.capture.last().dump().contains("forwardNote"));
 }
 
-void OlderReportsTest::stockCardWithoutFile()
+void OlderReportsTest::withoutOlderFile_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("path");
+    for (const char *report : {"TrStock_Card", "TbTax"}) {
+        QTest::addRow("%s, none named", report) << report << QString();
+        QTest::addRow("%s, gone", report) << report << "gone/dat_clinic.abs";
+    }
+}
+
+// No older file named, or one that is gone: the opening and every run say in Thai which file is
+// missing and where it is set, and no empty file takes its place.
+void OlderReportsTest::withoutOlderFile()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, path);
+    ReportFixture fx;
+    my_abs_file = path.isEmpty() ? QString() : fx.folder.dataPath() + path;
+    const QString missing = "ยังไม่ได้กำหนดแฟ้มข้อมูล dat_clinic.abs หรือไม่พบแฟ้มนี้ จึงแสดงรายงานไม่ได้"
+                            " (กำหนดได้ที่หน้าจอเครื่องมือฐานข้อมูล)";
+    std::unique_ptr<QWidget> f = openReport(report);
+    QCOMPARE(fx.ui.texts(), QStringList{missing});
+    if (auto *card = qobject_cast<TrStock_Card *>(f.get())) {
+        QCOMPARE(card->ComboBox1->count(), 1); // only the empty item
+        card->SpeedButton1->click();
+        QVERIFY(card->SpeedButton1->isVisible());
+    } else {
+        auto *tax = qobject_cast<TbTax *>(f.get());
+        tax->SpeedButton2->click();
+        tax->BitBtn4->click();
+        QCOMPARE(fx.capture.count(), 0);
+    }
+    QCOMPARE(fx.ui.texts().size(), report == "TbTax" ? 3 : 2);
+    QCOMPARE(fx.ui.texts().filter(missing).size(), fx.ui.texts().size());
+    if (!path.isEmpty())
+        QVERIFY(!QFile::exists(my_abs_file));
+}
+
+// The details layout closes with its count-of-sheets caption under the movements.
+void OlderReportsTest::stockCardDetailsSummary()
 {
     ReportFixture fx;
-    my_abs_file.clear();
+    OlderFile older(fx);
+    stockMovements(older);
     auto f = openReportAs<TrStock_Card>("TrStock_Card");
-    QCOMPARE(fx.ui.texts().size(), 1);  // the file's own error at creation
-    QCOMPARE(f->ComboBox1->count(), 1); // only the empty item
+    setRange(f.get(), feb(1), QDate(2024, 3, 31));
+    f->ComboBox1->setCurrentText("P1");
     f->SpeedButton1->click();
-    QCOMPARE(fx.ui.texts().size(), 2);
+    f->SpeedButton4->click();
+    const report::Document &details = fx.capture.last();
+    QCOMPARE(details.pageCount(), 1);
+    QCOMPARE(details.textOf("sheetsCaption"), QString("รวมจำนวนแผ่น"));
+    const QList<report::DrawOp> lines = details.opsOf("INV_NO");
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(details.opsOf("sheetsCaption").first().rect.top() > lines.last().rect.bottom());
 }
 
 void OlderReportsTest::serviceCodePrefix()
