@@ -10,8 +10,13 @@ Money Money::ofRow(double amount)
 {
     double rounded = 0;
     text::parseFloat(text::formatFloat(QStringLiteral("########0.00"), amount), rounded);
+    return ofAmount(rounded);
+}
+
+Money Money::ofAmount(double amount)
+{
     Money m;
-    m.m_units = std::llround(rounded * 10000.0);
+    m.m_units = std::llround(amount * 10000.0);
     return m;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Money as the billing windows add it up: every row is first rounded to two decimals (as its
-// "########0.00" text), then added as fixed-point money with four decimals, so a printed total
-// is exactly the sum of the printed rows and never drifts by floating-point remainders.
+// Money as the billing windows add it up: fixed-point money with four decimals, so a total
+// never drifts by floating-point remainders. The debtor window first rounds every row to two
+// decimals (as its "########0.00" text), so its printed total is exactly the sum of the printed
+// rows; the creditor window adds each bill group's amount at four decimals.
 
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +16,8 @@ public:
     Money() = default;
     // The amount of one listed row, rounded to two decimals.
     static Money ofRow(double amount);
+    // An amount converted to the four decimals of the type, without the rounding of a row.
+    static Money ofAmount(double amount);
 
     void add(const Money &other) { m_units += other.m_units; }
     double value() const { return double(m_units) / 10000.0; }

@@ -198,7 +198,7 @@ void TR_Bill2::LoadBillList()
     Query1->setParam(QStringLiteral("mgroup"), QString::number(kindChoice->checkedId() + 3));
     Query1->open();
     for (int row = 0; row < Query1->recordCount(); ++row)
-        m_grandTotal.add(Money::ofRow(Query1->value(row, QStringLiteral("s_total")).toDouble()));
+        m_grandTotal.add(Money::ofAmount(Query1->value(row, QStringLiteral("s_total")).toDouble()));
     Query1->first();
     m_listing = false;
     loadDocuments(); // a failure here is a failed run

@@ -112,6 +112,7 @@ private slots:
     void opensOnThisMonth();
     void listsOneRowPerGroupAndSupplier();
     void billedGroupShowsItsSumButNoDocuments();
+    void grandTotalAddsGroupsAtFourDecimals();
     void runDoneRule();
     void yearOutsideTheList();
     void statusSaveAndCancel();
@@ -201,6 +202,21 @@ void CreditorBillsTest::billedGroupShowsItsSumButNoDocuments()
 }
 
 // Before the first run a change of the kind, month or year only relabels; afterwards it runs.
+// Each group's sum goes into the grand total at four decimals, not rounded to its two shown.
+void CreditorBillsTest::grandTotalAddsGroupsAtFourDecimals()
+{
+    CreditorDesk d;
+    d.document("RCPT3000001", "15/03/2568", "S01", 1.004);
+    d.document("RCPT3000002", "15/03/2568", "S02", 1.004);
+    auto w = d.open();
+    d.run(*w, "03", "2568");
+    QCOMPARE(cell(*w, "DBGrid2", 0, 2), QStringLiteral("1.00"));
+    QCOMPARE(cell(*w, "DBGrid2", 1, 2), QStringLiteral("1.00"));
+    QCOMPARE(part<QLabel>(*w, "Label6")->text(), QStringLiteral("2.01"));
+    click(*w, "BitBtn4");
+    QCOMPARE(d.capture.last().textOf("grandTotal"), QStringLiteral("2.01"));
+}
+
 void CreditorBillsTest::runDoneRule()
 {
     CreditorDesk d;
