@@ -208,6 +208,22 @@ bool IsThaiDate(const QString &text)
     return day >= 1 && day <= DaysInMonthOf(month, thaiYear);
 }
 
+bool EmptyOrThaiDateAccepted(const QString &text)
+{
+    if (QString(text).remove(QLatin1Char('/')).trimmed().isEmpty())
+        return true;
+    QDate date;
+    if (TryThaiStrToDate(text, date) != ThaiDateParse::Converted) {
+        ThaiStrToDate(text); // shows why the text is no date
+        return false;
+    }
+    if (!IsThaiDate(text)) {
+        ui::message(QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที"));
+        return false;
+    }
+    return true;
+}
+
 bool IsNumberText(const QString &text)
 {
     double value = 0;

@@ -28,6 +28,10 @@ ThaiDateParse TryThaiStrToDate(const QString &text, QDate &date);
 // True for a valid date text by the month-length rule above; shows nothing.
 bool IsThaiDate(const QString &text);
 
+// A date box that may stay empty (blank, or the empty date text) passes when empty or a valid
+// date text; anything else shows why (the messages of ThaiStrToDate) and is refused.
+bool EmptyOrThaiDateAccepted(const QString &text);
+
 // True when the text is a number; otherwise shows "ตัวเลข...ไม่ถูกต้อง ".
 bool IsNumberText(const QString &text);
 

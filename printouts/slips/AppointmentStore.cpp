@@ -11,28 +11,10 @@
 namespace printouts
 {
 
-namespace
-{
-bool isEmptyDateText(const QString &text)
-{
-    QString t = text;
-    return t.remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-} // namespace
-
 bool appointmentAccepted(const Appointment &a)
 {
-    if (!isEmptyDateText(a.date)) {
-        QDate date;
-        if (TryThaiStrToDate(a.date, date) != ThaiDateParse::Converted) {
-            ThaiStrToDate(a.date); // shows why the text is no date
-            return false;
-        }
-        if (!IsThaiDate(a.date)) {
-            ui::message(QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที"));
-            return false;
-        }
-    }
+    if (!EmptyOrThaiDateAccepted(a.date))
+        return false;
     return a.date.size() <= appDateWidth && a.time.size() <= appTimeWidth &&
            a.purpose.size() <= appForWidth && a.remark.size() <= appPrepareWidth;
 }
