@@ -1,6 +1,8 @@
 #include "stock/TradeFormParts.h"
 #include "core/FormChrome.h"
 #include "db/Query.h"
+#include "platform/text/TypedNumber.h"
+#include "platform/ui/Guard.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -82,6 +84,16 @@ db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTa
     return model;
 }
 
+double notNegative(QLineEdit *box)
+{
+    try {
+        return text::typedNumberOrFail(box->text(), text::NumberRule::NotNegative);
+    } catch (const ui::Failure &) {
+        box->setFocus();
+        throw;
+    }
+}
+
 QString lockMessage()
 {
     return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  "
@@ -98,6 +110,20 @@ QString seekColumn(int id)
     default:
         return QStringLiteral("inv_no");
     }
+}
+
+QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
+                             const QString &boxText, bool byName)
+{
+    const QString column = byName ? QStringLiteral("PRO_NAME") : QStringLiteral("PRO_NO");
+    const QString text = boxText.trimmed();
+    if (text.isEmpty())
+        return QSqlRecord();
+    if (!taken.isEmpty() && taken.value(column).toString() == text)
+        return taken;
+    return db::Query::selectOne(
+        db, QStringLiteral("select * from product where %1 = :pvalue").arg(column.toLower()),
+        {{QStringLiteral("pvalue"), text}});
 }
 
 } // namespace tradeform

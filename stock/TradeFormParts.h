@@ -1,12 +1,15 @@
 #pragma once
 // The controls and texts that the two trade forms (stock receipt, and sale, purchase and
 // quotation on the older file) build alike: right-aligned captions, plain buttons, line edits,
-// read-only single-row grids, one-row radio groups, the busy-file message and the column a
-// document search looks in.
+// read-only single-row grids, one-row radio groups, the price and discount rule, the busy-file
+// message, the column a document search looks in and the product a line panel's product box
+// names.
 
 #include "db/QueryModel.h"
 
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -44,9 +47,20 @@ QGroupBox *radios(const char *name, const QString &title, const QStringList &ite
 db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
                            db::Query *query, const QVector<db::Column> &columns, QObject *owner);
 
+// A price or a discount as typed, never negative (as at the stations). A refusal ends the
+// handler with the reason (ui::Failure), the focus on the box to correct.
+double notNegative(QLineEdit *box);
+
 // Shown when another desk holds the file during a save.
 QString lockMessage();
 // The header column the document search looks in: number, date or name.
 QString seekColumn(int id);
+
+// The product a line is saved for: the one the product box names now. That is the product
+// taken when the box still shows its code (or its name, when the box searches by name), else
+// the product whose code (or name) is exactly the box's text, read from db; an empty record
+// when no product has it. A box retyped without Enter so never saves the product it showed.
+QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
+                             const QString &boxText, bool byName);
 
 } // namespace tradeform

@@ -437,6 +437,7 @@ QWidget *Tinstock::buildSeekPage()
                {QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อผู้ขาย")},
                RadioGroup3Buttons, this);
     chrome::setChoice(RadioGroup3Buttons, 0);
+    LabelSeek = named(caption(QStringLiteral("ค้นหา ...")), "LabelSeek");
     Edit15 = edit("Edit15", 100, 260);
     Button25 = button("Button25", QStringLiteral("ดูรายการ"));
     Button24 = button("Button24", QStringLiteral("ดูทั้งหมด"));
@@ -444,12 +445,12 @@ QWidget *Tinstock::buildSeekPage()
     DBGrid4 = grid("DBGrid4");
     QuerySeek = new db::Query(&m_conn, this);
     QuerySeek->setObjectName(QStringLiteral("QuerySeek"));
-    SeekModel = tradeform::searchPage(Inv_Seek, {RadioGroup3, Edit15, Button25, Button24, Button6},
-                                      DBGrid4, QuerySeek,
-                                      {{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
-                                       {"inv_date", QStringLiteral("วันที่"), {}, 110},
-                                       {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
-                                      this);
+    SeekModel = tradeform::searchPage(
+        Inv_Seek, {RadioGroup3, LabelSeek, Edit15, Button25, Button24, Button6}, DBGrid4, QuerySeek,
+        {{"inv_no", QStringLiteral("เลขที่ใบสำคัญ"), {}, 140},
+         {"inv_date", QStringLiteral("วันที่"), {}, 110},
+         {"cust_name", QStringLiteral("ชื่อผู้ขาย"), {}, 380}},
+        this);
     return Inv_Seek;
 }
 

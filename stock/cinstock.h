@@ -179,6 +179,8 @@ private:
     // ---- lines (cinstockLines.cpp) ----
     void OpenLineEntry();
     void takeProduct();
+    // A product box retyped without Enter names another product: the line is saved for it.
+    void takeTypedProduct(const QSqlRecord &product);
     void takeLotFromList(const QString &lot);
     // Takes the lot of the lot list's current row (and its product when none is taken yet)
     // and hides the list; false when the list has no current row.
@@ -352,6 +354,7 @@ private:
     // ---- document search page ----
     QGroupBox *RadioGroup3; // search column: number, date, party name
     QButtonGroup *RadioGroup3Buttons;
+    QLabel *LabelSeek;     // "ค้นหา ..." beside the search text
     QLineEdit *Edit15;     // search text
     QPushButton *Button25; // "ดูรายการ"
     QPushButton *Button24; // "ดูทั้งหมด"

@@ -471,6 +471,7 @@ void Tinstock::Button88Click()
             return;
         if (!IsNumberText(DBEdit6->text()))
             return;
+        tradeform::notNegative(DBEdit6);
         const bool adding = m_headerMode == EditMode::Add;
         if (!adding)
             m_totals = m_store->retotal(DBEdit2->text(), overallDiscount());

@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
 #include "stock/InstockStore.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/cinstock.h"
 
@@ -219,8 +220,6 @@ void Tinstock::takeProduct()
         return;
     const auto p = [this](const char *c) { return m_product.value(QLatin1String(c)); };
     const bool editing = m_lineMode == EditMode::Edit;
-    const bool sameProduct =
-        editing && p("PRO_NO").toString() == m_line.value(QStringLiteral("pro_no")).toString();
     const double buyOrSell =
         (m_kind >= 3 && m_kind <= 6) ? p("PRO_BPRICE").toDouble() : p("PRO_SPRICE").toDouble();
     m_productLotDefault = p("LOT_DEFAULT").toString();
@@ -228,9 +227,10 @@ void Tinstock::takeProduct()
     double qty = 1, price = buyOrSell, discount = 0;
     QString expiry;
     if (editing) {
+        // The line's own figures, whichever product it is being moved to.
         lot = m_line.value(QStringLiteral("attrib")).toString();
         unit = m_line.value(QStringLiteral("pro_unit")).toString();
-        qty = sameProduct ? m_line.value(QStringLiteral("pro_qty")).toDouble() : 0;
+        qty = m_line.value(QStringLiteral("pro_qty")).toDouble();
         price = m_line.value(QStringLiteral("unit_price")).toDouble();
         discount = m_line.value(QStringLiteral("discount")).toDouble();
         expiry = m_line.value(QStringLiteral("exp_date")).toString();
@@ -256,6 +256,22 @@ void Tinstock::takeProduct()
     DBEdit18->setText(editing ? m_line.value(QStringLiteral("attrib2")).toString() : QString());
     DBEdit19->setText(p("WARN_TERM").toString());
     EditSPrice->setText(text::formatFloat(editMask, m_sPrice));
+}
+
+void Tinstock::takeTypedProduct(const QSqlRecord &product)
+{
+    // Only what belongs to the product changes; the lot and the figures stay as typed.
+    m_product = product;
+    m_productLotDefault = product.value(QStringLiteral("LOT_DEFAULT")).toString();
+    showStockFlag(product.value(QStringLiteral("CUT_STOCK")).toString() != QLatin1String("0"));
+    const double onHand =
+        product.value(QStringLiteral("PRO_TOTAL")).toDouble() +
+        m_store->onHand(product.value(QStringLiteral("PRO_NO")).toString(), DBEdit17->text());
+    Label15->setText(QStringLiteral("คงเหลือ : ") + text::formatFloat(editMask, onHand));
+    Edit1->setText(text::formatFloat(editMask, onHand));
+    DBEdit19->setText(product.value(QStringLiteral("WARN_TERM")).toString());
+    if (Edit7->text().isEmpty())
+        Edit7->setText(product.value(QStringLiteral("PRO_UNIT")).toString());
 }
 
 void Tinstock::takeLotFromList(const QString &lot)
@@ -361,14 +377,26 @@ QVariantMap Tinstock::lineValues() const
 void Tinstock::Button2Click()
 {
     ui::guard([this] {
-        if (MaskEdit1->text().isEmpty() || m_product.isEmpty()) {
+        const QSqlRecord named = tradeform::productNamedByBox(
+            m_conn.db(), m_product, MaskEdit1->text(),
+            searchColumn(RadioGroup1Buttons->checkedId()) == QLatin1String("pro_name"));
+        if (named.isEmpty()) {
             say(QStringLiteral("ยังไม่ได้ใส่รายการสิยค้า...."), QStringLiteral("No product data...."));
+            MaskEdit1->setFocus();
             return;
         }
+        if (named.value(QStringLiteral("PRO_NO")) != m_product.value(QStringLiteral("PRO_NO")))
+            takeTypedProduct(named);
         // Every number first: nothing is decided on a figure that is not one.
         for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
             if (!IsNumberText(e->text()))
                 return;
+        for (QLineEdit *e : {Edit10, Edit6})
+            tradeform::notNegative(e);
+        if (trade::isReceipt(m_kind) && !EmptyOrThaiDateAccepted(Edit8->text())) {
+            Edit8->setFocus();
+            return;
+        }
         const bool adding = m_lineMode == EditMode::Add;
         const QString productNo = m_product.value(QStringLiteral("PRO_NO")).toString();
         const QString lot = DBEdit17->text();

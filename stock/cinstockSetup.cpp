@@ -195,6 +195,7 @@ void Tinstock::applyEnglishCaptions()
     Button24->setText(QStringLiteral("Show All"));
     Button25->setText(QStringLiteral("Process"));
     Button6->setText(QStringLiteral("Exit"));
+    LabelSeek->setText(QStringLiteral("Search ..."));
     RadioGroup3->setTitle(QStringLiteral(" Search By "));
     const QStringList seekItems{QStringLiteral("Bill No"), QStringLiteral("Date"),
                                 QStringLiteral("Supplier Name")};

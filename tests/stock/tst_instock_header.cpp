@@ -29,7 +29,8 @@ private slots:
     void refusedHeaders();
     void editKeepsReferenceAndStaff();
     void editOfADeletedDocument();
-    void discountMustBeANumber();
+    void refusedDiscounts_data();
+    void refusedDiscounts();
     void partySearchPage();
     void englishTerms();
     void searchByDate();
@@ -247,17 +248,30 @@ void InstockHeaderTest::editOfADeletedDocument()
     QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
 }
 
-void InstockHeaderTest::discountMustBeANumber()
+void InstockHeaderTest::refusedDiscounts_data()
 {
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "5 บาท"
+                                  << "ตัวเลข...ไม่ถูกต้อง ";
+    QTest::newRow("negative") << "-5"
+                              << "'-5' ต้องไม่ติดลบ";
+}
+
+void InstockHeaderTest::refusedDiscounts()
+{
+    QFETCH(QString, discount);
+    QFETCH(QString, message);
     DataFolderFixture f;
     seedRegisters(f);
     applySettings(f, {});
     ScriptedUi ui;
     auto form = openReceipt();
     fillNewHeader(form.get(), "S01", "01/05/2567", "30 ว.");
-    setText(form.get(), "DBEdit6", "5 บาท");
+    setText(form.get(), "DBEdit6", discount);
     click(form.get(), "Button88");
-    QCOMPARE(ui.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    QCOMPARE(ui.texts(), QStringList{message});
+    QCOMPARE(form->headerMode(), QStringLiteral("add"));
     QCOMPARE(f.scalar("select count(*) from order0").toInt(), 0);
     QCOMPARE(f.scalar("select coalesce(que_ord_n, '') from que").toString(), QString());
 }
@@ -303,6 +317,7 @@ void InstockHeaderTest::englishTerms()
     QCOMPARE(terms->itemText(0), QStringLiteral("Cash"));
     QCOMPARE(terms->itemText(terms->count() - 1), QStringLiteral("6 M."));
     QCOMPARE(part<QAbstractButton>(form.get(), "Button88")->text(), QStringLiteral("&Post"));
+    QCOMPARE(part<QLabel>(form.get(), "LabelSeek")->text(), QStringLiteral("Search ..."));
     addDocument(form.get(), ui, "S01", "15/01/2567", "6 M.");
     QCOMPARE(ui.prompts().first().caption, QStringLiteral("Set Number of The first Bill"));
     QCOMPARE(f.scalar("select due_date from order0").toString(), QStringLiteral("31/07/2567"));
@@ -323,6 +338,8 @@ void InstockHeaderTest::searchByDate()
     ScriptedUi ui;
     auto form = openReceipt();
     click(form.get(), "SpeedButton5");
+    QVERIFY(part<QLabel>(form.get(), "LabelSeek")->isVisible());
+    QCOMPARE(part<QLabel>(form.get(), "LabelSeek")->text(), QStringLiteral("ค้นหา ..."));
     part<QAbstractButton>(form.get(), "RadioGroup3_1")->click();
     setText(form.get(), "Edit15", "05/");
     enter(form.get(), "Edit15");

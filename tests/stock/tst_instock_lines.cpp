@@ -3,6 +3,7 @@
 // earlier price of a lot, the number checks, and a failed write that changes nothing.
 #include "core/Globals.h"
 #include "core/text/DateText.h"
+#include "db/Query.h"
 #include "stock/cinstock.h"
 #include "tests/stock/StockDesk.h"
 
@@ -78,6 +79,10 @@ private slots:
     void earlierPriceOfLot();
     void numbersCheckedFirst_data();
     void numbersCheckedFirst();
+    void emptyExpiryAccepted();
+    void productBoxRetypedBeforeOk_data();
+    void productBoxRetypedBeforeOk();
+    void editToAnotherProduct();
     void failedWriteChangesNothing();
     void staleLineTouchesNoOtherDocument_data();
     void staleLineTouchesNoOtherDocument();
@@ -298,6 +303,21 @@ void InstockLinesTest::numbersCheckedFirst_data()
     QTest::newRow("negative quantity") << "Edit5"
                                        << "-3"
                                        << "จำนวนไม่ถูกต้อง...";
+    QTest::newRow("negative price") << "Edit10"
+                                    << "-5"
+                                    << "'-5' ต้องไม่ติดลบ";
+    QTest::newRow("negative discount") << "Edit6"
+                                       << "-0.5"
+                                       << "'-0.5' ต้องไม่ติดลบ";
+    QTest::newRow("no such day") << "Edit8"
+                                 << "31/02/2567"
+                                 << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
+    QTest::newRow("29/02 of a common year") << "Edit8"
+                                            << "29/02/2566"
+                                            << "ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที";
+    QTest::newRow("expiry of words") << "Edit8"
+                                     << "abc"
+                                     << "ข้อมูล วัน เดือน ปี  ไม่ครบ";
 }
 
 void InstockLinesTest::numbersCheckedFirst()
@@ -315,6 +335,92 @@ void InstockLinesTest::numbersCheckedFirst()
     click(d.form, "Button2");
     QCOMPARE(d.ui.texts(), QStringList{message}); // no lot-default question either
     QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 0);
+}
+
+// A lot without an expiry date is received with none; a real Buddhist-era date is kept.
+void InstockLinesTest::emptyExpiryAccepted()
+{
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "L1", 1, 50, 0, ""});
+    addLine(d.form, d.ui, {"P1", "L2", 1, 50, 0, "  /  /    "});
+    addLine(d.form, d.ui, {"P1", "L3", 1, 50, 0, "29/02/2567"});
+    QCOMPARE(d.ui.texts(ui::PromptKind::Error), QStringList());
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 3);
+    QCOMPARE(d.f.scalar("select exp_date from order1 where attrib = 'L3'").toString(),
+             QStringLiteral("29/02/2567"));
+}
+
+void InstockLinesTest::productBoxRetypedBeforeOk_data()
+{
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("savedFor"); // empty: refused
+    QTest::newRow("letters") << "abc" << QString();
+    QTest::newRow("a negative figure") << "-5" << QString();
+    QTest::newRow("part of a code") << "P" << QString();
+    QTest::newRow("another product's code") << "P0"
+                                            << "P0";
+}
+
+// P1 taken with Enter, the line filled in, then the product box retyped without Enter: the
+// line is saved for the product the box shows, or refused when none has that code.
+void InstockLinesTest::productBoxRetypedBeforeOk()
+{
+    QFETCH(QString, retyped);
+    QFETCH(QString, savedFor);
+    NewDocument d;
+    click(d.form, "BitBtn1");
+    setText(d.form, "MaskEdit1", "P1");
+    enter(d.form, "MaskEdit1");
+    setText(d.form, "DBEdit17", "L7");
+    setText(d.form, "Edit8", "31/12/2570");
+    setText(d.form, "Edit5", "4");
+    setText(d.form, "Edit10", "12.5");
+    setText(d.form, "MaskEdit1", retyped);
+    d.ui.clear();
+    d.ui.answerYes(); // the lot-default question, when it comes
+    click(d.form, "Button2");
+    if (savedFor.isEmpty()) {
+        QCOMPARE(d.ui.texts(), QStringList{"ยังไม่ได้ใส่รายการสิยค้า...."});
+        QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 0);
+        QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
+                 QStringLiteral("OLD"));
+        return;
+    }
+    const QSqlRecord line = db::Query::selectOne(
+        d.f.db(), "select pro_no, pro_name, pro_qty, unit_price, tax_rate, attrib from order1");
+    QCOMPARE(line.value(0).toString(), savedFor);
+    QCOMPARE(line.value(1).toString(), QStringLiteral("ผ้าก๊อซ"));
+    QCOMPARE(line.value(2).toDouble(), 4.0); // the figures as typed
+    QCOMPARE(line.value(3).toDouble(), 12.5);
+    QCOMPARE(line.value(4).toDouble(), 0.0); // the tax rate of the product saved
+    QCOMPARE(line.value(5).toString(), QStringLiteral("L7"));
+    QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P0'").toString(),
+             QStringLiteral("L7"));
+    QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
+             QStringLiteral("OLD"));
+}
+
+// A line moved to another product keeps its own quantity, price and lot, and is saved so.
+void InstockLinesTest::editToAnotherProduct()
+{
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "A1", 10, 20});
+    click(d.form, "Button1");
+    click(d.form, "BitBtn3");
+    setText(d.form, "MaskEdit1", "P0");
+    enter(d.form, "MaskEdit1");
+    QCOMPARE(text(d.form, "Edit5"), QStringLiteral("10"));
+    QCOMPARE(text(d.form, "Edit10"), QStringLiteral("20.00"));
+    QCOMPARE(text(d.form, "DBEdit17"), QStringLiteral("A1"));
+    d.ui.clear();
+    click(d.form, "Button2");
+    QCOMPARE(d.ui.texts(ui::PromptKind::Message), QStringList());
+    const QSqlRecord line =
+        db::Query::selectOne(d.f.db(), "select pro_no, pro_qty, unit_price, attrib from order1");
+    QCOMPARE(line.value(0).toString(), QStringLiteral("P0"));
+    QCOMPARE(line.value(1).toDouble(), 10.0);
+    QCOMPARE(line.value(2).toDouble(), 20.0);
+    QCOMPARE(line.value(3).toString(), QStringLiteral("A1"));
 }
 
 void InstockLinesTest::failedWriteChangesNothing()

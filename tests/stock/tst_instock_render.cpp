@@ -59,6 +59,11 @@ void InstockRenderTest::render()
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-prices.png")));
     click(form.get(), "Button13");
     click(form.get(), "Button1");
+    click(form.get(), "SpeedButton5");
+    click(form.get(), "Button24");
+    QTest::qWait(50);
+    QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-search.png")));
+    click(form.get(), "Button6");
     main_user_level = 4;
     form->findChild<QWidget *>("Panel17")->show();
     QTest::qWait(50);
