@@ -1,6 +1,7 @@
 #include "stock/older/cmobile_service.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/OlderFile.h"
 #include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -49,6 +50,9 @@ QToolButton *toolButton(const char *name, const QString &text)
     return b;
 }
 
+// The box being typed into stands out; the others keep the plain look of the style.
+const QString focusColour = QStringLiteral("QComboBox { background: #ffff99; }");
+
 QFrame *shape(const char *name, int w, int h)
 {
     auto *s = named(new QFrame, name);
@@ -86,8 +90,7 @@ QString Tmobile_service::currentNumber() const
 
 QString Tmobile_service::missingFileMessage()
 {
-    return QStringLiteral("ยังไม่ได้กำหนดแฟ้มข้อมูล dat_clinic.abs หรือไม่พบแฟ้มนี้"
-                          " จึงเปิดหน้าจอนี้ไม่ได้ (กำหนดได้ที่หน้าจอเครื่องมือฐานข้อมูล)");
+    return olderfile::missingMessage(QStringLiteral("จึงเปิดหน้าจอนี้ไม่ได้"));
 }
 
 // ---- building ----
@@ -466,6 +469,8 @@ void Tmobile_service::connectHandlers()
     connect(q_master, &db::Query::currentChanged, this,
             [this] { ui::guard([this] { Data_MasterDataChange(); }); });
 
+    for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox3)})
+        w->installEventFilter(this);
     onEnter(Edit2, [this] { Edit2KeyPress(); });
     onEnter(Edit26, [this] { Edit26KeyPress(); });
     onEnter(DBGrid1, [this] { Button7->setFocus(); });
@@ -496,6 +501,15 @@ bool Tmobile_service::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == MaskEdit1)
         ui::guard([this] { MaskEdit1Enter(); });
+    if (event->type() == QEvent::FocusIn && watched == ComboBox1)
+        ComboBox1Enter();
+    if (event->type() == QEvent::FocusIn && watched == ComboBox3)
+        ComboBox3Enter();
+    if (event->type() == QEvent::FocusOut && watched == ComboBox3)
+        ComboBox3Exit();
+    // The term box keeps no colour once the focus has gone on, like the staff box.
+    if (event->type() == QEvent::FocusOut && watched == ComboBox1)
+        ComboBox1->setStyleSheet(QString());
     if (event->type() == QEvent::FocusOut && watched == Edit5)
         ui::guard([this] { Edit5Exit(); });
     if (event->type() == QEvent::KeyPress) {
@@ -509,6 +523,21 @@ bool Tmobile_service::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Tmobile_service::ComboBox1Enter()
+{
+    ComboBox1->setStyleSheet(focusColour);
+}
+
+void Tmobile_service::ComboBox3Enter()
+{
+    ComboBox3->setStyleSheet(focusColour);
+}
+
+void Tmobile_service::ComboBox3Exit()
+{
+    ComboBox3->setStyleSheet(QString());
 }
 
 // ---- set-up ----
@@ -525,14 +554,11 @@ void Tmobile_service::showEvent(QShowEvent *event)
 
 bool Tmobile_service::openOlderFile()
 {
-    // The older file is an SQLite file named by the database tools; opening a path that
-    // names nothing would create an empty file in its place.
-    const QString path = my_abs_file.trimmed();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (!olderfile::present()) {
         ui::message(missingFileMessage());
         return false;
     }
-    Database1.setConnString(path);
+    Database1.setConnString(my_abs_file.trimmed());
     Database1.db();
     return true;
 }

@@ -74,6 +74,9 @@ public slots:
     void Button7Click(); // use this party
     void Button3Click(); // back without a party
     void ComboBox1Click();
+    void ComboBox1Enter(); // the term box takes the focus colour
+    void ComboBox3Enter(); // the staff box takes the focus colour
+    void ComboBox3Exit();  // the staff box turns white again
     // search page
     void RadioGroup3Click();
     void Edit15Change();
@@ -138,12 +141,19 @@ private:
     void openProductList();
     bool readProduct(const QString &value, bool byName, bool partial);
     void showProduct();
+    // A product box retyped without Enter names another product: the line is saved for it.
+    void takeTypedProduct(const QSqlRecord &product);
     void showStockFlag(bool counted);
     bool checkLineNumbers();
     QVariantMap lineValues() const;
     void closeLinePanel();
-    void recomputeTotals();
+    // The totals from the lines and the overall discount; false (after the message, the
+    // totals shown unchanged) when the discount is no number.
+    bool recomputeTotals();
     double overallDiscount() const;
+    // The overall discount as typed (0 when empty); false, after the message, when it is no
+    // number.
+    bool readOverallDiscount(double &value) const;
 
     // ---- state ----
     db::Connection Database1; // the older file

@@ -388,11 +388,15 @@ void Tmobile_service::SpeedButton8Click()
 {
     if (!checkHeader())
         return;
+    // A discount that is no number is refused, not stored as 0.
+    double discount = 0;
+    if (!readOverallDiscount(discount))
+        return;
     const bool adding = m_headerMode == EditMode::Add;
     if (!adding)
-        m_totals = m_store->retotal(currentNumber(), overallDiscount());
+        m_totals = m_store->retotal(currentNumber(), discount);
     else
-        m_totals = trade::documentTotals({}, m_kind, QStringLiteral("0"), overallDiscount());
+        m_totals = trade::documentTotals({}, m_kind, QStringLiteral("0"), discount);
     QVariantMap values = headerValues();
     QString error;
     older::MobileStore::HeaderOutcome outcome;

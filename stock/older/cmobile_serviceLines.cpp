@@ -7,6 +7,7 @@
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/older/MobileStore.h"
 #include "stock/older/cmobile_service.h"
@@ -26,9 +27,13 @@ namespace
 const QString totalMask = QStringLiteral("##,###,##0.00");
 const QString notEnough = QStringLiteral("จำนวนไม่พอ...");
 
+// A typed figure through the program's one number parser; 0 when it is none (the checks
+// before a save refuse such a text first).
 double number(const QLineEdit *e)
 {
-    return e->text().trimmed().toDouble();
+    double value = 0;
+    text::parseFloat(e->text(), value);
+    return value;
 }
 
 bool sellingKind(int kind)
@@ -53,19 +58,33 @@ double Tmobile_service::overallDiscount() const
     return number(DBEdit6);
 }
 
-void Tmobile_service::recomputeTotals()
+bool Tmobile_service::readOverallDiscount(double &value) const
 {
+    // A field left empty (no document shown, or the discount wiped) is no discount.
+    value = 0;
+    if (DBEdit6->text().trimmed().isEmpty() || text::parseFloat(DBEdit6->text(), value))
+        return true;
+    ui::message(QStringLiteral("กำลัง Initial ระบบ สำหรับข้อมูลเริ่มต้นเท่านั้น ..."));
+    return false;
+}
+
+bool Tmobile_service::recomputeTotals()
+{
+    double discount = 0;
+    if (!readOverallDiscount(discount))
+        return false; // the totals shown stay those of the last discount that was a number
     QVector<trade::LineInput> lines;
     for (int r = 0; QueryLines->isOpen() && r < QueryLines->recordCount(); ++r)
         lines.append({QueryLines->value(r, QStringLiteral("pro_qty")).toDouble(),
                       QueryLines->value(r, QStringLiteral("unit_price")).toDouble(),
                       QueryLines->value(r, QStringLiteral("discount")).toDouble(),
                       QueryLines->value(r, QStringLiteral("tax_rate")).toDouble()});
-    m_totals = trade::documentTotals(lines, m_kind, QStringLiteral("0"), overallDiscount());
+    m_totals = trade::documentTotals(lines, m_kind, QStringLiteral("0"), discount);
     Label13->setText(text::formatFloat(totalMask, m_totals.netSum));
     Label16->setText(text::formatFloat(totalMask, m_totals.tax));
     Label19->setText(text::formatFloat(totalMask, m_totals.headerDiscount));
     Panel3->setText(text::formatFloat(totalMask, m_totals.grandTotal));
+    return true;
 }
 
 // ---- add, edit, cancel a line ----
@@ -206,6 +225,19 @@ void Tmobile_service::showProduct()
                                         .toDouble()));
     DBEdit19->setText(m_product.value(QStringLiteral("WARN_TERM")).toString());
     DBEdit17->setFocus();
+}
+
+void Tmobile_service::takeTypedProduct(const QSqlRecord &product)
+{
+    // Only what belongs to the product changes; the figures stay as typed.
+    m_product = product;
+    showStockFlag(true);
+    Edit1->setText(QString::number(
+        m_store->shownAvailable(product.value(QStringLiteral("PRO_NO")).toString(), -1)));
+    Shape5->setStyleSheet(product.value(QStringLiteral("TAX_RATE")).toDouble() > 0
+                              ? QStringLiteral("background: red;")
+                              : QStringLiteral("background: white;"));
+    Edit7->setText(product.value(QStringLiteral("PRO_UNIT")).toString());
 }
 
 void Tmobile_service::MaskEdit1Enter()
@@ -363,10 +395,17 @@ void Tmobile_service::Button2Click()
 {
     if (m_lineMode == EditMode::Normal)
         return;
-    if (m_product.isEmpty() && m_lineMode == EditMode::Add) {
-        ui::message(QStringLiteral("ไม่พบข้อมูลนี้..."));
-        MaskEdit1->setFocus();
-        return;
+    if (m_lineMode == EditMode::Add) {
+        // The product box may have been retyped without Enter: the line is for what it shows.
+        const QSqlRecord named = tradeform::productNamedByBox(
+            Database1.db(), m_product, MaskEdit1->text(), RadioGroup1Buttons->checkedId() == 1);
+        if (named.isEmpty()) {
+            ui::message(QStringLiteral("ไม่พบข้อมูลนี้..."));
+            MaskEdit1->setFocus();
+            return;
+        }
+        if (named.value(QStringLiteral("PRO_NO")) != m_product.value(QStringLiteral("PRO_NO")))
+            takeTypedProduct(named);
     }
     if (!checkLineNumbers())
         return;

@@ -31,6 +31,11 @@ private slots:
     void staleLineTouchesNoOtherDocument();
     void quotationLinesNeverCount();
     void refusedLines();
+    void productBoxRetypedBeforeSave_data();
+    void productBoxRetypedBeforeSave();
+    void discountThatIsNoNumber_data();
+    void discountThatIsNoNumber();
+    void termAndStaffFocusColour();
     void headerEditAndDocumentDelete();
     void missingOlderFile_data();
     void missingOlderFile();
@@ -536,6 +541,108 @@ void MobileServiceTest::refusedLines()
     d.click("Button1");
     d.click("BitBtn3");
     QCOMPARE(d.ui.lastText(), QString("ไม่มีรายการให้แก้ไข..."));
+}
+
+void MobileServiceTest::productBoxRetypedBeforeSave_data()
+{
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("savedFor"); // empty: refused
+    QTest::newRow("letters") << "abc" << QString();
+    QTest::newRow("a negative figure") << "-5" << QString();
+    QTest::newRow("another product's code") << "P0"
+                                            << "P0";
+}
+
+// P1 taken with Enter, the line filled in, then the product box retyped without Enter: the
+// line is saved for the product the box shows, or refused when none has that code.
+void MobileServiceTest::productBoxRetypedBeforeSave()
+{
+    QFETCH(QString, retyped);
+    QFETCH(QString, savedFor);
+    MobileDesk d;
+    d.open(1);
+    d.received("P1", 10);
+    d.received("P0", 10);
+    d.addDocument("C0007");
+    d.click("BitBtn1");
+    d.setText("MaskEdit1", "P1");
+    d.enter("MaskEdit1");
+    d.setText("Edit5", "3");
+    d.setText("Edit10", "15");
+    d.setText("MaskEdit1", retyped);
+    d.ui.clear();
+    d.click("Button2");
+    const QString lines = "select count(*) from invoice1 where inv_no <> 'X'";
+    if (savedFor.isEmpty()) {
+        QCOMPARE(d.ui.texts(), QStringList{"ไม่พบข้อมูลนี้..."});
+        QCOMPARE(d.form->lineMode(), QString("add"));
+        QCOMPARE(d.scalar(lines).toInt(), 0);
+        return;
+    }
+    QCOMPARE(d.ui.texts(), QStringList());
+    const QSqlRecord line =
+        d.row("select pro_no, pro_name, pro_qty, unit_price, tax_rate from invoice1"
+              " where inv_no <> 'X'");
+    QCOMPARE(line.value(0).toString(), savedFor);
+    QCOMPARE(line.value(1).toString(), QString("สำลี"));
+    QCOMPARE(line.value(2).toDouble(), 3.0); // the figures as typed
+    QCOMPARE(line.value(3).toDouble(), 15.0);
+    QCOMPARE(line.value(4).toDouble(), 0.0); // the tax rate of the product saved
+}
+
+void MobileServiceTest::discountThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("discount");
+    QTest::newRow("a letter for a zero") << "1o0";
+    QTest::newRow("words") << "ร้อย";
+}
+
+// The overall discount of a saved kind-1 document edited to a text that is no number: the
+// message, the stored discount and the totals shown stay as they were.
+void MobileServiceTest::discountThatIsNoNumber()
+{
+    QFETCH(QString, discount);
+    MobileDesk d;
+    d.open(1);
+    d.received("P1", 10);
+    d.addDocument("C0007", "สด", "10");
+    const QString number = d.form->currentNumber();
+    d.addLine("P1", 2, "50");
+    QCOMPARE(d.part<QLabel>("Panel3")->text(), QString("90.00"));
+    d.click("SpeedButton4");
+    d.setText("DBEdit6", discount);
+    d.ui.clear();
+    d.click("SpeedButton8");
+    QCOMPARE(d.ui.texts(), QStringList{"กำลัง Initial ระบบ สำหรับข้อมูลเริ่มต้นเท่านั้น ..."});
+    QCOMPARE(d.form->headerMode(), QString("edit"));
+    QCOMPARE(d.part<QLabel>("Panel3")->text(), QString("90.00"));
+    const QSqlRecord h = d.row("select discount, cust_disc, sum_total from invoice"
+                               " where inv_no = :n",
+                               {{"n", number}});
+    QCOMPARE(h.value(0).toDouble(), 10.0);
+    QCOMPARE(h.value(1).toDouble(), 10.0);
+    QCOMPARE(h.value(2).toDouble(), 90.0);
+}
+
+// The term and staff boxes show which of them is being typed into, and lose the colour after.
+void MobileServiceTest::termAndStaffFocusColour()
+{
+    MobileDesk d;
+    d.open(1);
+    d.click("SpeedButton1");
+    d.click("Button3");
+    auto *term = d.part<QComboBox>("ComboBox1");
+    auto *staff = d.part<QComboBox>("ComboBox3");
+    const QString plain = staff->styleSheet();
+    term->setFocus();
+    QVERIFY(term->hasFocus());
+    QVERIFY(term->styleSheet().contains("background"));
+    staff->setFocus();
+    QVERIFY(staff->styleSheet().contains("background"));
+    QCOMPARE(term->styleSheet(), plain);
+    d.savePng("mobile-service-staff-focus");
+    d.part<QLineEdit>("DBEdit3")->setFocus();
+    QCOMPARE(staff->styleSheet(), plain);
 }
 
 void MobileServiceTest::headerEditAndDocumentDelete()
