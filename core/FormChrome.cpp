@@ -7,15 +7,23 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
+
+static void initCoreResources()
+{
+    Q_INIT_RESOURCE(core);
+}
 
 namespace chrome
 {
@@ -44,20 +52,6 @@ int widthForCaption(QMdiSubWindow *sub)
     return text + around;
 }
 
-// A window of fixed size has nothing to maximise to.
-void withoutMaximise(QMdiSubWindow *sub)
-{
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint;
-    if (sub->windowFlags() == flags)
-        return;
-    const bool shown = sub->isVisible();
-    sub->setWindowFlags(flags);
-    if (shown)
-        sub->show();
-}
-
 QMdiSubWindow *subWindowOf(QWidget *form)
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
@@ -74,6 +68,26 @@ QMdiSubWindow *subWindowOf(QWidget *form)
 }
 
 } // namespace
+
+QIcon programIcon()
+{
+    initCoreResources();
+    return QIcon(QStringLiteral(":/core/icons/clinic.png"));
+}
+
+void withoutMaximise(QWidget *window)
+{
+    const Qt::WindowFlags kind = qobject_cast<QMdiSubWindow *>(window) ? Qt::SubWindow : Qt::Window;
+    const Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
+    if (window->windowFlags() == flags)
+        return;
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown)
+        window->show();
+}
 
 QLineEdit *readOnlyEdit(const QString &name)
 {
@@ -99,6 +113,12 @@ QList<QPushButton *> buttons(const char *stem, const QStringList &captions)
         out.last()->setObjectName(QLatin1String(stem) + QString::number(out.size()));
     }
     return out;
+}
+
+void setVisibleLines(QPlainTextEdit *memo, int lines)
+{
+    const int margins = int(2 * memo->document()->documentMargin()) + 2 * memo->frameWidth();
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines + margins);
 }
 
 QHBoxLayout *row(const QList<QWidget *> &widgets)

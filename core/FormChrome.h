@@ -9,7 +9,9 @@ class QButtonGroup;
 class QHBoxLayout;
 class QPushButton;
 class QGroupBox;
+class QIcon;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 class QWidget;
@@ -29,8 +31,19 @@ QToolButton *toolButton(const char *name, const QString &caption);
 QLineEdit *readOnlyEdit(const QString &name);
 // Push buttons named <stem>1, <stem>2, ... with these captions.
 QList<QPushButton *> buttons(const char *stem, const QStringList &captions);
+// A memo as tall as that many lines of its text (it scrolls beyond): a memo left to its
+// default height makes a tall card taller than the screen.
+void setVisibleLines(QPlainTextEdit *memo, int lines);
 // The widgets side by side, left-aligned.
 QHBoxLayout *row(const QList<QWidget *> &widgets);
+
+// The program's own icon, for every title bar (the application's window icon).
+QIcon programIcon();
+
+// The title bar every window of the program has: caption, system menu, minimise and close. The
+// windows are laid out for the screen at a fixed size, so there is nothing to maximise to.
+// window is a child window's frame or a window of its own.
+void withoutMaximise(QWidget *window);
 
 // For a form shown as a child window: fixes its size at what it shows now and moves it to
 // topLeft of the main window's client area.
