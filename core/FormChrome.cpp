@@ -8,10 +8,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -67,7 +69,71 @@ QMdiSubWindow *subWindowOf(QWidget *form)
     return sub;
 }
 
+// Keeps a panel over the top of the widget beneath it whenever either is shown, moved or
+// resized.
+class Overlay : public QObject
+{
+public:
+    Overlay(QWidget *panel, QWidget *beneath) : QObject(panel), m_panel(panel), m_beneath(beneath)
+    {
+        panel->installEventFilter(this);
+        beneath->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move ||
+            t == QEvent::LayoutRequest)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!m_beneath || !m_panel->isVisible())
+            return;
+        const QRect under = m_beneath->geometry();
+        m_panel->setGeometry(under.x(), under.y(), under.width(),
+                             qMin(m_panel->sizeHint().height(), under.height()));
+        m_panel->raise();
+    }
+
+    QWidget *m_panel;
+    QPointer<QWidget> m_beneath;
+};
+
 } // namespace
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void reserveWidth(QLabel *label, const QStringList &texts)
+{
+    // Measured as the label lays itself out, so that no text is a pixel wider.
+    const QString shown = label->text();
+    int widest = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = qMax(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+void overlay(QWidget *panel, QWidget *beneath)
+{
+    panel->setParent(beneath->parentWidget());
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    new Overlay(panel, beneath);
+}
 
 QIcon programIcon()
 {

@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QPushButton;
 class QGroupBox;
 class QIcon;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
@@ -54,6 +55,15 @@ void refit(QWidget *form);
 void centreFixed(QWidget *form);
 // Moves the form's window to the middle of the main window's client area, size unchanged.
 void centre(QWidget *form);
+
+// Controls that appear and disappear never move the others: a hidden widget keeps its place.
+void keepPlaceWhenHidden(QWidget *widget);
+// A label whose text changes keeps the width of the widest of its texts, so that the controls
+// beside it stay where they are.
+void reserveWidth(QLabel *label, const QStringList &texts);
+// The panel, while shown, lies over the top of the widget beneath (a sibling in the same
+// window, typically a grid) instead of pushing the controls below it down.
+void overlay(QWidget *panel, QWidget *beneath);
 
 // A radio-button choice: a titled box of buttons whose ids are their positions from 0; the
 // buttons are named <name>_<position>. The box takes ownership of group. columns 0: one
