@@ -66,6 +66,9 @@ QStringList blankButtons(QWidget *form)
     return blank;
 }
 
+// Forms of the program that no menu item opens.
+const char *const offMenuForms[] = {"TRef_Database", "Tdata_serv_tools"};
+
 // Labels that show a lone "?": a help or search sign that does not look like a button.
 QStringList looseQuestionMarks(QWidget *form)
 {
@@ -234,6 +237,9 @@ void MenuWalkTest::formOpensCleanly_data()
         const bool hidden = item.hidden || (group && group->hidden);
         QTest::newRow(qPrintable(item.name)) << item.name << hidden;
     }
+    // The data-folder and database-tools forms are on no menu; they are opened by class.
+    for (const char *form : offMenuForms)
+        QTest::newRow(form) << QString(form) << true;
 }
 
 QWidget *MenuWalkTest::openItem(const menu::Item &item, bool direct)
@@ -262,7 +268,11 @@ void MenuWalkTest::formOpensCleanly()
 {
     QFETCH(QString, name);
     QFETCH(bool, direct);
+    const menu::Item offMenu{name, name, menu::Kind::Form, name, {}, true, {}};
     const menu::Item *item = menu::find(name);
+    if (!item &&
+        std::find(std::begin(offMenuForms), std::end(offMenuForms), name) != std::end(offMenuForms))
+        item = &offMenu;
     QVERIFY(item);
     if (!forms::isRegistered(item->target))
         QSKIP(qPrintable(item->target + " is not in this build"));
