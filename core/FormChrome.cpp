@@ -7,15 +7,25 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
+
+static void initCoreResources()
+{
+    Q_INIT_RESOURCE(core);
+}
 
 namespace chrome
 {
@@ -44,20 +54,6 @@ int widthForCaption(QMdiSubWindow *sub)
     return text + around;
 }
 
-// A window of fixed size has nothing to maximise to.
-void withoutMaximise(QMdiSubWindow *sub)
-{
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint;
-    if (sub->windowFlags() == flags)
-        return;
-    const bool shown = sub->isVisible();
-    sub->setWindowFlags(flags);
-    if (shown)
-        sub->show();
-}
-
 QMdiSubWindow *subWindowOf(QWidget *form)
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
@@ -73,7 +69,91 @@ QMdiSubWindow *subWindowOf(QWidget *form)
     return sub;
 }
 
+// Keeps a panel over the top of the widget beneath it whenever either is shown, moved or
+// resized.
+class Overlay : public QObject
+{
+public:
+    Overlay(QWidget *panel, QWidget *beneath) : QObject(panel), m_panel(panel), m_beneath(beneath)
+    {
+        panel->installEventFilter(this);
+        beneath->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::Move ||
+            t == QEvent::LayoutRequest)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        if (!m_beneath || !m_panel->isVisible())
+            return;
+        const QRect under = m_beneath->geometry();
+        m_panel->setGeometry(under.x(), under.y(), under.width(),
+                             qMin(m_panel->sizeHint().height(), under.height()));
+        m_panel->raise();
+    }
+
+    QWidget *m_panel;
+    QPointer<QWidget> m_beneath;
+};
+
 } // namespace
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void reserveWidth(QLabel *label, const QStringList &texts)
+{
+    // Measured as the label lays itself out, so that no text is a pixel wider.
+    const QString shown = label->text();
+    int widest = 0;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = qMax(widest, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(widest);
+}
+
+void overlay(QWidget *panel, QWidget *beneath)
+{
+    panel->setParent(beneath->parentWidget());
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    new Overlay(panel, beneath);
+}
+
+QIcon programIcon()
+{
+    initCoreResources();
+    return QIcon(QStringLiteral(":/core/icons/clinic.png"));
+}
+
+void withoutMaximise(QWidget *window)
+{
+    const Qt::WindowFlags kind = qobject_cast<QMdiSubWindow *>(window) ? Qt::SubWindow : Qt::Window;
+    const Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
+    if (window->windowFlags() == flags)
+        return;
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown)
+        window->show();
+}
 
 QLineEdit *readOnlyEdit(const QString &name)
 {
@@ -99,6 +179,12 @@ QList<QPushButton *> buttons(const char *stem, const QStringList &captions)
         out.last()->setObjectName(QLatin1String(stem) + QString::number(out.size()));
     }
     return out;
+}
+
+void setVisibleLines(QPlainTextEdit *memo, int lines)
+{
+    const int margins = int(2 * memo->document()->documentMargin()) + 2 * memo->frameWidth();
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines + margins);
 }
 
 QHBoxLayout *row(const QList<QWidget *> &widgets)

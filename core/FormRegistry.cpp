@@ -1,4 +1,5 @@
 #include "core/FormRegistry.h"
+#include "core/FormChrome.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -69,6 +70,7 @@ void show(QWidget *form, Placement placement)
     if (placement == Placement::MdiChild && area()) {
         QMdiSubWindow *sub = area()->addSubWindow(form);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        chrome::withoutMaximise(sub);
         sub->setWindowTitle(form->windowTitle());
         QObject::connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         // A form that closes itself (its quit button) takes its frame with it instead of leaving
@@ -78,7 +80,7 @@ void show(QWidget *form, Placement placement)
         sub->show();
         return;
     }
-    form->setWindowFlag(Qt::Window, true);
+    chrome::withoutMaximise(form);
     separate().removeAll(nullptr);
     separate().append(form);
     form->show();

@@ -1,6 +1,7 @@
 #include "core/cPSer.h"
 #include "core/AccessLevels.h"
 #include "core/DailyBackup.h"
+#include "core/FormChrome.h"
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/MainMenu.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -46,6 +48,8 @@ TPservice::TPservice(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Pservice"));
     setWindowTitle(QStringLiteral(" Talbex Harnvale 5.3  < โปรแกรมบริหารสถานพยาบาล >"));
+    // Every window opened from here on shows it in its title bar, instead of the toolkit's own.
+    QApplication::setWindowIcon(chrome::programIcon());
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdi);

@@ -86,7 +86,6 @@ void RegisterFrame::setupFrame(const RegisterOptions &options)
 {
     m_options = options;
     setWindowTitle(options.title);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     auto *outer = new QVBoxLayout(this);
     Panel1 = new QWidget(this);
@@ -541,10 +540,6 @@ void RegisterFrame::moveFocusOn(QWidget *from)
 
 bool RegisterFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
-        Image2Click();
-        return true;
-    }
     if (watched == m_codeField && event->type() == QEvent::FocusOut) {
         codeLeft();
         return false;

@@ -177,6 +177,8 @@ protected:
     // A captioned line edit on the card (objectName name, typed limit maxLength).
     QLineEdit *addLine(QFormLayout *layout, const QString &name, const QString &caption,
                        int maxLength);
+    // As addLine, for a card row that the register lays out itself.
+    QLineEdit *newLine(const QString &name, int maxLength);
     void setEnterOrder(const QList<QWidget *> &order);
     void setEnterAfterLastInNormal(QWidget *target) { m_enterLastNormal = target; }
     void setNavigatorQuery(db::Query *query);
@@ -247,7 +249,7 @@ protected:
                 *SpeedButton9 = nullptr, *BitBtn1 = nullptr;
     QWidget *Panel1 = nullptr; // the toolbar, hidden while the search panel shows
     QWidget *DBNavigator1 = nullptr;
-    QLabel *Image2 = nullptr;
+    QToolButton *Image2 = nullptr;
     QStackedWidget *PageControl1 = nullptr; // card page, search page
     db::Query *Query1 = nullptr;            // main list
     // Search panel.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -130,11 +131,15 @@ void RegisterFrame::buildToolbar()
         connect(BitBtn1, &QToolButton::clicked, this, &RegisterFrame::BitBtn1Click);
     }
     bar->addStretch(1);
-    Image2 = new QLabel(QStringLiteral("?"), this);
+    // The help picture: the help sign, so that it never reads as a second search button "?".
+    Image2 = new QToolButton(this);
     Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    Image2->setAutoRaise(true);
+    Image2->setFocusPolicy(Qt::NoFocus);
     Image2->setToolTip(QStringLiteral("Help"));
-    Image2->installEventFilter(this);
     bar->addWidget(Image2);
+    connect(Image2, &QToolButton::clicked, this, &RegisterFrame::Image2Click);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &RegisterFrame::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &RegisterFrame::SpeedButton3Click);
@@ -228,13 +233,19 @@ void RegisterFrame::addCardField(const QString &column, QWidget *widget, FieldKi
 QLineEdit *RegisterFrame::addLine(QFormLayout *layout, const QString &name, const QString &caption,
                                   int maxLength)
 {
+    QLineEdit *edit = newLine(name, maxLength);
+    layout->addRow(caption, edit);
+    return edit;
+}
+
+QLineEdit *RegisterFrame::newLine(const QString &name, int maxLength)
+{
     auto *edit = new QLineEdit(m_cardPage);
     edit->setObjectName(name);
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
         edit->setProperty("typedLimit", maxLength);
     }
-    layout->addRow(caption, edit);
     return edit;
 }
 

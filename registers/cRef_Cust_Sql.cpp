@@ -1,5 +1,6 @@
 #include "registers/cRef_Cust_Sql.h"
 
+#include "core/FormChrome.h"
 #include "core/Globals.h"
 #include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
@@ -30,6 +31,16 @@ const QString noPhoto = QStringLiteral("ไม่พบรูป ...");
 bool isBlankDate(const QString &text)
 {
     return text.trimmed().isEmpty() || text == EmptyThaiDate;
+}
+
+// A card row of two fields: the first takes the room, the second stands after its caption.
+QHBoxLayout *sideBySide(QWidget *first, const QString &caption, QWidget *second)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(first, 1);
+    row->addWidget(new QLabel(caption));
+    row->addWidget(second);
+    return row;
 }
 
 } // namespace
@@ -81,28 +92,32 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : RegisterFrame(parent)
                                  QStringLiteral("พิมพ์บัตร"));
     connect(SpeedButton5, &QToolButton::clicked, this, &TRef_Cust_Sql::SpeedButton5Click);
 
+    // Short fields share a row, so that the card with its remark keeps to the height of a
+    // 1366 x 768 screen.
     auto *row = new QHBoxLayout(cardPage());
     auto *card = new QFormLayout;
     row->addLayout(card, 1);
-    Edit1 = addLine(card, QStringLiteral("Edit1"), QStringLiteral("รหัสลูกค้า/คนไข้"), 8);
+    Edit1 = newLine(QStringLiteral("Edit1"), 8);
     Edit1->setToolTip(QStringLiteral("กำหนดรหัสเอง หรือ Auto Run ได้ที่ตั้งค่าระบบการทำงาน"));
     Label_AutoRun = new QLabel(cardPage());
     Label_AutoRun->setObjectName(QStringLiteral("Label_AutoRun"));
-    card->addRow(QString(), Label_AutoRun);
+    card->addRow(QStringLiteral("รหัสลูกค้า/คนไข้"), chrome::row({Edit1, Label_AutoRun}));
     Edit2 = addLine(card, QStringLiteral("Edit2"), QStringLiteral("ชื่อลูกค้า/คนไข้"), 80);
     Edit3 = addLine(card, QStringLiteral("Edit3"), QStringLiteral("เลขบัตรประชาชน"), 13);
     Edit4 = addLine(card, QStringLiteral("Edit4"), QStringLiteral("เพศ"), 10);
-    Edit5 = addLine(card, QStringLiteral("Edit5"), QStringLiteral("ว.ด.ป.เกิด"), 10);
+    Edit5 = newLine(QStringLiteral("Edit5"), 10);
     Edit5->setToolTip(QStringLiteral("รูปแบบ พ.ศ. เช่น 31/01/2545"));
     Label_Age = new QLabel(cardPage());
     Label_Age->setObjectName(QStringLiteral("Label_Age"));
-    card->addRow(QString(), Label_Age);
+    card->addRow(QStringLiteral("ว.ด.ป.เกิด"), chrome::row({Edit5, Label_Age}));
     Edit6 = addLine(card, QStringLiteral("Edit6"), QStringLiteral("ที่อยู่"), 80);
     Edit7 = addLine(card, QStringLiteral("Edit7"), QString(), 80);
-    Edit8 = addLine(card, QStringLiteral("Edit8"), QStringLiteral("จังหวัด"), 80);
-    Edit9 = addLine(card, QStringLiteral("Edit9"), QStringLiteral("รหัสไปรษณีย์"), 5);
-    Edit10 = addLine(card, QStringLiteral("Edit10"), QStringLiteral("โทร."), 25);
-    Edit11 = addLine(card, QStringLiteral("Edit11"), QStringLiteral("FAX"), 25);
+    Edit8 = newLine(QStringLiteral("Edit8"), 80);
+    Edit9 = newLine(QStringLiteral("Edit9"), 5);
+    card->addRow(QStringLiteral("จังหวัด"), sideBySide(Edit8, QStringLiteral("รหัสไปรษณีย์"), Edit9));
+    Edit10 = newLine(QStringLiteral("Edit10"), 25);
+    Edit11 = newLine(QStringLiteral("Edit11"), 25);
+    card->addRow(QStringLiteral("โทร."), sideBySide(Edit10, QStringLiteral("FAX"), Edit11));
     Edit12 = addLine(card, QStringLiteral("Edit12"), QStringLiteral("Email"), 25);
     Edit13 = addLine(card, QStringLiteral("Edit13"), QStringLiteral("หมู่โลหิต"), 80);
     Edit14 = addLine(card, QStringLiteral("Edit14"), QStringLiteral("การแพ้ยา"), 100);
@@ -111,11 +126,13 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : RegisterFrame(parent)
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(creditTerms());
-    card->addRow(QStringLiteral("เครดิต"), ComboBox1);
-    Edit15 = addLine(card, QStringLiteral("Edit15"), QStringLiteral("เกรด ( 1 หลัก )"), 1);
+    Edit15 = newLine(QStringLiteral("Edit15"), 1);
+    card->addRow(QStringLiteral("เครดิต"),
+                 sideBySide(ComboBox1, QStringLiteral("เกรด ( 1 หลัก )"), Edit15));
     Memo1 = new QPlainTextEdit(cardPage());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
+    chrome::setVisibleLines(Memo1, 5);
     card->addRow(QStringLiteral("หมายเหตุ"), Memo1);
     Edit16 = new QLineEdit(cardPage());
     Edit16->setObjectName(QStringLiteral("Edit16"));

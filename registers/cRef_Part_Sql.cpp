@@ -1,5 +1,6 @@
 #include "registers/cRef_Part_Sql.h"
 
+#include "core/FormChrome.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/PlainNumber.h"
@@ -145,6 +146,8 @@ void TRef_Part_Sql::buildCard()
     Edit13 = hidden(QStringLiteral("Edit13"));
     Edit14 = hidden(QStringLiteral("Edit14"));
     Edit15 = hidden(QStringLiteral("Edit15"));
+    // The card with its memo keeps to the height of a 1366 x 768 screen.
+    chrome::setVisibleLines(Memo1, 6);
 
     setCodeField(Edit1);
     const QString zero = QStringLiteral("0");

@@ -305,9 +305,11 @@ void ReportFrame::applyButtonRule(bool rows)
     for (const QPointer<QAbstractButton> &b : std::as_const(m_ruled)) {
         if (!b)
             continue;
-        if (policies.buttonRule == ButtonRule::ShowHide)
+        if (policies.buttonRule == ButtonRule::ShowHide) {
+            // A button that appears after a run leaves the others where the user saw them.
+            chrome::keepPlaceWhenHidden(b);
             b->setVisible(rows);
-        else
+        } else
             b->setEnabled(rows);
     }
 }

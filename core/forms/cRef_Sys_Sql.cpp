@@ -70,9 +70,11 @@ TRef_Sys_Sql::~TRef_Sys_Sql() = default;
 
 void TRef_Sys_Sql::buildControls()
 {
+    // Short choices side by side: the form keeps to the height of a 1366 x 768 screen.
     const auto group = [this](QGroupBox *&box, const char *name, const QString &caption,
                               const QStringList &items) {
-        box = chrome::radioGroup(name, caption, items, new QButtonGroup(this));
+        box = chrome::radioGroup(name, caption, items, new QButtonGroup(this), 0,
+                                 items.size() == 3 ? 1 : 2);
     };
     group(RadioGroup1, "RadioGroup1", QStringLiteral("  รูปแบบใบ ตรวจ-รักษา   "),
           {QStringLiteral("แบบที่ 1 ท/อ (มีฟอร์มจำหน่าย)"), QStringLiteral("แบบที่ 2 8.5*11 (ลำดับ)"),

@@ -42,6 +42,7 @@ class Document
 {
 public:
     QString title;
+    QString fileName;  // offered for a print to file (Report::fileName)
     QSizeF pageSizeMm; // as printed
     bool landscape = false;
     QList<Page> pages;

@@ -15,6 +15,7 @@ public:
     Document run()
     {
         m_doc.title = m_r.title;
+        m_doc.fileName = m_r.fileName;
         m_doc.pageSizeMm = m_r.page.pageSizeMm();
         m_doc.landscape = m_r.page.landscape;
         m_footerReserve = 0;

@@ -24,6 +24,9 @@ public:
     Report &operator=(const Report &) = delete;
 
     QString title;
+    // The name offered when the document is printed to a file (the document's number); empty
+    // offers the preview's caption.
+    QString fileName;
     PageSetup page;
     // Runs once at the start of every render(), before the page geometry is taken, so it may
     // open the data, set margins and fill texts.

@@ -20,6 +20,7 @@ DocumentPrintForm::DocumentPrintForm(const QString &className, const QString &re
       m_formKind(my_print_form_kind), m_lang(my_lang), m_appPath(my_app_path)
 {
     setObjectName(className);
+    m_report.fileName = m_docNo; // a print to file is named after the document
     Query1.setObjectName(QStringLiteral("Query1"));
     Query2.setObjectName(QStringLiteral("Query2"));
     Query3.setObjectName(QStringLiteral("Query3"));

@@ -41,6 +41,7 @@ void ReceiptForm::preview()
 
 void ReceiptForm::openVisit(const QString &sql, const QString &param, const QString &servNo)
 {
+    m_report.fileName = servNo; // a print to file is named after the visit
     Query1.setSql(sql);
     Query1.setParam(param, servNo);
     Query1.open();

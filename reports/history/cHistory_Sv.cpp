@@ -21,7 +21,17 @@ using reports::gridColumn;
 namespace
 {
 enum Mode { ByCode, ByName, ByPartOfName, ByCard };
+
+// The captions of the search box by search mode.
+const QStringList &searchCaptions()
+{
+    static const QStringList captions = {QStringLiteral("รหัส"), QStringLiteral("ชื่อ"),
+                                         QStringLiteral("ส่วนหนึ่งชื่อ-สกุล"),
+                                         QStringLiteral("เลขบัตรประชาชน")};
+    return captions;
 }
+
+} // namespace
 
 THistory_Sv::THistory_Sv(QWidget *parent)
     : LookupWindow(QStringLiteral("History_Sv"), QStringLiteral("  เวชระเบียน  "), parent)
@@ -33,6 +43,7 @@ THistory_Sv::THistory_Sv(QWidget *parent)
 
     // Search page.
     Label12 = named(new QLabel(QStringLiteral("ชื่อ")), "Label12");
+    chrome::reserveWidth(Label12, searchCaptions()); // the box beside it stays where it is
     Edit6 = named(new QLineEdit, "Edit6");
     Edit6->setMinimumWidth(260);
     searchMode = new QButtonGroup(this);
@@ -73,8 +84,10 @@ THistory_Sv::THistory_Sv(QWidget *parent)
     auto *searchLayout = new QVBoxLayout(search);
     searchLayout->addWidget(RadioGroup3);
     searchLayout->addLayout(chrome::row({Label12, Edit6, Button9}));
-    searchLayout->addWidget(Panel14);
     searchLayout->addWidget(DBGrid4);
+    // The part-of-name button and panel come and go without moving the list below them.
+    chrome::keepPlaceWhenHidden(Button9);
+    chrome::overlay(Panel14, DBGrid4);
 
     // Text page.
     auto *text = new QWidget;
@@ -177,10 +190,7 @@ void THistory_Sv::RadioGroup3Click()
     ui::guard([this] {
         openList();
         const int mode = searchMode->checkedId();
-        static const QStringList captions = {QStringLiteral("รหัส"), QStringLiteral("ชื่อ"),
-                                             QStringLiteral("ส่วนหนึ่งชื่อ-สกุล"),
-                                             QStringLiteral("เลขบัตรประชาชน")};
-        Label12->setText(captions.value(mode));
+        Label12->setText(searchCaptions().value(mode));
         Edit1->clear();
         Edit6->clear();
         if (mode == ByPartOfName) {
@@ -222,7 +232,6 @@ void THistory_Sv::DBGrid4CellClick()
 void THistory_Sv::Button9Click()
 {
     Panel14->setVisible(true);
-    chrome::refit(this);
     Edit1->setFocus();
 }
 
@@ -252,7 +261,6 @@ void THistory_Sv::DBGrid7CellClick()
 void THistory_Sv::Button1Click()
 {
     Panel14->setVisible(false);
-    chrome::refit(this);
     Edit6->setText(Edit1->text());
 }
 

@@ -19,6 +19,19 @@ namespace
 
 enum Mode { Name, PartOfName, Code, PartOfCode, Group, PartOfProvince, All };
 
+// The captions of the search box by search mode.
+const QStringList &searchCaptions()
+{
+    static const QStringList captions = {QStringLiteral("ชื่อ ที่ต้องการค้นหา"),
+                                         QStringLiteral("ส่วนหนึ่งของชื่อ ที่ต้องการค้นหา"),
+                                         QStringLiteral("รหัส ที่ต้องการค้นหา"),
+                                         QStringLiteral("ส่วนหนึ่งของรหัส ที่ต้องการค้นหา"),
+                                         QStringLiteral("กลุ่ม ที่ต้องการค้นหา"),
+                                         QStringLiteral("ส่วนหนึ่งของจังหวัด ที่ต้องการค้นหา"),
+                                         QStringLiteral("ทั้งหมด")};
+    return captions;
+}
+
 } // namespace
 
 Trepcust::Trepcust(QWidget *parent)
@@ -34,6 +47,7 @@ Trepcust::Trepcust(QWidget *parent)
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     ReportFrame::Label1->setObjectName(QStringLiteral("startLabel"));
     Label1 = chrome::named(new QLabel(QStringLiteral("ชื่อ ที่ต้องการค้นหา")), "Label1");
+    chrome::reserveWidth(Label1, searchCaptions()); // the boxes beside it stay where they are
     Edit1 = chrome::named(new QLineEdit, "Edit1");
     Edit1->setMinimumWidth(240);
     searchMode = new QButtonGroup(this);
@@ -103,14 +117,7 @@ void Trepcust::firstActivation()
 
 void Trepcust::RadioGroup1Click()
 {
-    static const QStringList captions = {QStringLiteral("ชื่อ ที่ต้องการค้นหา"),
-                                         QStringLiteral("ส่วนหนึ่งของชื่อ ที่ต้องการค้นหา"),
-                                         QStringLiteral("รหัส ที่ต้องการค้นหา"),
-                                         QStringLiteral("ส่วนหนึ่งของรหัส ที่ต้องการค้นหา"),
-                                         QStringLiteral("กลุ่ม ที่ต้องการค้นหา"),
-                                         QStringLiteral("ส่วนหนึ่งของจังหวัด ที่ต้องการค้นหา"),
-                                         QStringLiteral("ทั้งหมด")};
-    Label1->setText(captions.value(searchMode->checkedId()));
+    Label1->setText(searchCaptions().value(searchMode->checkedId()));
     Edit1->setFocus();
 }
 

@@ -82,6 +82,9 @@ LineUseReport::LineUseReport(const QString &objectName, const QString &caption, 
             m_lumpOnly << caption << *labels[i];
         if (i == 3)
             m_vatOnly << caption << *labels[i];
+        // The net total stays where it is whichever tax kind shows its own totals.
+        chrome::keepPlaceWhenHidden(caption);
+        chrome::keepPlaceWhenHidden(*labels[i]);
     }
     totalsRow->addStretch();
     body()->addLayout(totalsRow);

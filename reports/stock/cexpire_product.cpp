@@ -40,6 +40,14 @@ QString expiryText()
     return db::sortableDate(QStringLiteral("exp_date"), my_dataset_no);
 }
 
+// The captions of the search box by search mode.
+const QStringList &searchCaptions()
+{
+    static const QStringList captions = {QStringLiteral("ชื่อสินค้า"), QStringLiteral("รหัสสินค้า"),
+                                         QStringLiteral("สินค้าทั้งหมด")};
+    return captions;
+}
+
 } // namespace
 
 Texpire_product::Texpire_product(QWidget *parent)
@@ -59,6 +67,10 @@ Texpire_product::Texpire_product(QWidget *parent)
     Label4->setText(QStringLiteral("วันที่หมดอายุ (เสิ้นสุด)"));
 
     Label1 = chrome::named(new QLabel(QStringLiteral("ชื่อ ที่ต้องการค้นหา")), "Label1");
+    // The search mode's caption changes; the boxes beside it stay.
+    chrome::reserveWidth(Label1, searchCaptions() + QStringList{Label1->text(),
+                                                                QStringLiteral("Search Data..."),
+                                                                QStringLiteral("Search data...")});
     Edit1 = chrome::named(new QLineEdit, "Edit1");
     Edit1->setFixedWidth(220);
     Edit1->installEventFilter(this);
@@ -183,10 +195,8 @@ void Texpire_product::RadioGroup1Click()
         Label1->setText(QStringLiteral("Search data..."));
         return;
     }
-    static const QStringList labels = {QStringLiteral("ชื่อสินค้า"), QStringLiteral("รหัสสินค้า"),
-                                       QStringLiteral("สินค้าทั้งหมด")};
-    if (mode >= 0 && mode < labels.size())
-        Label1->setText(labels.at(mode));
+    if (mode >= 0 && mode < searchCaptions().size())
+        Label1->setText(searchCaptions().at(mode));
     SpeedButton8->setEnabled(true);
     Label1->setEnabled(true);
     Edit1->setEnabled(mode != 2);

@@ -56,13 +56,13 @@ Trep_appointment_cust::Trep_appointment_cust(QWidget *parent)
     DBGrid2->setColumnWidth(1, 300);
     DBGrid2->setMinimumHeight(150);
     DBGrid2->setMaximumHeight(150);
-    DBGrid1->setMinimumHeight(320); // room for the picker above it within the main window
+    DBGrid1->setMinimumHeight(320); // room for the picker over it
     auto *picker = new QVBoxLayout(Panel9);
     picker->addLayout(
         chrome::row({new QLabel(QStringLiteral("ข้อมูลที่ค้นหา")), Edit1, Button2, RadioGroup2}));
     picker->addWidget(DBGrid2);
-    body()->insertWidget(1, Panel9);
-    Panel9->setVisible(false);
+    // The patient picker opens over the grid: the buttons stay where the user saw them.
+    chrome::overlay(Panel9, DBGrid1);
 
     SpeedButton3 = makeRunButton("SpeedButton3", QStringLiteral("&ประมวลผล"));
     SpeedButton2 = makePreviewButton("SpeedButton2", QStringLiteral("&รายงาน"), 0);
@@ -107,7 +107,6 @@ void Trep_appointment_cust::RadioGroup1Click()
     ui::guard([this] {
         const bool one = personChoice->checkedId() == 1;
         Panel9->setVisible(one);
-        chrome::refit(this);
         if (one)
             loadPatients();
     });
@@ -138,7 +137,6 @@ void Trep_appointment_cust::DBGrid2CellClick()
 void Trep_appointment_cust::Button2Click()
 {
     Panel9->setVisible(false);
-    chrome::refit(this);
     ui::guard([this] { run(); });
 }
 

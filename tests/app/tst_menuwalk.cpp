@@ -1,7 +1,9 @@
 // The staff's walk through the whole program: every menu item that opens a form is triggered on
-// the real main window (1366 x 768, a level-1 user). The form must open without an error box,
-// lie inside the work area, show no blank button and close again without an error. The hidden
-// purchase/sale items are opened directly with their mode set, on the fixture's older file.
+// the real main window, maximised on a 1366 x 768 screen, for a level-1 user. The form must
+// open without an error box, lie inside the work area with every visible control, show no
+// blank button and no maximise button, carry the program's icon and close again without an
+// error. The hidden purchase/sale items are opened directly with their mode set, on the
+// fixture's older file.
 //
 // With CLINIC_WALK_PNG set (to a folder, or to 1 for /tmp/walk) each opened form is saved as
 // <item>.png for a person to look at.
@@ -15,16 +17,22 @@
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using testing::DataFolderFixture;
@@ -58,6 +66,66 @@ QStringList blankButtons(QWidget *form)
     return blank;
 }
 
+// Forms of the program that no menu item opens.
+const char *const offMenuForms[] = {"TRef_Database", "Tdata_serv_tools"};
+
+// Labels that show a lone "?": a help or search sign that does not look like a button.
+QStringList looseQuestionMarks(QWidget *form)
+{
+    QStringList loose;
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (l->isVisibleTo(form) && l->text().trimmed() == QLatin1String("?"))
+            loose << (l->objectName().isEmpty() ? QStringLiteral("QLabel") : l->objectName());
+    return loose;
+}
+
+// The screen the clinic's PCs have, and what a maximised main window keeps of it: a task bar of
+// about 40 pixels and the window's own title bar of about 30 take the rest.
+const QRect screen(0, 0, 1366, 768);
+const QRect mainClientArea(0, 30, 1366, 768 - 30 - 40);
+
+// Widgets that only hold others; the controls inside them are checked instead.
+bool onlyHolds(const QWidget *w)
+{
+    const QMetaObject *type = w->metaObject();
+    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject ||
+           type == &QStackedWidget::staticMetaObject || type == &QSplitter::staticMetaObject;
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// The visible controls of the window (not inside a list's or scroll area's viewport, where the
+// user scrolls to them) that are not wholly inside the area (global coordinates), or not inside
+// the widget that holds them: either way part of the control cannot be seen or reached.
+QStringList controlsOutside(QWidget *window, const QRect &area)
+{
+    QStringList outside;
+    const std::function<void(QWidget *, const QRect &)> walk = [&](QWidget *parent,
+                                                                   const QRect &clip) {
+        for (QObject *o : parent->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(window) || w->width() <= 0 ||
+                w->height() <= 0)
+                continue;
+            const QRect rect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!onlyHolds(w) && !clip.contains(rect))
+                outside << QString("%1 %2,%3 %4x%5")
+                               .arg(nameOf(w))
+                               .arg(rect.x())
+                               .arg(rect.y())
+                               .arg(rect.width())
+                               .arg(rect.height());
+            else if (!qobject_cast<QAbstractScrollArea *>(w))
+                walk(w, clip & rect);
+        }
+    };
+    walk(window, area & QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+    return outside;
+}
+
 // The pictures the data-folder tool puts into a new data folder: the clinic logo, the forms'
 // backgrounds and the photos that stand in for a missing one.
 void writeStandInPictures(const QString &dataPath)
@@ -71,6 +139,23 @@ void writeStandInPictures(const QString &dataPath)
         image.fill(QColor(0xdd, 0xdd, 0xdd));
         QVERIFY(image.save(path));
     }
+}
+
+// Forms of another desk that do not fit the work area yet; each row passes again (and then
+// fails as an unexpected pass) once its form is mended.
+const char *knownOutside(const QString &item)
+{
+    static const QHash<QString, const char *> known = {
+        {"mmlap", "the lab room runs past the bottom of the work area"}};
+    return known.value(item, nullptr);
+}
+
+// Forms of another desk squeezed into the work area; as knownOutside.
+const char *knownSqueezed(const QString &item)
+{
+    static const QHash<QString, const char *> known = {
+        {"mmfilter", "the screening desk's remark runs into the bottom edge"}};
+    return known.value(item, nullptr);
 }
 
 // Forms of other desks that open smaller than their controls; each row passes again (and then
@@ -109,7 +194,7 @@ void MenuWalkTest::initTestCase()
     writeStandInPictures(m_folder->dataPath());
     m_ui = std::make_unique<ScriptedUi>();
     m_window = std::make_unique<TPservice>();
-    m_window->resize(1366, 768);
+    m_window->setGeometry(mainClientArea);
     m_window->show();
     m_window->activateWindow(); // some forms set themselves up on their first activation
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -152,6 +237,9 @@ void MenuWalkTest::formOpensCleanly_data()
         const bool hidden = item.hidden || (group && group->hidden);
         QTest::newRow(qPrintable(item.name)) << item.name << hidden;
     }
+    // The data-folder and database-tools forms are on no menu; they are opened by class.
+    for (const char *form : offMenuForms)
+        QTest::newRow(form) << QString(form) << true;
 }
 
 QWidget *MenuWalkTest::openItem(const menu::Item &item, bool direct)
@@ -180,7 +268,11 @@ void MenuWalkTest::formOpensCleanly()
 {
     QFETCH(QString, name);
     QFETCH(bool, direct);
+    const menu::Item offMenu{name, name, menu::Kind::Form, name, {}, true, {}};
     const menu::Item *item = menu::find(name);
+    if (!item &&
+        std::find(std::begin(offMenuForms), std::end(offMenuForms), name) != std::end(offMenuForms))
+        item = &offMenu;
     QVERIFY(item);
     if (!forms::isRegistered(item->target))
         QSKIP(qPrintable(item->target + " is not in this build"));
@@ -203,23 +295,36 @@ void MenuWalkTest::formOpensCleanly()
     QVERIFY(frame);
     if (!pictureFolder().isEmpty())
         QVERIFY(frame->grab().save(pictureFolder() + "/" + name + ".png"));
-    if (qobject_cast<QMdiSubWindow *>(frame)) {
-        const QRect area = m_window->mdiArea()->viewport()->rect();
-        QVERIFY2(area.contains(frame->geometry()),
-                 qPrintable(QString("window %1,%2 %3x%4 outside the work area %5x%6")
-                                .arg(frame->x())
-                                .arg(frame->y())
-                                .arg(frame->width())
-                                .arg(frame->height())
-                                .arg(area.width())
-                                .arg(area.height())));
-    } else {
-        const QRect screen = m_window->geometry();
-        QVERIFY2(frame->width() <= screen.width() && frame->height() <= screen.height(),
-                 qPrintable(QString("own window %1x%2 larger than the main window")
-                                .arg(frame->width())
-                                .arg(frame->height())));
-    }
+    // The window and each of its controls where the user can see and reach them: inside the
+    // main window's work area, or for a window of its own inside the screen.
+    const bool child = qobject_cast<QMdiSubWindow *>(frame);
+    QWidget *work = m_window->mdiArea()->viewport();
+    const QRect area = child ? QRect(work->mapToGlobal(QPoint(0, 0)), work->size())
+                             : QRect(screen.topLeft(), screen.size() - QSize(0, 40));
+    const QRect window(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    QStringList outside = controlsOutside(form, area);
+    if (!area.contains(window))
+        outside.prepend(QString("the window %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height()));
+    if (const char *reason = knownOutside(name))
+        QEXPECT_FAIL("", reason, Continue);
+    QVERIFY2(outside.isEmpty(), qPrintable(QString("out of the work area %1,%2 %3x%4: %5")
+                                               .arg(area.x())
+                                               .arg(area.y())
+                                               .arg(area.width())
+                                               .arg(area.height())
+                                               .arg(outside.join(", "))));
+
+    // A fixed window has nothing to maximise to; every title bar shows the program's icon.
+    // (Without the customise hint a window manager shows its own buttons, maximise included.)
+    const Qt::WindowFlags flags = frame->windowFlags();
+    QVERIFY2((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMaximizeButtonHint),
+             "a maximise button");
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(frame->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     // A window smaller than its layout's minimum cuts its own controls off.
     const QSize least = form->minimumSizeHint();
@@ -232,8 +337,25 @@ void MenuWalkTest::formOpensCleanly()
                             .arg(least.width())
                             .arg(least.height())));
 
+    // A window that does not scroll shows its controls at the size they were laid out for;
+    // squeezed into the work area, its memos and lists shrink until the last runs into the
+    // bottom edge.
+    const QSize laidOut = form->sizeHint();
+    if (form->findChildren<QScrollArea *>().isEmpty()) {
+        if (const char *reason = knownSqueezed(name))
+            QEXPECT_FAIL("", reason, Continue);
+        QVERIFY2(form->width() >= laidOut.width() && form->height() >= laidOut.height(),
+                 qPrintable(QString("form %1x%2 squeezed below its layout (%3x%4)")
+                                .arg(form->width())
+                                .arg(form->height())
+                                .arg(laidOut.width())
+                                .arg(laidOut.height())));
+    }
+
     const QStringList blank = blankButtons(frame);
     QVERIFY2(blank.isEmpty(), qPrintable("blank buttons: " + blank.join(", ")));
+    const QStringList loose = looseQuestionMarks(frame);
+    QVERIFY2(loose.isEmpty(), qPrintable("a lone \"?\" that is no button: " + loose.join(", ")));
 
     m_ui->clear();
     QPointer<QWidget> shown = frame;
