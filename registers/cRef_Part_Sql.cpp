@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TextLimit.h"
 #include "registers/PlainNumber.h"
 #include "registers/StockOnHand.h"
 
@@ -120,11 +121,7 @@ void TRef_Part_Sql::buildCard()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     left->addRow(QStringLiteral("สรรพคุณ"), Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = Memo1->toPlainText();
-        if (text.size() > remLimit)
-            Memo1->setPlainText(text.left(remLimit));
-    });
+    ui::limitText(Memo1, remLimit);
     ComboBox2 = comboRow(QStringLiteral("ComboBox2"), QStringLiteral("เด็กเล็ก ครั้งละ"));
     ComboBox3 = comboRow(QStringLiteral("ComboBox3"), QStringLiteral("เด็กโต ครั้งละ"));
     ComboBox4 = comboRow(QStringLiteral("ComboBox4"), QStringLiteral("ผู้ใหญ่ ครั้งละ"));

@@ -153,12 +153,6 @@ void Tprint_appointment::buildControls()
     connect(Edit1, &QLineEdit::returnPressed, Button1, qOverload<>(&QWidget::setFocus));
     for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit1, Edit6, MaskEdit2})
         w->installEventFilter(this);
-    // The purpose may be typed on several lines but holds no more than its column.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = Memo1->toPlainText();
-        if (t.size() > appForWidth)
-            Memo1->setPlainText(t.left(appForWidth));
-    });
 }
 
 void Tprint_appointment::FormCreate()
