@@ -2,6 +2,7 @@
 #include "core/ClinicSettings.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -344,7 +345,7 @@ void Tprint_appointment::Button3Click()
 
 void Tprint_appointment::Image1Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_information.mp4"));
+    shell::open(QStringLiteral("help_clinic\\hv_information.mp4"));
 }
 
 bool Tprint_appointment::eventFilter(QObject *watched, QEvent *event)
