@@ -3,6 +3,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/TextLimit.h"
+#include "platform/ui/TypedCombo.h"
 #include "registers/PlainNumber.h"
 #include "registers/StockOnHand.h"
 
@@ -111,7 +112,7 @@ void TRef_Part_Sql::buildCard()
     auto comboRow = [&](const QString &name, const QString &caption) {
         auto *c = new QComboBox(cardPage());
         c->setObjectName(name);
-        c->setEditable(true);
+        ui::makeTypedEditable(c);
         c->setInsertPolicy(QComboBox::NoInsert);
         left->addRow(caption, c);
         return c;
@@ -216,7 +217,7 @@ void TRef_Part_Sql::buildLotPanel(QWidget *host)
     auto *chooseLayout = new QFormLayout(choose);
     ComboBox5 = new QComboBox(choose);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    ComboBox5->setEditable(true);
+    ui::makeTypedEditable(ComboBox5);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
     ChosenLotOnHandText = valueLabel(choose, QStringLiteral("ChosenLotOnHandText"));
     Button1 = new QPushButton(QStringLiteral("เปิดใช้ Lot ที่เลือก"), choose);

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "platform/ui/TypedCombo.h"
 #include "printouts/slips/AppointmentBoxes.h"
 
 #include <QButtonGroup>
@@ -58,7 +59,7 @@ void Tprint_appointment::buildControls()
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     searchColumn = new QButtonGroup(this);
     RadioGroup1 = chrome::radioGroup(
         "RadioGroup1", QStringLiteral("  ค้นหา จากลูกค้า   "),
