@@ -1,5 +1,6 @@
 #include "db/ColumnWidth.h"
 #include "db/Schema.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -34,18 +35,6 @@ Widths readWidths()
     return widths;
 }
 
-void cutPlainText(QPlainTextEdit *box, int width)
-{
-    const QString text = box->toPlainText();
-    if (text.size() <= width)
-        return;
-    QTextCursor at = box->textCursor();
-    const int position = qMin(at.position(), width);
-    box->setPlainText(text.left(width));
-    at = box->textCursor();
-    at.setPosition(position);
-    box->setTextCursor(at);
-}
 } // namespace
 
 int columnWidth(const QString &table, const QString &column)
@@ -65,8 +54,8 @@ void fitToColumn(QWidget *box, const QString &table, const QString &column)
     if (line) {
         line->setMaxLength(qMin(line->maxLength(), width)); // a tighter limit of the form stays
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, plain,
-                         [plain, width] { cutPlainText(plain, width); });
+        if (ui::textLimit(plain) == 0 || ui::textLimit(plain) > width)
+            ui::limitText(plain, width);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedCombo.h"
 #include "registers/MemberCard.h"
 #include "registers/PatientPhoto.h"
 
@@ -123,7 +124,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent) : RegisterFrame(parent)
     Edit14 = addLine(card, QStringLiteral("Edit14"), QStringLiteral("การแพ้ยา"), 100);
     ComboBox1 = new QComboBox(cardPage());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(creditTerms());
     Edit15 = newLine(QStringLiteral("Edit15"), 1);

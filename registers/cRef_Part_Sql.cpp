@@ -3,6 +3,8 @@
 #include "core/FormChrome.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TextLimit.h"
+#include "platform/ui/TypedCombo.h"
 #include "registers/PlainNumber.h"
 #include "registers/StockOnHand.h"
 
@@ -111,7 +113,7 @@ void TRef_Part_Sql::buildCard()
     auto comboRow = [&](const QString &name, const QString &caption) {
         auto *c = new QComboBox(cardPage());
         c->setObjectName(name);
-        c->setEditable(true);
+        ui::makeTypedEditable(c);
         c->setInsertPolicy(QComboBox::NoInsert);
         left->addRow(caption, c);
         return c;
@@ -121,11 +123,7 @@ void TRef_Part_Sql::buildCard()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     left->addRow(QStringLiteral("สรรพคุณ"), Memo1);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = Memo1->toPlainText();
-        if (text.size() > remLimit)
-            Memo1->setPlainText(text.left(remLimit));
-    });
+    ui::limitText(Memo1, remLimit);
     ComboBox2 = comboRow(QStringLiteral("ComboBox2"), QStringLiteral("เด็กเล็ก ครั้งละ"));
     ComboBox3 = comboRow(QStringLiteral("ComboBox3"), QStringLiteral("เด็กโต ครั้งละ"));
     ComboBox4 = comboRow(QStringLiteral("ComboBox4"), QStringLiteral("ผู้ใหญ่ ครั้งละ"));
@@ -222,7 +220,7 @@ void TRef_Part_Sql::buildLotPanel(QWidget *host)
     auto *chooseLayout = new QFormLayout(choose);
     ComboBox5 = new QComboBox(choose);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    ComboBox5->setEditable(true);
+    ui::makeTypedEditable(ComboBox5);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
     ChosenLotOnHandText = valueLabel(choose, QStringLiteral("ChosenLotOnHandText"));
     Button1 = new QPushButton(QStringLiteral("เปิดใช้ Lot ที่เลือก"), choose);

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TypedCombo.h"
 #include "registers/PickTarget.h"
 #include "registers/PlainNumber.h"
 #include "registers/cRef_Cust_Sql.h"
@@ -53,7 +54,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterFrame(parent)
     Edit8 = addLine(card, QStringLiteral("Edit8"), QStringLiteral("FAX"), 25);
     ComboBox1 = new QComboBox(cardPage());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     ComboBox1->addItems(TRef_Cust_Sql::creditTerms());
     card->addRow(QStringLiteral("เครดิต"), ComboBox1);
     Edit9 = addLine(card, QStringLiteral("Edit9"), QStringLiteral("เกรด ( 1 หลัก )"), 1);

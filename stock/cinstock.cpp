@@ -6,6 +6,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedCombo.h"
 #include "stock/InstockStore.h"
 #include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
@@ -189,7 +190,7 @@ QWidget *Tinstock::buildHeader()
     DBEdit2 = edit("DBEdit2", 11, 130);
     DBEdit1 = edit("DBEdit1", 10, 130);
     ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     ComboBox1->setFixedWidth(130);
     DBEdit4 = edit("DBEdit4", 10, 130);
     ComboBox3 = edit("ComboBox3", 0, 200);

@@ -209,9 +209,9 @@ QString folderName(const QString &caption, const QString &startFolder)
     return a.accepted ? a.text : QString();
 }
 
-void openUrl(const QString &url)
+bool openUrl(const QString &url)
 {
-    askKind(PromptKind::OpenUrl, QString(), url);
+    return askKind(PromptKind::OpenUrl, QString(), url).accepted;
 }
 
 void preview(const report::Document &document, const QString &caption)

@@ -72,7 +72,8 @@ QString openFileName(const QString &caption, const QString &startFolder = QStrin
 QString saveFileName(const QString &caption, const QString &startFolder = QString(),
                      const QString &filter = QString());
 QString folderName(const QString &caption, const QString &startFolder = QString());
-void openUrl(const QString &url);
+// The shell's "open"; false when no program opened it.
+bool openUrl(const QString &url);
 void preview(const report::Document &document, const QString &caption = QString());
 
 // Caption of message boxes that name none: the application's title.

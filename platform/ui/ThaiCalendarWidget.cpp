@@ -49,6 +49,8 @@ ThaiCalendarWidget::ThaiCalendarWidget(QWidget *parent) : QCalendarWidget(parent
     setNavigationBarVisible(false);
     buildNavigationBar();
     connect(this, &QCalendarWidget::currentPageChanged, this, &ThaiCalendarWidget::showPage);
+    // Month and day names in Thai, whatever the user's locale.
+    setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     showPage();
     fitNavigationBar();
 }

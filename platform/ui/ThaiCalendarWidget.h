@@ -1,6 +1,7 @@
 #pragma once
 // The month calendar that drops down from a date box: its heading names the Buddhist-era year
 // (Christian year + 543), as the date boxes do, and its year editor shows and takes that year;
+// months and days are named in Thai;
 // the dates it gives and takes stay ordinary dates. Qt's own heading names the Christian year
 // and offers no hook to change it, so it is hidden and this one sits in its place, above the
 // days, built from public calls of QCalendarWidget only.

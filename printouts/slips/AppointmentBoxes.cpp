@@ -1,6 +1,7 @@
 #include "printouts/slips/AppointmentBoxes.h"
 #include "core/FormChrome.h"
 #include "db/Query.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,8 @@ AppointmentBoxes AppointmentBoxes::build(const char *dateName, const char *timeN
     b.date->setToolTip(dateHint);
     b.prepare->setToolTip(dateHint);
     b.purpose->setFixedHeight(purposeHeight);
+    // The purpose may be typed on several lines but holds no more than its column.
+    ui::limitText(b.purpose, appForWidth);
     return b;
 }
 

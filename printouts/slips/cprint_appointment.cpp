@@ -2,6 +2,7 @@
 #include "core/ClinicSettings.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "platform/ui/TypedCombo.h"
 #include "printouts/slips/AppointmentBoxes.h"
 
 #include <QButtonGroup>
@@ -57,7 +59,7 @@ void Tprint_appointment::buildControls()
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     searchColumn = new QButtonGroup(this);
     RadioGroup1 = chrome::radioGroup(
         "RadioGroup1", QStringLiteral("  ค้นหา จากลูกค้า   "),
@@ -153,12 +155,6 @@ void Tprint_appointment::buildControls()
     connect(Edit1, &QLineEdit::returnPressed, Button1, qOverload<>(&QWidget::setFocus));
     for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit1, Edit6, MaskEdit2})
         w->installEventFilter(this);
-    // The purpose may be typed on several lines but holds no more than its column.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = Memo1->toPlainText();
-        if (t.size() > appForWidth)
-            Memo1->setPlainText(t.left(appForWidth));
-    });
 }
 
 void Tprint_appointment::FormCreate()
@@ -350,7 +346,7 @@ void Tprint_appointment::Button3Click()
 
 void Tprint_appointment::Image1Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_information.mp4"));
+    shell::open(QStringLiteral("help_clinic\\hv_information.mp4"));
 }
 
 bool Tprint_appointment::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #include "core/ClinicSettings.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -338,7 +339,7 @@ void Tprint_drug::Button3Click()
 
 void Tprint_drug::Image6Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_print_drug.mp4"));
+    shell::open(QStringLiteral("help_clinic\\hv_print_drug.mp4"));
 }
 
 bool Tprint_drug::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 #include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedCombo.h"
 #include "reports/stock/StockReportSupport.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ TbTax::TbTax(QWidget *parent)
         ComboBox1->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     ComboBox1->setCurrentText(today.mid(3, 2));
     ComboBox2 = chrome::named(new QComboBox, "ComboBox2");
-    ComboBox2->setEditable(true);
+    ui::makeTypedEditable(ComboBox2);
     for (int y = 2539; y <= 2555; ++y)
         ComboBox2->addItem(QString::number(y));
     ComboBox2->setCurrentText(today.mid(6, 4));

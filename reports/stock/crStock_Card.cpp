@@ -6,6 +6,7 @@
 #include "db/Dialect.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedCombo.h"
 #include "reports/stock/StockReportSupport.h"
 
 #include <QButtonGroup>
@@ -40,7 +41,7 @@ TrStock_Card::TrStock_Card(QWidget *parent)
     Query_Memory = new db::Query(&connection(), this);
     Query_Memory->setObjectName(QStringLiteral("Query_Memory"));
     ComboBox1 = chrome::named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     ComboBox1->setMinimumWidth(180);
     taxKind = new QButtonGroup(this);
     RadioGroup1 =

@@ -2,6 +2,7 @@
 
 #include "core/FormChrome.h"
 #include "db/Query.h"
+#include "platform/ui/TypedCombo.h"
 
 #include <QComboBox>
 
@@ -25,7 +26,7 @@ reports::DiseaseFilterReport::Spec spec()
 QComboBox *groupCombo()
 {
     auto *c = chrome::named(new QComboBox, "Edit1");
-    c->setEditable(true);
+    ui::makeTypedEditable(c);
     return c;
 }
 

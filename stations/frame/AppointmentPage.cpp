@@ -105,12 +105,6 @@ void AppointmentPage::buildPage()
     connect(Button31, &QPushButton::clicked, this, &AppointmentPage::Button31Click);
     for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit3, Edit11, Memo3, MaskEdit6})
         w->installEventFilter(this);
-    // The purpose has several lines but holds no more than its column.
-    connect(Memo3, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = Memo3->toPlainText();
-        if (t.size() > appForWidth)
-            Memo3->setPlainText(t.left(appForWidth));
-    });
 }
 
 void AppointmentPage::setEditable(bool editable)

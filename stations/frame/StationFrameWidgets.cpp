@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "platform/ui/TypedCombo.h"
 #include "registers/PatientPhoto.h"
 #include "stations/desks/cPickBill.h"
 #include "stations/frame/AppointmentPage.h"
@@ -183,7 +184,7 @@ void StationFrame::buildQueueStrip(QVBoxLayout *page)
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui::makeTypedEditable(ComboBox1);
     Button33 = named(new QPushButton(QStringLiteral("รายการคิว")), "Button33");
     queue->addWidget(new QLabel(QStringLiteral("แสดงผลตั้งแต่วันที่")));
     queue->addWidget(DateTimePicker1);
@@ -257,7 +258,7 @@ void StationFrame::buildHeaderGrid(QHBoxLayout *body)
     add(QStringLiteral("โทร"), Edit124, 1);
     ++row;
     ComboBox2 = named(new QComboBox, "ComboBox2");
-    ComboBox2->setEditable(true);
+    ui::makeTypedEditable(ComboBox2);
     Edit33 = lineEdit("Edit33");
     add(QStringLiteral("แพทย์"), ComboBox2, 0);
     if (!m_traits.billSearch) { // only where the doctor picker is built

@@ -2,6 +2,7 @@
 #include "core/ClinicSettings.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/text/DateText.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -676,5 +677,5 @@ void TLap::Button10Click()
 
 void TLap::Image1Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_lab.mp4"));
+    shell::open(QStringLiteral("help_clinic\\hv_lab.mp4"));
 }

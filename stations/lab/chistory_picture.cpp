@@ -1,6 +1,7 @@
 #include "stations/lab/chistory_picture.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Shell.h"
 #include "core/text/DateText.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -426,7 +427,7 @@ void Thistory_picture::SpeedButton4Click()
 
 void Thistory_picture::Image5Click()
 {
-    ui::openUrl(QStringLiteral("help_clinic/hv_picture.mp4"));
+    shell::open(QStringLiteral("help_clinic\\hv_picture.mp4"));
 }
 
 bool Thistory_picture::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "platform/ui/TypedCombo.h"
 #include "stations/screening/ScreeningPatientModes.h"
 #include "stations/screening/cFilter.h"
 
@@ -239,12 +240,12 @@ void TFilter::addPatientRows(QGridLayout *grid, QWidget *page, int &row)
 void TFilter::addScreeningRows(QGridLayout *grid, QWidget *page, int &row)
 {
     ComboBox2 = named(new QComboBox(page), QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
+    ui::makeTypedEditable(ComboBox2);
     ComboBox2->installEventFilter(this);
     ComboBox2->lineEdit()->installEventFilter(this);
     Button1 = named(new QPushButton("R", page), QStringLiteral("Button1"));
     Edit25 = named(new QComboBox(page), QStringLiteral("Edit25"));
-    Edit25->setEditable(true);
+    ui::makeTypedEditable(Edit25);
     Edit25->installEventFilter(this);
     Edit25->lineEdit()->installEventFilter(this);
     Label53 = named(new QLabel(page), QStringLiteral("Label53"));

@@ -7,6 +7,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedCombo.h"
 #include "stock/billing/cr_Rbill.h"
 
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ TR_Bill2::TR_Bill2(QWidget *parent)
     for (int month = 1; month <= 12; ++month)
         ComboBox1->addItem(QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')));
     ComboBox2 = named(new QComboBox, "ComboBox2");
-    ComboBox2->setEditable(true);
+    ui::makeTypedEditable(ComboBox2);
     BitBtn4->setText(QStringLiteral("รายงานรับวางบิล / จ่ายเงิน"));
     // The style's own measure leaves the Thai caption's last letters out.
     BitBtn4->setMinimumWidth(BitBtn4->fontMetrics().horizontalAdvance(BitBtn4->text()) + 32);

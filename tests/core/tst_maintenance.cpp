@@ -12,6 +12,7 @@
 #include "core/forms/cdata_serv_tools.h"
 #include "core/forms/creset_que_filter.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/HelpFile.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QButtonGroup>
@@ -331,6 +332,7 @@ void MaintenanceTest::helpPicturesOpenTheirVideo()
     QVERIFY(w);
     auto *button = w->findChild<QToolButton *>(picture);
     QVERIFY(button);
+    testing::putHelpFile(video);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
              QStringList{QUrl::fromLocalFile(f.workingFolder() + "/" + video).toString()});

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/cPSer.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/HelpFile.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QAction>
@@ -277,6 +278,7 @@ void MenuTest::helpItemsOpenTheirFileWithTheShell()
     DataFolderFixture f;
     ScriptedUi ui;
     TPservice w;
+    testing::putHelpFile(file);
     w.menuItem(item)->trigger(); // reachable while logged out
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
              QStringList{QUrl::fromLocalFile(QDir(f.workingFolder()).filePath(file)).toString()});

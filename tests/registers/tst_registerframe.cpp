@@ -3,6 +3,7 @@
 // the search panel, the Enter order and refused input.
 
 #include "core/Globals.h"
+#include "tests/fixtures/HelpFile.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
@@ -214,6 +215,7 @@ private slots:
 
         // The help picture opens the register's video from the working folder.
         ui.clear();
+        testing::putHelpFile("help_clinic/" + rc.video);
         QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);
         QCOMPARE(ui.count(ui::PromptKind::OpenUrl), 1);
         QVERIFY(ui.lastText().endsWith("/help_clinic/" + rc.video));

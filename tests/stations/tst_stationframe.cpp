@@ -3,6 +3,7 @@
 // end of each station's step.
 
 #include "tests/fixtures/FormDriver.h"
+#include "tests/fixtures/HelpFile.h"
 #include "tests/stations/StationFrameDriver.h"
 
 #include <QtTest>
@@ -266,6 +267,7 @@ void StationFrameTest::helpOpensTheLocalVideo()
     StationData f;
     ScriptedUi ui;
     auto w = openStation(form);
+    testing::putHelpFile(video);
     click(*w, qPrintable(button));
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
              QStringList{QUrl::fromLocalFile(QDir::current().absoluteFilePath(video)).toString()});
