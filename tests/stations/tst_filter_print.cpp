@@ -69,6 +69,7 @@ private slots:
     void slipContents();
     void marginsFromPrintOffsets_data();
     void marginsFromPrintOffsets();
+    void largeTopOffsetKeepsTheFooterOnThePaper();
     void visitWithoutRecordPrintsEmptyLayout();
     void sheetHeaderLines();
     void picturesForAPerson();
@@ -229,6 +230,17 @@ void FilterPrintTest::marginsFromPrintOffsets()
         QCOMPARE(doc.opsOf("QRLabelSign1").first().rect.bottom() + 2, 139.7 - 17);
         QCOMPARE(doc.opsOf("QRShape1").first().rect.right(), 215.9 - rightMarginMm);
     }
+}
+
+// A top offset above 22 mm leaves no bottom margin rather than a negative one: the sheet's
+// page footer still ends on the paper.
+void FilterPrintTest::largeTopOffsetKeepsTheFooterOnThePaper()
+{
+    PrintDesk d;
+    d.f.exec("update norvasys set PRN_TOP = 30");
+    const report::Document doc = slipOf("2")->render();
+    QCOMPARE(doc.pageCount(), 1);
+    QCOMPARE(doc.opsOf("QRLabelSign1").first().rect.bottom() + 2, 139.7);
 }
 
 void FilterPrintTest::visitWithoutRecordPrintsEmptyLayout()
