@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "printouts/GridDateTime.h"
 #include "printouts/slips/cfprn_drug4s.h"
 
 #include <QButtonGroup>
@@ -77,6 +78,7 @@ void Tprint_drug::buildControls()
                         {QStringLiteral("cust_name"), QStringLiteral("ลูกค้า - คนไข้"), {}, 220},
                         {QStringLiteral("maker_name"), QStringLiteral("แพทย์"), {}, 180}});
     visits->attachView(DBGrid1);
+    printouts::showBuddhistDateTime(DBGrid1, 2); // serv_time
     Label1 = named(new QLabel, "Label1");
     lineChoice = new QButtonGroup(this);
     RadioGroup1 = chrome::radioGroup(

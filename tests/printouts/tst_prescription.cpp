@@ -2,7 +2,7 @@
 // lines numbered from 1 in entry order, the same slip for both settings and the message for a
 // wrong one, the pre-printed form's column heads, the patient search that picks the visit of
 // exactly the chosen patient among the visits of the last opened range. CLINIC_REPORT_PNG names
-// a folder for the slip picture.
+// a folder for the slip picture. The visit time reads in the Buddhist era.
 
 #include "core/Globals.h"
 #include "core/text/DateText.h"
@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QtTest>
 
 using testing::column;
@@ -37,6 +39,8 @@ private slots:
     void preprintedFormKeepsItsHeads();
     void patientSearchPicksThatPatient();
     void patientSearchUsesTheLastOpenedRange();
+    void visitTimeShownInTheBuddhistEra_data();
+    void visitTimeShownInTheBuddhistEra();
 
 private:
     std::unique_ptr<ReceiptFixture> f;
@@ -180,6 +184,37 @@ void PrescriptionTest::patientSearchUsesTheLastOpenedRange()
     desk.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
     desk.Button1->click();
     QCOMPARE(column(*desk.Query3, "cust_no"), QStringList{"C001"});
+}
+
+void PrescriptionTest::visitTimeShownInTheBuddhistEra_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as the stations save it") << "2026-12-31 19:13:30"
+                                             << "31/12/2569 19:13:30";
+    QTest::newRow("ISO with a T") << "2024-02-29T08:05:00"
+                                  << "29/02/2567 08:05:00";
+    QTest::newRow("never saved at a station") << ""
+                                              << "";
+    QTest::newRow("anything else as stored") << "เช้า"
+                                             << "เช้า";
+}
+
+// The visit grid's "เวลารักษา" reads as every other date of the program.
+void PrescriptionTest::visitTimeShownInTheBuddhistEra()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    f->folder.exec("update service set serv_time = :t", {{"t", stored}});
+    Tprint_drug desk;
+    desk.show();
+    desk.Button33->click();
+    QAbstractItemModel *model = desk.DBGrid1->model();
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("เวลารักษา"));
+    const QModelIndex cell = model->index(0, 2);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(desk.DBGrid1->itemDelegateForIndex(cell));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(cell.data(), QLocale()), shown);
 }
 
 QTEST_MAIN(PrescriptionTest)
