@@ -451,6 +451,8 @@ void VisitLines::closePanel()
     else
         m_frame->setToolbarShown(true);
     backToLines();
+    // The next line begins at "เพิ่ม"; the hidden panel's boxes must not keep the focus.
+    m_parts.add->setFocus();
 }
 
 void VisitLines::backToLines()
