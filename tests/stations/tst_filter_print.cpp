@@ -70,6 +70,8 @@ private slots:
     void marginsFromPrintOffsets_data();
     void marginsFromPrintOffsets();
     void largeTopOffsetKeepsTheFooterOnThePaper();
+    void longNamePrintsWhole_data();
+    void longNamePrintsWhole();
     void visitWithoutRecordPrintsEmptyLayout();
     void sheetHeaderLines();
     void picturesForAPerson();
@@ -241,6 +243,31 @@ void FilterPrintTest::largeTopOffsetKeepsTheFooterOnThePaper()
     const report::Document doc = slipOf("2")->render();
     QCOMPARE(doc.pageCount(), 1);
     QCOMPARE(doc.opsOf("QRLabelSign1").first().rect.bottom() + 2, 139.7);
+}
+
+void FilterPrintTest::longNamePrintsWhole_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("queue slip") << "0";
+    QTest::newRow("detailed slip") << "1";
+    QTest::newRow("sheet") << "2";
+}
+
+// A long patient name prints whole, inside its place on the slip.
+void FilterPrintTest::longNamePrintsWhole()
+{
+    QFETCH(QString, layout);
+    PrintDesk d;
+    const QString name = QStringLiteral("นางสาวสมศรีสุดารัตน์ ทดลองนามสกุลยาวมาก");
+    d.f.exec("update customer set cust_name = :n where cust_no = 'C0001'", {{"n", name}});
+    const report::Document doc = slipOf(layout)->render();
+    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
+    if (!folder.isEmpty())
+        report::writePng(doc, 0, QDir(folder).filePath("long-name-" + layout + ".png"));
+    QCOMPARE(doc.textOf("QRDBTextName"), name);
+    QVERIFY2(report::overflowingTexts(doc).isEmpty(),
+             qPrintable(report::overflowingTexts(doc).join("\n")));
+    QCOMPARE(doc.pageCount(), 1);
 }
 
 void FilterPrintTest::visitWithoutRecordPrintsEmptyLayout()
