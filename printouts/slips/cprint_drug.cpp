@@ -67,6 +67,9 @@ void Tprint_drug::buildControls()
     Button1 = named(new QPushButton(QStringLiteral("ค้นหา ลูกค้า - คนไข้")), "Button1");
     Button2 = named(new QPushButton(QStringLiteral("ใบสั่งยา")), "Button2");
     Button3 = named(new QPushButton(QStringLiteral("เลิก")), "Button3");
+    // A caption as long as "ค้นหา ลูกค้า - คนไข้" would touch the frame at its own width.
+    for (QPushButton *b : {Button33, Button1, Button2, Button3})
+        b->setMinimumWidth(b->sizeHint().width() + 2 * b->fontMetrics().averageCharWidth());
     Image6 = named(new QToolButton, "Image6");
     Image6->setText(QStringLiteral("?"));
 

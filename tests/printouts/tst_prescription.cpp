@@ -8,6 +8,7 @@
 #include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
+#include "platform/ui/InterfaceFont.h"
 #include "printouts/slips/cfprn_drug4s.h"
 #include "printouts/slips/cprint_drug.h"
 #include "tests/fixtures/QueryColumn.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
@@ -41,6 +44,7 @@ private slots:
     void patientSearchUsesTheLastOpenedRange();
     void visitTimeShownInTheBuddhistEra_data();
     void visitTimeShownInTheBuddhistEra();
+    void buttonsShowTheirWholeCaptions();
 
 private:
     std::unique_ptr<ReceiptFixture> f;
@@ -215,6 +219,32 @@ void PrescriptionTest::visitTimeShownInTheBuddhistEra()
     auto *delegate = qobject_cast<QStyledItemDelegate *>(desk.DBGrid1->itemDelegateForIndex(cell));
     QVERIFY(delegate);
     QCOMPARE(delegate->displayText(cell.data(), QLocale()), shown);
+}
+
+// At 1366 x 768 every button of the desk shows its whole caption, clear of its frame by at least
+// a character's width on each side.
+void PrescriptionTest::buttonsShowTheirWholeCaptions()
+{
+    ui::useInterfaceFont(); // as the program does
+    Tprint_drug desk;
+    desk.resize(1366, 768);
+    desk.show();
+    desk.Button33->click();
+    QCoreApplication::processEvents();
+    testing::saveWindowPicture(desk, "prescription-desk-buttons");
+    for (QPushButton *b : desk.findChildren<QPushButton *>()) {
+        if (!b->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const int room =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+        const int needed =
+            b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->fontMetrics().averageCharWidth();
+        QVERIFY2(room >= needed,
+                 qPrintable(QString("%1: %2 < %3").arg(b->text()).arg(room).arg(needed)));
+    }
 }
 
 QTEST_MAIN(PrescriptionTest)
