@@ -1,6 +1,7 @@
 // The receipt forms over a fixture database: totals in both tax modes, the header texts, the
-// line order, the paper-mode and tax-mode rules, the language switch, the two dispatch maps,
-// and the life of a print form (hand-over copy, logo, release, failure).
+// line order and the lines' money with two decimals, the paper-mode and tax-mode rules, the
+// language switch, the two dispatch maps, and the life of a print form (hand-over copy, logo,
+// release, failure).
 
 #include "core/Globals.h"
 #include "core/text/BahtText.h"

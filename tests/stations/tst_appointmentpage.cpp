@@ -1,8 +1,10 @@
 // The appointment page of the stations, driven by component name: the save of an empty and of
 // a valid date writes exactly the four appointment columns of the visit (its state and totals
-// stay) and the visit stays current; an invalid date or time is refused with nothing written;
-// the page's states; the empty-list message; the slip chosen by the setting at the examination
-// station and at the counter, whose page button and toolbar button follow the same setting.
+// stay) and the visit stays current, also when it left the list meanwhile; a visit deleted
+// meanwhile is reported with the typed text kept; an invalid date or time is refused with nothing
+// written; the page's states; the empty-list message; the slip chosen by the setting at the
+// examination station and at the counter, whose page button and toolbar button follow the same
+// setting.
 
 #include "core/Globals.h"
 #include "db/Query.h"

@@ -1,6 +1,6 @@
 // The three screening printouts: the layout chosen by the station file, what each prints of the
-// screening record, the patient and the clinic, the margins from the print offsets, and the
-// empty layout of a visit without a record.
+// screening record, the patient and the clinic, a long name whole, the margins from the print
+// offsets (never a negative bottom one), and the empty layout of a visit without a record.
 
 #include "core/text/DateText.h"
 #include "platform/report/Document.h"

@@ -1,5 +1,6 @@
 // The line panel on the examination station and the payment counter: pick and save against
-// stock, the refusals of the save, a failing re-total, the edit of a line at an empty lot and
+// stock, the refusals of the save, the product the search box shows at the save, a failing
+// re-total, the edit of a line at an empty lot and
 // the delete, with the totals shown and stored.
 
 #include "stations/desks/cPaid.h"
