@@ -313,8 +313,8 @@ void VisitLines::pickProduct(PickFrom from)
 bool VisitLines::takeSearchedProduct()
 {
     // The line is saved under the product the box shows now, read again: a code typed over
-    // the pick without Enter names another product, or none.
-    // The counter's edit keeps the line's product and shows its code in both search modes.
+    // the pick without Enter names another product, or none. The counter's edit keeps the
+    // line's product and shows its code in both search modes.
     const bool byCode = !byName() || !Edit20->isEnabled();
     const QSqlRecord p =
         db::Query::selectOne(m_frame->connection().db(),
@@ -325,15 +325,17 @@ bool VisitLines::takeSearchedProduct()
     if (p.isEmpty())
         return false;
     const QString code = p.value(QStringLiteral("pro_no")).toString();
+    const QString stockFlag = p.value(QStringLiteral("cut_stock")).toString();
     const bool another = code != m_code;
+    const bool lotChanges = another || keepsStock(stockFlag) != keepsStock(m_stockFlag);
     m_code = code;
     m_name = p.value(QStringLiteral("pro_name")).toString();
     m_group = p.value(QStringLiteral("pro_group")).toString();
-    m_stockFlag = p.value(QStringLiteral("cut_stock")).toString();
-    if (another) {
+    m_stockFlag = stockFlag;
+    if (another)
         Label54->setText(p.value(QStringLiteral("pro_unit")).toString());
+    if (lotChanges)
         takeLot(p.value(QStringLiteral("lot_default")).toString());
-    }
     return true;
 }
 
