@@ -5,8 +5,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 Tconfirm_password::Tconfirm_password(QWidget *parent)
     : QDialog(parent), m_conn(my_conn_string, QStringLiteral("confirm"))
@@ -20,7 +22,18 @@ Tconfirm_password::Tconfirm_password(QWidget *parent)
     Edit1->setEchoMode(QLineEdit::Password);
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("รหัสผ่าน"), Edit1);
+    // OK checks the password as Enter does; Cancel closes the prompt with nothing confirmed.
+    auto *buttons = new QDialogButtonBox(this);
+    OkButton = buttons->addButton(QStringLiteral("ตกลง"), QDialogButtonBox::AcceptRole);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setAutoDefault(false); // Enter in the field is its own check
+    CancelButton = buttons->addButton(QStringLiteral("ยกเลิก"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setAutoDefault(false);
+    layout->addRow(buttons);
     connect(Edit1, &QLineEdit::returnPressed, this, &Tconfirm_password::Edit1KeyPress);
+    connect(OkButton, &QPushButton::clicked, this, &Tconfirm_password::Edit1KeyPress);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     setMinimumWidth(ui::captionWidth(windowTitle()));
 }
 

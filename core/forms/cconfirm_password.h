@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 class Tconfirm_password : public QDialog
 {
@@ -18,6 +19,8 @@ public:
     static bool confirm(QWidget *parent = nullptr);
 
     QLineEdit *Edit1;
+    QPushButton *OkButton = nullptr;     // "ตกลง": the check of Enter in the field
+    QPushButton *CancelButton = nullptr; // "ยกเลิก": closes with nothing confirmed
 
 public slots:
     void Edit1KeyPress(); // Enter in the password field

@@ -542,11 +542,4 @@ QString documentAmountInWords(const DocumentPrintTotals &totals)
     return '<' + ThaiBahtText(totals.amount_text()) + '>';
 }
 
-void applyPrintOffsets(report::Report &report, double prnTop, double prnLeft, double bottomBase)
-{
-    report.page.top = prnTop;
-    report.page.left = prnLeft;
-    report.page.bottom = qMax(0.0, bottomBase - prnTop);
-}
-
 } // namespace printouts

@@ -6,6 +6,7 @@
 // Each print form sets its own title table and its differences on top of these.
 
 #include "platform/report/Report.h"
+#include "printouts/PrintOffsets.h"
 
 #include <QHash>
 #include <QString>
@@ -99,9 +100,5 @@ QString documentTaxIdLine(const QString &taxId, bool english);
 QStringList documentPartyAddress(const db::Query &party);
 // "<" + the amount in words + ">".
 QString documentAmountInWords(const DocumentPrintTotals &totals);
-
-// The margins of a document print: the offsets move the content, the bottom margin shrinks by
-// the top offset so the page keeps its length, but never below the paper's edge.
-void applyPrintOffsets(report::Report &report, double prnTop, double prnLeft, double bottomBase);
 
 } // namespace printouts

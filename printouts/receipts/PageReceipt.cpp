@@ -2,6 +2,7 @@
 #include "core/ClinicSettings.h"
 #include "core/Globals.h"
 #include "platform/text/FormatFloat.h"
+#include "printouts/PrintOffsets.h"
 
 namespace printouts
 {
@@ -68,12 +69,11 @@ void PageReceipt::printReceipt()
     m_tag = clinic::TaxMode::of(fPer1).tag;
     SumReceiptLines();
 
-    const double top = Query_Sys.number(QStringLiteral("prn_top"));
-    m_report.page.top = top;
-    m_report.page.left = Query_Sys.number(QStringLiteral("prn_left"));
-    // An offset larger than the base would push the page footer off the paper.
-    if (m_style.bottomMarginBase >= 0)
-        m_report.page.bottom = qMax(0.0, m_style.bottomMarginBase - top);
+    const double bottom = m_report.page.bottom;
+    applyPrintOffsets(m_report, Query_Sys.number(QStringLiteral("prn_top")),
+                      Query_Sys.number(QStringLiteral("prn_left")), m_style.bottomMarginBase);
+    if (m_style.bottomMarginBase < 0)
+        m_report.page.bottom = bottom; // the design keeps its own
 
     const bool notThai = m_lang != QLatin1String("0");
     const bool switches = m_style.language == CaptionLanguage::Switch;

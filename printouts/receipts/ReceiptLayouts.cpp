@@ -15,6 +15,10 @@ namespace
 
 using namespace layout;
 
+// The money of a line (unit price, amount) as the screen shows it; quantities and the
+// discount percent keep the general number format.
+const QString lineAmount = QStringLiteral("##,###,##0.00");
+
 // Adds elements to one band and notes their roles.
 class Designer
 {
@@ -129,9 +133,9 @@ void detailBand(report::Report &r, const Columns &c, double h, bool codeColumn)
         .shrinkToFit = true;
     b.addField("lineQty", QRectF(c.qty, 0, 13, h), "qty", {}, dataFont(), right);
     b.addField("lineUnit", QRectF(c.unit, 0, 14, h), "u_name", {}, dataFont(), centre);
-    b.addField("linePrice", QRectF(c.price, 0, 21, h), "p_peru", {}, dataFont(), right);
+    b.addField("linePrice", QRectF(c.price, 0, 21, h), "p_peru", lineAmount, dataFont(), right);
     b.addField("lineDisc", QRectF(c.disc, 0, 15, h), "disc", {}, dataFont(), right);
-    b.addField("lineSum", QRectF(c.sum, 0, 25, h), "sum", {}, dataFont(), right);
+    b.addField("lineSum", QRectF(c.sum, 0, 25, h), "sum", lineAmount, dataFont(), right);
     if (Element *no = b.element("lineNo"))
         no->alignment = centre;
 }
@@ -476,8 +480,8 @@ void designSlip(report::Report &r, double W, bool narrow)
     d.addField("lineQty", QRectF(0, 0, qtyW, row), "qty", {}, val, centre);
     Element &name =
         d.addMemo("lineName", QRectF(qtyW + 1, 0, W - qtyW - amountW - 2, row), {}, val);
-    d.addField("lineSum", QRectF(W - amountW, 0, amountW, row), "sum",
-               narrow ? QStringLiteral("#,##0.00") : QString(), val, right | Qt::AlignTop);
+    d.addField("lineSum", QRectF(W - amountW, 0, amountW, row), "sum", lineAmount, val,
+               right | Qt::AlignTop);
     name.field = QStringLiteral("descrip");
 
     Designer s(r.addBand(BandKind::Summary, 0, QStringLiteral("SummaryBand1")), unused);

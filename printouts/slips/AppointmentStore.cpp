@@ -33,6 +33,14 @@ int saveAppointment(const QSqlDatabase &db, const QString &servNo, const Appoint
          {QStringLiteral("pserv_no"), servNo}});
 }
 
+bool storeAppointment(const QSqlDatabase &db, const QString &servNo, const Appointment &a)
+{
+    if (saveAppointment(db, servNo, a) > 0)
+        return true;
+    ui::message(QStringLiteral("ไม่พบใบสำคัญนี้ อาจถูกลบจากเครื่องอื่นแล้ว ยังไม่ได้บันทึกการนัด..."));
+    return false;
+}
+
 AppointmentSlip appointmentSlipFor(const QString &setting)
 {
     if (setting == QLatin1String("0"))

@@ -26,6 +26,11 @@ bool appointmentAccepted(const Appointment &appointment);
 // Writes the four columns of that visit and nothing else; returns the rows written.
 int saveAppointment(const QSqlDatabase &db, const QString &servNo, const Appointment &appointment);
 
+// saveAppointment, telling the user when the visit is no longer there (deleted at another
+// desk): then nothing is written and the answer is false.
+bool storeAppointment(const QSqlDatabase &db, const QString &servNo,
+                      const Appointment &appointment);
+
 enum class AppointmentSlip { None, Short, Full };
 // "0" the short slip, "1" the full slip, anything else none.
 AppointmentSlip appointmentSlipFor(const QString &setting);

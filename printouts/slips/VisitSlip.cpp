@@ -1,5 +1,6 @@
 #include "printouts/slips/VisitSlip.h"
 #include "core/Globals.h"
+#include "printouts/PrintOffsets.h"
 #include "printouts/receipts/ReceiptData.h"
 
 namespace printouts
@@ -51,11 +52,8 @@ void VisitSlip::loadSlip()
 {
     openVisit(QStringLiteral("select * from service where Serv_No = :mInv_No "),
               QStringLiteral("mInv_No"), m_servNo);
-    const double top = Query_Clinic.number(QStringLiteral("prn_top"));
-    m_report.page.top = top;
-    m_report.page.left = Query_Clinic.number(QStringLiteral("prn_left"));
-    // An offset larger than 22 mm would push the footer off the paper.
-    m_report.page.bottom = qMax(0.0, 22 - top);
+    applyPrintOffsets(m_report, Query_Clinic.number(QStringLiteral("prn_top")),
+                      Query_Clinic.number(QStringLiteral("prn_left")), 22);
     loadLogo(m_appPath + QStringLiteral("logo.bmp"));
     el(QStringLiteral("logo")).enabled = logoShown();
 }

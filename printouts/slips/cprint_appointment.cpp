@@ -324,7 +324,10 @@ void Tprint_appointment::Button6Click()
             MaskEdit1->setFocus();
             return;
         }
-        saveAppointment(m_conn.db(), m_editedServNo, a);
+        if (!storeAppointment(m_conn.db(), m_editedServNo, a)) {
+            MaskEdit1->setFocus(); // the editor stays open with what was typed
+            return;
+        }
         LoadAppointmentList();
         Query1->locate(QStringLiteral("serv_no"), m_editedServNo, db::Query::Exact);
         Panel1->hide();

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "printouts/GridDateTime.h"
 #include "printouts/slips/cfprn_drug4s.h"
 
 #include <QButtonGroup>
@@ -67,6 +68,9 @@ void Tprint_drug::buildControls()
     Button1 = named(new QPushButton(QStringLiteral("ค้นหา ลูกค้า - คนไข้")), "Button1");
     Button2 = named(new QPushButton(QStringLiteral("ใบสั่งยา")), "Button2");
     Button3 = named(new QPushButton(QStringLiteral("เลิก")), "Button3");
+    // A caption as long as "ค้นหา ลูกค้า - คนไข้" would touch the frame at its own width.
+    for (QPushButton *b : {Button33, Button1, Button2, Button3})
+        b->setMinimumWidth(b->sizeHint().width() + 2 * b->fontMetrics().averageCharWidth());
     Image6 = named(new QToolButton, "Image6");
     Image6->setText(QStringLiteral("?"));
 
@@ -78,6 +82,7 @@ void Tprint_drug::buildControls()
                         {QStringLiteral("cust_name"), QStringLiteral("ลูกค้า - คนไข้"), {}, 220},
                         {QStringLiteral("maker_name"), QStringLiteral("แพทย์"), {}, 180}});
     visits->attachView(DBGrid1);
+    printouts::showBuddhistDateTime(DBGrid1, 2); // serv_time
     Label1 = named(new QLabel, "Label1");
     lineChoice = new QButtonGroup(this);
     RadioGroup1 = chrome::radioGroup(

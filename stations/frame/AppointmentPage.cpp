@@ -145,6 +145,7 @@ void AppointmentPage::SpeedButton4Click()
             Edit41->setText(f.visitNumber());
         if (Label38)
             Label38->setText(QStringLiteral("เลขที่ใบสำตัญ ") + f.visitNumber());
+        m_servNo = f.visitNumber();
         showStoredAppointment();
         if (!traits().appointmentViewState)
             MaskEdit3->setFocus();
@@ -178,18 +179,24 @@ void AppointmentPage::Button2Click()
         }
         setEditable(false);
         const int row = f.visitList()->row();
-        const QString servNo = f.visitNumber();
-        saveAppointment(f.connection().db(), servNo, a);
+        if (!storeAppointment(f.connection().db(), m_servNo, a)) {
+            // The visit was deleted at another desk: what was typed stays, still editable.
+            Button22Click();
+            return;
+        }
         f.LoadVisitQueue();
-        // Back on the saved visit: rows another station moved on meanwhile shift the list, and
-        // the visit now at the old row is another patient's.
-        if (!f.visitList()->locate(QStringLiteral("serv_no"), servNo, db::Query::Exact))
+        // Back on the saved visit. When another desk has moved it on meanwhile, the list's row
+        // is another patient's: the page goes on showing the saved visit and prints its slip.
+        const bool listed =
+            f.visitList()->locate(QStringLiteral("serv_no"), m_servNo, db::Query::Exact);
+        if (!listed)
             f.visitList()->setRow(qMin(row, f.visitList()->recordCount() - 1));
         if (!traits().appointmentViewState) {
             f.backToVisitPage();
             return;
         }
-        showStoredAppointment();
+        if (listed)
+            showStoredAppointment();
         Button9->setEnabled(false);
         Button2->setEnabled(false);
         Button31->setEnabled(true);
@@ -210,16 +217,16 @@ void AppointmentPage::Button35Click()
     m_frame->backToVisitPage();
 }
 
-void AppointmentPage::printSlip()
+void AppointmentPage::printSlip(const QString &servNo)
 {
-    my_appoint_serv_no = m_frame->visitList()->text(QStringLiteral("serv_no"));
+    my_appoint_serv_no = servNo;
     // The counter's page button follows the setting as its toolbar button does.
     printAppointmentSlip(appointmentSlipFor(my_app_appointment));
 }
 
 void AppointmentPage::Button31Click()
 {
-    ui::guard([&] { printSlip(); });
+    ui::guard([&] { printSlip(m_servNo); });
 }
 
 void AppointmentPage::SpeedButton8Click()
@@ -227,7 +234,7 @@ void AppointmentPage::SpeedButton8Click()
     ui::guard([&] {
         db::Query &visits = *m_frame->visitList();
         const int row = visits.row();
-        printSlip();
+        printSlip(visits.text(QStringLiteral("serv_no")));
         if (row >= 0)
             visits.setRow(qMin(row, visits.recordCount() - 1));
     });

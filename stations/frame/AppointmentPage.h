@@ -7,6 +7,7 @@
 #include "printouts/slips/AppointmentBoxes.h"
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -70,9 +71,10 @@ private:
     const StationTraits &traits() const;
     void setEditable(bool editable);
     void showStoredAppointment();
-    void printSlip();
+    void printSlip(const QString &servNo);
 
     StationFrame *m_frame; // the station form the page belongs to
+    QString m_servNo;      // the visit the page shows: its appointment is saved and printed
 };
 
 } // namespace stations

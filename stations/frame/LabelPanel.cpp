@@ -194,13 +194,17 @@ void LabelPanel::CheckBoxClick(int k)
 QString LabelPanel::addressLine() const
 {
     const QStringList h = m_frame->clinicAddress(); // name, add1, add2, add4, zip
-    QString line = h.at(1);
-    if (m_frame->traits().labelHeader == StationTraits::LabelHeader::NameAndAddress)
-        line.prepend(h.at(0).trimmed());
+    // The drug room heads the address with the clinic's name, apart from it as the other
+    // parts are.
+    const bool named = m_frame->traits().labelHeader == StationTraits::LabelHeader::NameAndAddress;
+    QStringList parts;
+    if (named && !h.at(0).trimmed().isEmpty())
+        parts << h.at(0).trimmed();
+    parts << h.at(1);
     for (int i = 2; i < 5; ++i)
         if (!h.at(i).isEmpty())
-            line += QStringLiteral("  ") + h.at(i);
-    return line;
+            parts << h.at(i);
+    return parts.join(QStringLiteral("  "));
 }
 
 void LabelPanel::Button23Click()

@@ -613,19 +613,6 @@ bool StationFrame::hasLines(const QString &servNo)
     return visitstore::hasLines(m_conn.db(), servNo);
 }
 
-void StationFrame::deleteVisit(const QString &servNo)
-{
-    QSqlDatabase d = m_conn.db();
-    const auto series = visitnum::seriesForTag(m_tag, m_prefix[0], m_prefix[1]);
-    db::inTransaction(d, [&] {
-        // A line saved since the question would be left without its visit.
-        if (hasLines(servNo) || !series)
-            ui::fail(m_traits.deleteFailure);
-        visitstore::deleteVisitRows(d, servNo);
-        visitnum::recomputeCounter(d, *series, my_dataset_no);
-    });
-}
-
 void StationFrame::SpeedButton28Click()
 {
     ui::guard([&] {
@@ -642,12 +629,21 @@ void StationFrame::SpeedButton28Click()
             ui::message(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."));
             return;
         }
+        const auto series = visitnum::seriesForTag(m_tag, m_prefix[0], m_prefix[1]);
         m_mode = EditMode::Delete;
-        const bool deleted =
-            ui::attempt(lcStations(), m_traits.deleteFailure, [&] { deleteVisit(servNo); });
+        auto outcome = visitstore::VisitDelete::HasLines;
+        const bool ran = ui::attempt(lcStations(), m_traits.deleteFailure, [&] {
+            if (!series)
+                ui::fail(QStringLiteral("No visit series for tag %1").arg(m_tag));
+            outcome = visitstore::deleteVisit(m_conn.db(), servNo, *series);
+        });
         m_mode = EditMode::Normal;
-        if (!deleted)
+        if (!ran)
             return;
+        if (outcome == visitstore::VisitDelete::HasLines) {
+            ui::message(m_traits.deleteRefusal); // a line saved meanwhile by another desk
+            return;
+        }
         ui::message(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));
         reloadAndShow(-1); // the selection step sets edit and delete by the level rules
     });

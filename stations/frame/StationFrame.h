@@ -322,7 +322,6 @@ protected:
     // listed (-1: the last one).
     void reloadAndShow(int row, const QString &servNo = QString());
     bool hasLines(const QString &servNo);
-    void deleteVisit(const QString &servNo);
     QWidget *nextInEnterOrder(QWidget *from) const;
     void openEditor(QWidget *page, QLineEdit *nameBox, QPlainTextEdit *editor,
                     const QPlainTextEdit *source);

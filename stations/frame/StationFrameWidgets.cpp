@@ -23,6 +23,7 @@
 #include "stations/frame/VisitNumbering.h"
 #include "stations/frame/VisitStore.h"
 #include "stations/lab/LabTests.h"
+#include "stations/pickers/DoctorBox.h"
 #include "stations/pickers/cPickDisease.h"
 #include "stations/pickers/cPickDoctor.h"
 #include "stations/pickers/cPickPatient.h"
@@ -135,6 +136,11 @@ void StationFrame::buildToolbar(QVBoxLayout *outer)
 {
     // Toolbar
     Panel2 = named(new QWidget, "Panel2");
+    // Hidden while a panel or a side page is open, it keeps its place: the page under it does
+    // not move up.
+    QSizePolicy keepsPlace = Panel2->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    Panel2->setSizePolicy(keepsPlace);
     auto *bar = new QHBoxLayout(Panel2);
     bar->setContentsMargins(2, 2, 2, 2);
     SpeedButton26 = toolButton("SpeedButton26", QStringLiteral("เ&พิ่ม"));
@@ -257,8 +263,7 @@ void StationFrame::buildHeaderGrid(QHBoxLayout *body)
     add(QStringLiteral("จังหวัด"), Edit123, 0);
     add(QStringLiteral("โทร"), Edit124, 1);
     ++row;
-    ComboBox2 = named(new QComboBox, "ComboBox2");
-    ui::makeTypedEditable(ComboBox2);
+    ComboBox2 = new DoctorBox;
     Edit33 = lineEdit("Edit33");
     add(QStringLiteral("แพทย์"), ComboBox2, 0);
     if (!m_traits.billSearch) { // only where the doctor picker is built

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -36,7 +37,7 @@ namespace
 
 const QString lockedMessage =
     QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
-const QString notPickedMessage = QStringLiteral("ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...");
+const QString noProductMessage = QStringLiteral("ใส่รหัสสินค้าก่อน...");
 
 QString general(double value)
 {
@@ -212,6 +213,7 @@ void VisitLines::OpenLineEntry()
     m_lineMode = EditMode::Add;
     m_lineKey = 0;
     m_oldCode.clear();
+    m_oldLot.clear();
     m_oldQty = 0;
     Edit20->setEnabled(true);
     RadioGroup4->setEnabled(true);
@@ -238,6 +240,7 @@ void VisitLines::SpeedButton10Click()
         m_code = m_oldCode;
         m_name = lines->text(QStringLiteral("descrip"));
         m_lot = lines->text(QStringLiteral("attrib"));
+        m_oldLot = m_lot;
         m_group = lines->text(QStringLiteral("spr_group"));
         openProductList();
         Edit20->setText(byName() ? m_name : m_code);
@@ -303,21 +306,47 @@ void VisitLines::pickProduct(PickFrom from)
                                              : QStringLiteral("0"));
     Edit22->setText(QStringLiteral("1"));
     Label54->setText(p.text(QStringLiteral("pro_unit")));
-    if (keepsStock(m_stockFlag)) {
-        const bool ownLine = m_lineMode == EditMode::Edit && m_code == m_oldCode;
-        if (!ownLine)
-            m_lot = p.text(QStringLiteral("lot_default"));
-    } else {
-        // A line that keeps no stock never counts, so it carries no lot of an earlier pick.
-        m_lot.clear();
-    }
+    takeLot(p.text(QStringLiteral("lot_default")));
     showAvailable();
 }
 
-bool VisitLines::searchMatchesPick() const
+bool VisitLines::takeSearchedProduct()
 {
-    const QString picked = byName() ? m_name : m_code;
-    return !m_code.isEmpty() && Edit20->text() == picked;
+    // The line is saved under the product the box shows now, read again: a code typed over
+    // the pick without Enter names another product, or none. The counter's edit keeps the
+    // line's product and shows its code in both search modes.
+    const bool byCode = !byName() || !Edit20->isEnabled();
+    const QSqlRecord p =
+        db::Query::selectOne(m_frame->connection().db(),
+                             QStringLiteral(" select * from product ") +
+                                 (byCode ? QStringLiteral(" where pro_no =:ppro_no ")
+                                         : QStringLiteral(" where pro_name =:ppro_no ")),
+                             {{QStringLiteral("ppro_no"), Edit20->text()}});
+    if (p.isEmpty())
+        return false;
+    const QString code = p.value(QStringLiteral("pro_no")).toString();
+    const QString stockFlag = p.value(QStringLiteral("cut_stock")).toString();
+    const bool another = code != m_code;
+    const bool lotChanges = another || keepsStock(stockFlag) != keepsStock(m_stockFlag);
+    m_code = code;
+    m_name = p.value(QStringLiteral("pro_name")).toString();
+    m_group = p.value(QStringLiteral("pro_group")).toString();
+    m_stockFlag = stockFlag;
+    if (another)
+        Label54->setText(p.value(QStringLiteral("pro_unit")).toString());
+    if (lotChanges)
+        takeLot(p.value(QStringLiteral("lot_default")).toString());
+    return true;
+}
+
+void VisitLines::takeLot(const QString &lotDefault)
+{
+    if (!keepsStock(m_stockFlag))
+        m_lot.clear(); // a line that keeps no stock never counts, so it carries no lot
+    else if (m_lineMode == EditMode::Edit && m_code == m_oldCode)
+        m_lot = m_oldLot; // the edited line keeps its own lot
+    else
+        m_lot = lotDefault;
 }
 
 void VisitLines::Edit20Change()
@@ -354,11 +383,11 @@ void VisitLines::Button17Click()
 {
     ui::guard([&] {
         if (Edit20->text().isEmpty()) {
-            ui::message(QStringLiteral("ใส่รหัสสินค้าก่อน..."));
+            ui::message(noProductMessage);
             return;
         }
-        if (!searchMatchesPick()) {
-            ui::message(notPickedMessage);
+        if (!takeSearchedProduct()) {
+            ui::message(noProductMessage);
             Edit20->setFocus();
             return;
         }
@@ -424,6 +453,8 @@ void VisitLines::closePanel()
     else
         m_frame->setToolbarShown(true);
     backToLines();
+    // The next line begins at "เพิ่ม"; the hidden panel's boxes must not keep the focus.
+    m_parts.add->setFocus();
 }
 
 void VisitLines::backToLines()

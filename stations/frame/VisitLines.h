@@ -95,7 +95,10 @@ private:
     void clearEntry(); // the add command's empty panel
     void closePanel();
     void setLineCommandsEnabled(bool enabled);
-    bool searchMatchesPick() const;
+    // The product the search box names, taken into the line state; false when there is none.
+    bool takeSearchedProduct();
+    // The lot of the picked product: the edited line's own, the product's default, or none.
+    void takeLot(const QString &lotDefault);
 
     StationFrame *m_frame;
     LineParts m_parts;
@@ -103,6 +106,7 @@ private:
     EditMode m_lineMode = EditMode::Normal;
     // The line state of the open panel.
     QString m_code, m_name, m_group, m_stockFlag, m_lot, m_oldCode;
+    QString m_oldLot; // the edited line's own lot
     double m_oldQty = 0;
     qint64 m_lineKey = 0;
     LineTotals m_lineTotals;

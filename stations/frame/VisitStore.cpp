@@ -1,5 +1,7 @@
 #include "stations/frame/VisitStore.h"
+#include "core/Globals.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QSqlRecord>
 
@@ -37,6 +39,23 @@ void deleteVisitRows(const QSqlDatabase &db, const QString &servNo)
     db::Query::execute(db, QStringLiteral(" delete from filter  where inv_no =:d_no "), no);
     db::Query::execute(db, QStringLiteral(" delete from lap  where serv_no =:d_no "), no);
     db::Query::execute(db, QStringLiteral(" delete from service  where serv_no =:d_no "), no);
+}
+
+VisitDelete deleteVisit(const QSqlDatabase &db, const QString &servNo,
+                        const visitnum::Series &series)
+{
+    VisitDelete outcome = VisitDelete::Deleted;
+    // The test is repeated under the write lock: a line saved since the question would be left
+    // without its visit.
+    db::inTransaction(db, [&] {
+        if (hasLines(db, servNo)) {
+            outcome = VisitDelete::HasLines;
+            return; // nothing written: the commit ends the transaction
+        }
+        deleteVisitRows(db, servNo);
+        visitnum::recomputeCounter(db, series, my_dataset_no);
+    });
+    return outcome;
 }
 
 int updateStationHeader(const QSqlDatabase &db, const QVariantMap &values)

@@ -4,6 +4,8 @@
 // a visit with the rows that hang on its number, and the look-ups the saves need. The lines
 // have their own store (VisitLinesStore). Writes run inside the caller's transaction.
 
+#include "stations/frame/VisitNumbering.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -28,6 +30,13 @@ bool hasLines(const QSqlDatabase &db, const QString &servNo);
 // Removes the visit, its screening rows and its lab results: a reused number must not show
 // another patient's rows.
 void deleteVisitRows(const QSqlDatabase &db, const QString &servNo);
+
+enum class VisitDelete { Deleted, HasLines };
+// The delete of a visit at a desk: in one transaction, its rows go and the series' counter row
+// is rewritten (the recompute of the visit numbering), unless a line was saved meanwhile by
+// another desk, which keeps the visit. A failure rolls back and is thrown on.
+VisitDelete deleteVisit(const QSqlDatabase &db, const QString &servNo,
+                        const visitnum::Series &series);
 
 // The stations' header save; the state is left as it stands. Answers the rows written (0: the
 // visit is gone).

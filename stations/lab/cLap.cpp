@@ -178,8 +178,10 @@ QWidget *TLap::buildMainPage()
     head->setColumnStretch(4, 1);
 
     // Fifteen result lines in three columns of five.
-    auto *results = new QGridLayout;
-    layout->addLayout(results);
+    resultBlock = new QWidget;
+    auto *results = new QGridLayout(resultBlock);
+    results->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(resultBlock);
     for (int c = 0; c < 3; ++c) {
         auto *h1 = new QLabel(QStringLiteral("รหัสแลบ"));
         auto *h2 = new QLabel(QStringLiteral("ผลตรวจ"));
@@ -206,7 +208,6 @@ QWidget *TLap::buildMainPage()
     examiner->addWidget(Button2);
     examiner->addStretch(1);
     buildExaminerPanel(page);
-    layout->addWidget(Panel1, 1);
     layout->addStretch();
 
     connect(Button1, &QPushButton::clicked, this, &TLap::Button1Click);
@@ -216,7 +217,9 @@ QWidget *TLap::buildMainPage()
 
 void TLap::buildExaminerPanel(QWidget *page)
 {
+    // Over the result lines while it is open, so the window keeps its size on the screen.
     Panel1 = named(new QWidget(page), "Panel1");
+    Panel1->setAutoFillBackground(true);
     auto *l = new QVBoxLayout(Panel1);
     l->setContentsMargins(0, 0, 0, 0);
     DBGrid2 = grid("DBGrid2");
@@ -614,6 +617,8 @@ void TLap::Button2Click()
         QueryMak->open();
         if (QueryMak->isEmpty())
             return;
+        Panel1->setGeometry(resultBlock->geometry());
+        Panel1->raise();
         Panel1->show();
         DBGrid2->setFocus();
         examinerMoved(); // the first row shown counts as a move

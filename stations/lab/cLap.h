@@ -116,13 +116,14 @@ public:
     QLineEdit *Edit6 = nullptr;      // doctor (maker_name)
     QPlainTextEdit *Memo1 = nullptr; // treatment record (rem2)
     // main page: the results
+    QWidget *resultBlock = nullptr; // the fifteen lines, which the examiner list covers
     QLabel *Label201[15] = {};      // Label201 ... Label215: lab-test codes of lines 1-15
     QLineEdit *Edit201[15] = {};    // Edit201 ... Edit215: results (lap_rs1 ... lap_rs15)
     QLineEdit *Edit19 = nullptr;    // examiner: code and name
     QPushButton *Button2 = nullptr; // opens the examiner list
 
     // examiner list
-    QWidget *Panel1 = nullptr;
+    QWidget *Panel1 = nullptr;      // the list and its buttons, over the result lines
     QTableView *DBGrid2 = nullptr;  // doctors: mak_no, mak_name
     QPushButton *Button3 = nullptr; // "กลับ / ยกเลิก"
     QPushButton *Button5 = nullptr; // "กลับ / ใช้ข้อมูล"

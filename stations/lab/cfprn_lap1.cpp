@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "printouts/PrintOffsets.h"
 #include "stations/lab/LabTests.h"
 
 using namespace report;
@@ -95,12 +96,25 @@ void Tfprn_lap1::layout(Report &report, const Sheet &s) const
     b.addText(QStringLiteral("QRDBTextExaminer"), {width - 66, 93, 66, 7}, s.examiner, resultFont);
 }
 
+PageSetup Tfprn_lap1::pageFor(const Sheet &s)
+{
+    Report r;
+    r.page = PageSetup::customInches(pageWidthInch, pageLengthInch);
+    r.page.right = rightMarginMm;
+    printouts::applyPrintOffsets(r, s.prnTop, s.prnLeft, bottomAllowanceMm);
+    return r.page;
+}
+
+PageSetup Tfprn_lap1::pageSetup()
+{
+    return pageFor(readSheet());
+}
+
 Document Tfprn_lap1::render()
 {
     Report r(sheetCaption);
-    r.page = PageSetup::customInches(pageWidthInch, pageLengthInch);
     const Sheet s = readSheet(); // read afresh for each rendering
-    r.page.setMargins(s.prnTop, bottomAllowanceMm - s.prnTop, s.prnLeft, rightMarginMm);
+    r.page = pageFor(s);
     layout(r, s);
     return r.render();
 }

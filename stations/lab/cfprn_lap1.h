@@ -4,6 +4,7 @@
 // copied from my_lab_serv_no when the sheet is created.
 
 #include "db/Connection.h"
+#include "platform/report/PageSetup.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
 
     report::Document render();
     void preview();
+    // The page the sheet prints on: half a letter sheet, its margins from the print offsets.
+    report::PageSetup pageSetup();
 
 private:
     struct Sheet {
@@ -32,6 +35,7 @@ private:
         double prnTop = 0, prnLeft = 0;
     };
     Sheet readSheet();
+    static report::PageSetup pageFor(const Sheet &s);
     void layout(report::Report &report, const Sheet &s) const;
 
     QString m_servNo;

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,11 @@ PatientPicker::PatientPicker(StationFrame *frame, QAbstractButton *open)
                           {QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า")},
                           {QStringLiteral("cust_card"), QStringLiteral("เลขประจำตัวประชาชน")}});
     patients->attachView(DBGrid4);
+    // Whole codes, ID numbers and headings; the name takes the rest of the list.
+    QHeaderView *columns = DBGrid4->horizontalHeader();
+    columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    columns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     Panel14 = named(new QWidget, "Panel14");
     auto *partial = new QVBoxLayout(Panel14);
     DBGrid7 = pickGrid("DBGrid7");
@@ -56,6 +62,7 @@ PatientPicker::PatientPicker(StationFrame *frame, QAbstractButton *open)
     auto *matches = new db::QueryModel(QueryPartial, this);
     matches->setColumns({{QStringLiteral("cust_name"), QStringLiteral("ชื่อ - สกุล")}});
     matches->attachView(DBGrid7);
+    DBGrid7->horizontalHeader()->setStretchLastSection(true);
     Panel14->hide();
     layout->addWidget(Panel14, 2, 2);
     Button5 = named(new QPushButton(QStringLiteral("&ตกลง")), "Button5");

@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "printouts/PrintOffsets.h"
 #include "registers/PatientPhoto.h"
 
 #include <QDate>
@@ -100,7 +101,8 @@ report::Document ScreeningSlip::render()
     r.page = report::PageSetup::customInches(pageWidthInch, pageLengthInch);
     // read afresh and laid out anew for each rendering, so nothing is printed twice
     readData();
-    r.page.setMargins(d.prnTop, bottomAllowanceMm - d.prnTop, d.prnLeft, rightMarginMm());
+    r.page.right = rightMarginMm();
+    printouts::applyPrintOffsets(r, d.prnTop, d.prnLeft, bottomAllowanceMm);
     layout(r);
     return r.render();
 }

@@ -532,8 +532,7 @@ void TFilter::DeleteScreeningVisit()
         const QString servNo = Table1->text("serv_no");
         const QString hasLinesRefusal = QStringLiteral("ไม่สามารถลบได้ มีข้อมูลการตรวจ-รักษา การใช้ยา / "
                                                        "เวชภัณฑ์อยู่ก่อนแล้ว  ต้องลบข้อมูลออกก่อน...");
-        const auto hasLines = [&] { return visitstore::hasLines(d, servNo); };
-        if (hasLines()) {
+        if (visitstore::hasLines(d, servNo)) {
             ui::message(hasLinesRefusal);
             return;
         }
@@ -543,33 +542,20 @@ void TFilter::DeleteScreeningVisit()
         }
         m_mode = EditMode::Delete;
         const auto series = visitnum::seriesForTag(m_tag, m_prefix1, m_prefix2);
-        // A line saved by another station while the question was open would be left without
-        // its visit, so the test is repeated under the write lock.
-        bool linesAppeared = false;
-        bool deleted = false;
-        if (series) {
-            try {
-                db::inTransaction(d, [&] {
-                    linesAppeared = hasLines();
-                    if (linesAppeared)
-                        ui::fail(hasLinesRefusal);
-                    visitstore::deleteVisitRows(d, servNo);
-                    visitnum::recomputeCounter(d, *series, my_dataset_no);
-                });
-                deleted = true;
-            } catch (const platform::Failure &e) {
-                qCWarning(lcStations).noquote() << e.message();
-            }
-        }
-        m_mode = EditMode::Normal;
-        if (linesAppeared) {
-            ui::message(hasLinesRefusal);
-            return;
-        }
+        auto outcome = visitstore::VisitDelete::HasLines;
         // told only once the delete is committed
-        if (!deleted) {
-            ui::message(QStringLiteral("ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง "
-                                       "Lock ข้อมูล อยู่ "));
+        const bool ran = ui::attempt(
+            lcStations(),
+            QStringLiteral("ไม่สามารถลบข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ "), [&] {
+                if (!series)
+                    ui::fail(QStringLiteral("No visit series for tag %1").arg(m_tag));
+                outcome = visitstore::deleteVisit(d, servNo, *series);
+            });
+        m_mode = EditMode::Normal;
+        if (!ran)
+            return;
+        if (outcome == visitstore::VisitDelete::HasLines) {
+            ui::message(hasLinesRefusal); // a line saved meanwhile by another desk
             return;
         }
         ui::message(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));

@@ -5,6 +5,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
 #include "platform/ui/TypedCombo.h"
+#include "stations/pickers/DoctorBox.h"
 #include "stations/screening/ScreeningPatientModes.h"
 #include "stations/screening/cFilter.h"
 
@@ -33,11 +34,13 @@ namespace
 {
 
 QGroupBox *radioGroup(const QString &name, const QString &caption, const QStringList &items,
-                      QList<QRadioButton *> *buttons, QWidget *parent)
+                      QList<QRadioButton *> *buttons, QWidget *parent,
+                      Qt::Orientation orientation = Qt::Vertical)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(name);
-    auto *lay = new QVBoxLayout(box);
+    auto *lay = new QBoxLayout(
+        orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, box);
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i), box);
         b->setObjectName(name + QStringLiteral("_%1").arg(i));
@@ -239,8 +242,7 @@ void TFilter::addPatientRows(QGridLayout *grid, QWidget *page, int &row)
 // The doctor, the room, the complaint, the state and the vital signs.
 void TFilter::addScreeningRows(QGridLayout *grid, QWidget *page, int &row)
 {
-    ComboBox2 = named(new QComboBox(page), QStringLiteral("ComboBox2"));
-    ui::makeTypedEditable(ComboBox2);
+    ComboBox2 = new stations::DoctorBox(page);
     ComboBox2->installEventFilter(this);
     ComboBox2->lineEdit()->installEventFilter(this);
     Button1 = named(new QPushButton("R", page), QStringLiteral("Button1"));
@@ -259,12 +261,14 @@ void TFilter::addScreeningRows(QGridLayout *grid, QWidget *page, int &row)
     grid->addWidget(captionLabel("อาการที่รับแจ้ง", page), row, 0);
     grid->addWidget(entryBox(Edit126, "Edit126", page), row++, 1, 1, 5);
 
+    // One row of items: the desk's last rows stay on a laptop's screen.
     RadioGroup10 = radioGroup("RadioGroup10", "  สถานะการรักษา  ",
-                              {"คัดกรองแล้ว", "ตรวจ-รักษาแล้ว", "รับยา-จ่ายเงินแล้ว"}, &m_stateItems, page);
+                              {"คัดกรองแล้ว", "ตรวจ-รักษาแล้ว", "รับยา-จ่ายเงินแล้ว"}, &m_stateItems, page,
+                              Qt::Horizontal);
     for (QRadioButton *b : m_stateItems)
         b->setFocusPolicy(Qt::NoFocus);
     RadioGroup10->installEventFilter(this);
-    grid->addWidget(RadioGroup10, row++, 0, 1, 3);
+    grid->addWidget(RadioGroup10, row++, 0, 1, 6);
 
     const QList<QPair<QString, QLineEdit **>> vitals = {
         {"น้ำหนัก", &Edit33}, {"ส่วนสูง", &Edit37}, {"SYS", &Edit34},  {"DIA", &Edit35},
@@ -278,6 +282,7 @@ void TFilter::addScreeningRows(QGridLayout *grid, QWidget *page, int &row)
     }
     row += 4;
     Memo1 = named(new QPlainTextEdit(page), QStringLiteral("Memo1"));
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 3 + 12); // three lines
     Memo1->installEventFilter(this);
     grid->addWidget(captionLabel("หมายเหตุ", page), row, 0);
     grid->addWidget(Memo1, row++, 1, 1, 5);

@@ -1,4 +1,5 @@
 #include "stations/screening/cfprn_filter3detail.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
 using namespace report;
@@ -48,7 +49,12 @@ void Tfprn_filter3detail::layout(Report &report)
                   QString::fromUtf8(r.caption), thai);
         if (r.captionOwnLine)
             y += rowH;
-        b.addText(name, {valueX, y, column - valueX, rowH}, r.value, thai);
+        // A value too long for its place (a patient's whole name) starts right after its
+        // caption and prints smaller rather than cut.
+        double x = valueX;
+        if (!r.captionOwnLine && measureText(thai, r.value).width() > column - valueX)
+            x = qMin(valueX, measureText(thai, QString::fromUtf8(r.caption)).width() + 1.5);
+        b.addText(name, {x, y, column - x, rowH}, r.value, thai).shrinkToFit = true;
         y += rowH;
     }
     b.addText("QRLabelDamage", {0, y, column, rowH}, QStringLiteral("อาการสำคัญ"), thai);

@@ -29,8 +29,8 @@ void TprnBill1::design()
               eucrosia(14, true));
     h.addText(QStringLiteral("clinicAddress"), QRectF(12, 17, 116, 7), QString(), eucrosia(14))
         .shrinkToFit = true;
-    h.addText(QStringLiteral("QRLabel5"), QRectF(0, 24, 12, 7), QStringLiteral("โทร."),
-              eucrosia(14, true));
+    // The contact line names its own parts (" Tel. ", " Fax. ", " Email : "), so it stands
+    // under the address without a caption that would say "โทร." before " Tel. ".
     h.addText(QStringLiteral("clinicContact"), QRectF(12, 24, 178, 7), QString(), eucrosia(14))
         .shrinkToFit = true;
     h.addLine(QStringLiteral("QRShape1"), 0, 32, pageWidth, 32);

@@ -3,7 +3,8 @@
 // copied when the slip is created, a missing logo file, the slip chosen by the setting, every
 // text inside its box. Desk: the series of the tax mode (none for a mode without a series), a
 // one-day range, the room filter, the card search ordered by card, the editor's save of the four
-// columns only, a refused date. CLINIC_REPORT_PNG names a folder for the slip pictures.
+// columns only, a refused date, a visit deleted meanwhile. CLINIC_REPORT_PNG names a folder for the
+// slip pictures.
 
 #include "core/Globals.h"
 #include "core/text/DateText.h"
@@ -51,6 +52,7 @@ private slots:
     void deskCardSearchOrderedByCard();
     void deskEditorSavesTheFourColumns();
     void deskRefusesAnInvalidDate();
+    void deskSaveForADeletedVisitSaysSo();
 
 private:
     report::Document printSlip(AppointmentSlip slip);
@@ -347,6 +349,27 @@ void AppointmentTest::deskRefusesAnInvalidDate()
     QCOMPARE(f->ui.lastText(), QString("ข้อมูล วัน เดือน ปี  ไม่ครบ"));
     QCOMPARE(f->folder.scalar("select count(*) from service where app_date = '1/2/2569'").toInt(),
              0);
+}
+
+// The visit was deleted at another desk while the editor was open: the save says so, and the
+// editor stays open with what was typed.
+void AppointmentTest::deskSaveForADeletedVisitSaysSo()
+{
+    addDeskVisits();
+    Tprint_appointment desk;
+    desk.show();
+    desk.Button33->click();
+    desk.Query1->locate("serv_no", "ABCD1000001");
+    desk.Button4->click();
+    desk.MaskEdit1->setText("05/02/2569");
+    desk.Memo1->setPlainText("ฉีดยา");
+    f->folder.exec("delete from service where serv_no = 'ABCD1000001'");
+    f->ui.clear();
+    desk.Button6->click();
+    QCOMPARE(f->ui.texts(), QStringList{"ไม่พบใบสำคัญนี้ อาจถูกลบจากเครื่องอื่นแล้ว ยังไม่ได้บันทึกการนัด..."});
+    QVERIFY(desk.Panel1->isVisible());
+    QCOMPARE(desk.Memo1->toPlainText(), QString("ฉีดยา"));
+    QCOMPARE(desk.MaskEdit1->text(), QString("05/02/2569"));
 }
 
 QTEST_MAIN(AppointmentTest)

@@ -2,12 +2,13 @@
 // lines numbered from 1 in entry order, the same slip for both settings and the message for a
 // wrong one, the pre-printed form's column heads, the patient search that picks the visit of
 // exactly the chosen patient among the visits of the last opened range. CLINIC_REPORT_PNG names
-// a folder for the slip picture.
+// a folder for the slip picture. The visit time reads in the Buddhist era.
 
 #include "core/Globals.h"
 #include "core/text/DateText.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
+#include "platform/ui/InterfaceFont.h"
 #include "printouts/slips/cfprn_drug4s.h"
 #include "printouts/slips/cprint_drug.h"
 #include "tests/fixtures/QueryColumn.h"
@@ -19,6 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QtTest>
 
 using testing::column;
@@ -37,6 +42,9 @@ private slots:
     void preprintedFormKeepsItsHeads();
     void patientSearchPicksThatPatient();
     void patientSearchUsesTheLastOpenedRange();
+    void visitTimeShownInTheBuddhistEra_data();
+    void visitTimeShownInTheBuddhistEra();
+    void buttonsShowTheirWholeCaptions();
 
 private:
     std::unique_ptr<ReceiptFixture> f;
@@ -180,6 +188,63 @@ void PrescriptionTest::patientSearchUsesTheLastOpenedRange()
     desk.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
     desk.Button1->click();
     QCOMPARE(column(*desk.Query3, "cust_no"), QStringList{"C001"});
+}
+
+void PrescriptionTest::visitTimeShownInTheBuddhistEra_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as the stations save it") << "2026-12-31 19:13:30"
+                                             << "31/12/2569 19:13:30";
+    QTest::newRow("ISO with a T") << "2024-02-29T08:05:00"
+                                  << "29/02/2567 08:05:00";
+    QTest::newRow("never saved at a station") << ""
+                                              << "";
+    QTest::newRow("anything else as stored") << "เช้า"
+                                             << "เช้า";
+}
+
+// The visit grid's "เวลารักษา" reads as every other date of the program.
+void PrescriptionTest::visitTimeShownInTheBuddhistEra()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    f->folder.exec("update service set serv_time = :t", {{"t", stored}});
+    Tprint_drug desk;
+    desk.show();
+    desk.Button33->click();
+    QAbstractItemModel *model = desk.DBGrid1->model();
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("เวลารักษา"));
+    const QModelIndex cell = model->index(0, 2);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(desk.DBGrid1->itemDelegateForIndex(cell));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(cell.data(), QLocale()), shown);
+}
+
+// At 1366 x 768 every button of the desk shows its whole caption, clear of its frame by at least
+// a character's width on each side.
+void PrescriptionTest::buttonsShowTheirWholeCaptions()
+{
+    ui::useInterfaceFont(); // as the program does
+    Tprint_drug desk;
+    desk.resize(1366, 768);
+    desk.show();
+    desk.Button33->click();
+    QCoreApplication::processEvents();
+    testing::saveWindowPicture(desk, "prescription-desk-buttons");
+    for (QPushButton *b : desk.findChildren<QPushButton *>()) {
+        if (!b->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const int room =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+        const int needed =
+            b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->fontMetrics().averageCharWidth();
+        QVERIFY2(room >= needed,
+                 qPrintable(QString("%1: %2 < %3").arg(b->text()).arg(room).arg(needed)));
+    }
 }
 
 QTEST_MAIN(PrescriptionTest)

@@ -1,9 +1,11 @@
 // The receipt forms over a fixture database: totals in both tax modes, the header texts, the
-// line order, the paper-mode and tax-mode rules, the language switch, the two dispatch maps,
-// and the life of a print form (hand-over copy, logo, release, failure).
+// line order and the lines' money with two decimals, the paper-mode and tax-mode rules, the
+// language switch, the two dispatch maps, and the life of a print form (hand-over copy, logo,
+// release, failure).
 
 #include "core/Globals.h"
 #include "core/text/BahtText.h"
+#include "platform/report/Fonts.h"
 #include "printouts/receipts/ReceiptDispatch.h"
 #include "printouts/receipts/ReceiptForm.h"
 #include "tests/printouts/ReceiptFixture.h"
@@ -27,6 +29,8 @@ private slots:
     void headerTexts();
     void noAppointmentAndNoTaxId();
     void linesInAutoOrderWithTheirOwnValues();
+    void lineAmountsWithTwoDecimals_data();
+    void lineAmountsWithTwoDecimals();
     void paperAndTaxRules_data();
     void paperAndTaxRules();
     void languageSwitch_data();
@@ -230,7 +234,7 @@ void ReceiptsTest::linesInAutoOrderWithTheirOwnValues()
     QCOMPARE(codes, QStringList({"A", "B", "C"}));
     QCOMPARE(names, QStringList({"ค่าตรวจ A", "ค่าทำแผล B", "ค่ายา C"}));
     QCOMPARE(qty, QStringList({"3", "2.5", "1"}));
-    QCOMPARE(sums, QStringList({"999", "100", "10"}));
+    QCOMPARE(sums, QStringList({"999.00", "100.00", "10.00"}));
     QCOMPARE(a4.textOf("netSum"), QString("380.00")); // computed, not the stored SUM
 
     QStringList numbers;
@@ -241,6 +245,42 @@ void ReceiptsTest::linesInAutoOrderWithTheirOwnValues()
     for (const auto &op : f.print(ReceiptKind::TrOutSLIP25).opsOf("lineSum"))
         slipSums << op.text;
     QCOMPARE(slipSums, QStringList({"999.00", "100.00", "10.00"}));
+}
+
+void ReceiptsTest::lineAmountsWithTwoDecimals_data()
+{
+    QTest::addColumn<ReceiptKind>("kind");
+    QTest::addColumn<bool>("priceColumn");
+    for (ReceiptKind kind : {ReceiptKind::TrOut5, ReceiptKind::TPrnDO5, ReceiptKind::TrOut2,
+                             ReceiptKind::TrOut3, ReceiptKind::TrOut4})
+        QTest::newRow(qPrintable(printouts::receiptClassName(kind))) << kind << true;
+    QTest::newRow("TrOutSLIP") << ReceiptKind::TrOutSLIP << false;
+    QTest::newRow("TrOutSLIP25") << ReceiptKind::TrOutSLIP25 << false;
+}
+
+// Every receipt prints the money of its lines as the screen shows it: "5.00", not "5".
+void ReceiptsTest::lineAmountsWithTwoDecimals()
+{
+    QFETCH(ReceiptKind, kind);
+    QFETCH(bool, priceColumn);
+    ReceiptFixture f;
+    f.clearLines();
+    f.addLine({1, "A", "ค่ายา", 2, 2.5, 0, 0, 5});
+    f.addLine({2, "B", "ค่าตรวจ", 1, 105, 0, 0, 105});
+    f.addLine({3, "C", "ค่าหัตถการ", 1, 1200, 0, 0, 1200});
+    const report::Document d = f.print(kind);
+    QStringList sums, prices, qty;
+    for (const auto &op : d.opsOf("lineSum"))
+        sums << op.text;
+    for (const auto &op : d.opsOf("linePrice"))
+        prices << op.text;
+    for (const auto &op : d.opsOf("lineQty"))
+        qty << op.text;
+    QCOMPARE(sums, QStringList({"5.00", "105.00", "1,200.00"}));
+    QCOMPARE(prices, priceColumn ? QStringList({"2.50", "105.00", "1,200.00"}) : QStringList());
+    QCOMPARE(qty, QStringList({"2", "1", "1"}));
+    QVERIFY2(report::overflowingTexts(d).isEmpty(),
+             qPrintable(report::overflowingTexts(d).join("\n")));
 }
 
 void ReceiptsTest::paperAndTaxRules_data()

@@ -1,8 +1,10 @@
 // The appointment page of the stations, driven by component name: the save of an empty and of
 // a valid date writes exactly the four appointment columns of the visit (its state and totals
-// stay) and the visit stays current; an invalid date or time is refused with nothing written;
-// the page's states; the empty-list message; the slip chosen by the setting at the examination
-// station and at the counter, whose page button and toolbar button follow the same setting.
+// stay) and the visit stays current, also when it left the list meanwhile; a visit deleted
+// meanwhile is reported with the typed text kept; an invalid date or time is refused with nothing
+// written; the page's states; the empty-list message; the slip chosen by the setting at the
+// examination station and at the counter, whose page button and toolbar button follow the same
+// setting.
 
 #include "core/Globals.h"
 #include "db/Query.h"
@@ -206,6 +208,64 @@ private slots:
         page.Button2->click();
         QCOMPARE(storedAppointment("ABCD1000002"), QString("06/02/2569|09:00|ครั้งที่สอง|"));
         QCOMPARE(storedAppointment("ABCD1000003"), QString("01/01/2569|08:00|เดิม|เดิม"));
+    }
+
+    // Another desk ends the step of the visit itself while its appointment is typed: the visit
+    // leaves the list, and the page goes on showing and printing the visit it saved.
+    void saveShowsTheSavedVisitWhenItLeftTheList()
+    {
+        TRecieve_Rent form;
+        AppointmentPage &page = openPage(form, "ABCD1000002");
+        type(page, "05/02/2569", "13:30", "ติดตามผลเลือด", "งดอาหารเช้า");
+        m_data->exec("update service set process = 1 where serv_no = 'ABCD1000002'");
+        page.Button2->click();
+        QCOMPARE(storedAppointment("ABCD1000002"),
+                 QString("05/02/2569|13:30|ติดตามผลเลือด|งดอาหารเช้า"));
+        QCOMPARE(page.Edit8->text(), QString("นางสาวสอง ทดสอบ"));
+        QCOMPARE(page.MaskEdit3->text(), QString("05/02/2569"));
+        QCOMPARE(page.Memo3->toPlainText(), QString("ติดตามผลเลือด"));
+        QVERIFY(page.Button31->isEnabled());
+        page.Button31->click();
+        QCOMPARE(my_appoint_serv_no, QString("ABCD1000002"));
+        QCOMPARE(m_capture->last().textOf("appFor"), QString("ติดตามผลเลือด"));
+        type(page, "06/02/2569", "09:00", "ครั้งที่สอง", "");
+        page.Button2->click();
+        QCOMPARE(storedAppointment("ABCD1000002"), QString("06/02/2569|09:00|ครั้งที่สอง|"));
+        QCOMPARE(storedAppointment("ABCD1000003"), QString("01/01/2569|08:00|เดิม|เดิม"));
+    }
+
+    void saveForADeletedVisitSaysSo_data()
+    {
+        QTest::addColumn<bool>("counter");
+        QTest::newRow("examination station") << false;
+        QTest::newRow("counter") << true;
+    }
+
+    // The visit was deleted at another desk: the save says so and the typed text stays, still
+    // editable, on the open page.
+    void saveForADeletedVisitSaysSo()
+    {
+        QFETCH(bool, counter);
+        if (counter)
+            m_data->exec("update service set process = 2");
+        std::unique_ptr<StationFrame> form;
+        if (counter)
+            form = std::make_unique<TPaid>();
+        else
+            form = std::make_unique<TRecieve_Rent>();
+        AppointmentPage &page = openPage(*form, "ABCD1000002");
+        type(page, "05/02/2569", "13:30", "ติดตามผลเลือด", "งดอาหารเช้า");
+        m_data->exec("delete from service where serv_no = 'ABCD1000002'");
+        page.Button2->click();
+        QCOMPARE(m_ui->texts(), QStringList{"ไม่พบใบสำคัญนี้ อาจถูกลบจากเครื่องอื่นแล้ว ยังไม่ได้บันทึกการนัด..."});
+        QCOMPARE(testing::component<QStackedWidget>(*form, QStringLiteral("PageControl1"))
+                     ->currentWidget(),
+                 page.appointment);
+        QCOMPARE(page.Memo3->toPlainText(), QString("ติดตามผลเลือด"));
+        QCOMPARE(page.MaskEdit3->text(), QString("05/02/2569"));
+        QVERIFY(!page.Memo3->isReadOnly());
+        QVERIFY(page.Button2->isEnabled());
+        QVERIFY(page.Button9->isEnabled());
     }
 
     void invalidInputIsRefused_data()

@@ -1,6 +1,6 @@
 // The three screening printouts: the layout chosen by the station file, what each prints of the
-// screening record, the patient and the clinic, the margins from the print offsets, and the
-// empty layout of a visit without a record.
+// screening record, the patient and the clinic, a long name whole, the margins from the print
+// offsets (never a negative bottom one), and the empty layout of a visit without a record.
 
 #include "core/text/DateText.h"
 #include "platform/report/Document.h"
@@ -69,6 +69,9 @@ private slots:
     void slipContents();
     void marginsFromPrintOffsets_data();
     void marginsFromPrintOffsets();
+    void largeTopOffsetKeepsTheFooterOnThePaper();
+    void longNamePrintsWhole_data();
+    void longNamePrintsWhole();
     void visitWithoutRecordPrintsEmptyLayout();
     void sheetHeaderLines();
     void picturesForAPerson();
@@ -229,6 +232,42 @@ void FilterPrintTest::marginsFromPrintOffsets()
         QCOMPARE(doc.opsOf("QRLabelSign1").first().rect.bottom() + 2, 139.7 - 17);
         QCOMPARE(doc.opsOf("QRShape1").first().rect.right(), 215.9 - rightMarginMm);
     }
+}
+
+// A top offset above 22 mm leaves no bottom margin rather than a negative one: the sheet's
+// page footer still ends on the paper.
+void FilterPrintTest::largeTopOffsetKeepsTheFooterOnThePaper()
+{
+    PrintDesk d;
+    d.f.exec("update norvasys set PRN_TOP = 30");
+    const report::Document doc = slipOf("2")->render();
+    QCOMPARE(doc.pageCount(), 1);
+    QCOMPARE(doc.opsOf("QRLabelSign1").first().rect.bottom() + 2, 139.7);
+}
+
+void FilterPrintTest::longNamePrintsWhole_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("queue slip") << "0";
+    QTest::newRow("detailed slip") << "1";
+    QTest::newRow("sheet") << "2";
+}
+
+// A long patient name prints whole, inside its place on the slip.
+void FilterPrintTest::longNamePrintsWhole()
+{
+    QFETCH(QString, layout);
+    PrintDesk d;
+    const QString name = QStringLiteral("นางสาวสมศรีสุดารัตน์ ทดลองนามสกุลยาวมาก");
+    d.f.exec("update customer set cust_name = :n where cust_no = 'C0001'", {{"n", name}});
+    const report::Document doc = slipOf(layout)->render();
+    const QString folder = qEnvironmentVariable("CLINIC_REPORT_PNG");
+    if (!folder.isEmpty())
+        report::writePng(doc, 0, QDir(folder).filePath("long-name-" + layout + ".png"));
+    QCOMPARE(doc.textOf("QRDBTextName"), name);
+    QVERIFY2(report::overflowingTexts(doc).isEmpty(),
+             qPrintable(report::overflowingTexts(doc).join("\n")));
+    QCOMPARE(doc.pageCount(), 1);
 }
 
 void FilterPrintTest::visitWithoutRecordPrintsEmptyLayout()

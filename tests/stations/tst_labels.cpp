@@ -241,7 +241,7 @@ private slots:
                                              << "1 ถนนหลัก  แขวงหนึ่ง  กรุงเทพฯ  10100";
         QTest::newRow("drug room") << "Drug"
                                    << "Tbarcode_a12_address3"
-                                   << "คลินิกทดสอบ1 ถนนหลัก  แขวงหนึ่ง  กรุงเทพฯ  10100";
+                                   << "คลินิกทดสอบ  1 ถนนหลัก  แขวงหนึ่ง  กรุงเทพฯ  10100";
         QTest::newRow("payment counter") << "Paid"
                                          << "Tbarcode_a12"
                                          << "unchanged";

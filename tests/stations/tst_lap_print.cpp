@@ -1,6 +1,7 @@
 // The lab result sheet: the first lab row of the visit only, fifteen captions of a larger
 // catalogue each above the result of its line, the empty sheet of a visit without a lab row,
-// a row whose visit is gone, and the margins from the print offsets.
+// a row whose visit is gone, and the margins from the print offsets (the bottom one never
+// below the paper's edge).
 
 #include "core/Globals.h"
 #include "platform/report/Document.h"
@@ -55,6 +56,8 @@ private slots:
     void visitWithoutLabRow();
     void rowWhoseVisitIsGone();
     void previewAndPicture();
+    void bottomMarginFromTheTopOffset_data();
+    void bottomMarginFromTheTopOffset();
 };
 
 void LapPrintTest::firstRowOnly()
@@ -148,6 +151,30 @@ void LapPrintTest::previewAndPicture()
     QCOMPARE(capture.captions(), QStringList{"ผลแลบ"});
     QVERIFY(capture.lastDump().contains("ปกติ"));
     capture.savePngs("lab-sheet");
+}
+
+void LapPrintTest::bottomMarginFromTheTopOffset_data()
+{
+    QTest::addColumn<double>("prnTop");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("6 mm") << 6.0 << 16.0;
+    QTest::newRow("22 mm") << 22.0 << 0.0;
+    QTest::newRow("30 mm: never below the paper's edge") << 30.0 << 0.0;
+}
+
+// 22 mm less the top offset, as on the slips.
+void LapPrintTest::bottomMarginFromTheTopOffset()
+{
+    QFETCH(double, prnTop);
+    QFETCH(double, bottom);
+    LabSheet s;
+    s.f.exec("update norvasys set PRN_TOP = :t", {{"t", prnTop}});
+    Tfprn_lap1 sheet;
+    const report::PageSetup page = sheet.pageSetup();
+    QCOMPARE(page.top, prnTop);
+    QCOMPARE(page.left, 9.0);
+    QCOMPARE(page.bottom, bottom);
+    QCOMPARE(page.right, 2.54);
 }
 
 QTEST_MAIN(LapPrintTest)

@@ -355,19 +355,30 @@ private slots:
     void lineDeleteAsksASupervisor_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("typed"); // empty: the prompt is closed
+        QTest::addColumn<QString>("typed");  // empty: the prompt is closed
+        QTest::addColumn<QString>("button"); // the prompt's button pressed; empty: Enter
         QTest::addColumn<bool>("prompted");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("level 3: no prompt") << 3 << "" << false << true;
-        QTest::newRow("level 4, supervisor's password") << 4 << "secret1" << true << true;
-        QTest::newRow("level 4, prompt closed") << 4 << "" << true << false;
-        QTest::newRow("logged out, prompt closed") << 0 << "" << true << false;
+        QTest::newRow("level 3: no prompt") << 3 << ""
+                                            << "" << false << true;
+        QTest::newRow("level 4, supervisor's password") << 4 << "secret1"
+                                                        << "" << true << true;
+        QTest::newRow("level 4, supervisor's password and OK") << 4 << "secret1"
+                                                               << "OkButton" << true << true;
+        QTest::newRow("level 4, supervisor's password, then Cancel")
+            << 4 << "secret1"
+            << "CancelButton" << true << false;
+        QTest::newRow("level 4, prompt closed") << 4 << ""
+                                                << "" << true << false;
+        QTest::newRow("logged out, prompt closed") << 0 << ""
+                                                   << "" << true << false;
     }
 
     void lineDeleteAsksASupervisor()
     {
         QFETCH(int, level);
         QFETCH(QString, typed);
+        QFETCH(QString, button);
         QFETCH(bool, prompted);
         QFETCH(bool, deleted);
         main_user_level = level;
@@ -384,7 +395,12 @@ private slots:
                 return;
             }
             QTest::keyClicks(prompt->Edit1, typed);
-            QTest::keyClick(prompt->Edit1, Qt::Key_Return);
+            if (button.isEmpty())
+                QTest::keyClick(prompt->Edit1, Qt::Key_Return);
+            else if (auto *b = prompt->findChild<QPushButton *>(button); b && b->isVisible())
+                b->click();
+            else
+                prompt->reject(); // no such button: the test fails on what was deleted
         });
         m_ui->answerYes();
         QTest::mouseClick(testing::component<QToolButton>(*m_form, QStringLiteral("SpeedButton11")),

@@ -312,17 +312,23 @@ void StationFrameTest::enterOrder()
 void StationFrameTest::deleteVisit_data()
 {
     QTest::addColumn<bool>("withLines");
+    QTest::addColumn<bool>("lineWhileAsked"); // another desk saves a line during the question
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("refused while lines exist") << true << true << QStringList{rentRefusal} << false;
-    QTest::newRow("answered no") << false << false << QStringList{"ไม่ดำเนินการลบข้อมูล ..."} << false;
-    QTest::newRow("deleted") << false << true << QStringList{"ข้อมูลถูกลบแล้ว  ..."} << true;
+    QTest::newRow("refused while lines exist")
+        << true << false << true << QStringList{rentRefusal} << false;
+    QTest::newRow("a line saved by another desk during the question")
+        << false << true << true << QStringList{rentRefusal} << false;
+    QTest::newRow("answered no") << false << false << false << QStringList{"ไม่ดำเนินการลบข้อมูล ..."}
+                                 << false;
+    QTest::newRow("deleted") << false << false << true << QStringList{"ข้อมูลถูกลบแล้ว  ..."} << true;
 }
 
 void StationFrameTest::deleteVisit()
 {
     QFETCH(bool, withLines);
+    QFETCH(bool, lineWhileAsked);
     QFETCH(bool, answer);
     QFETCH(QStringList, messages);
     QFETCH(bool, deleted);
@@ -339,12 +345,23 @@ void StationFrameTest::deleteVisit()
         ui.answerYes();
     else
         ui.answerNo();
+    if (lineWhileAsked)
+        ui.decide = [&](const ui::Prompt &p, ui::Answer &a) {
+            if (p.kind != ui::PromptKind::YesNo)
+                return false;
+            db::Connection other(f.connString(), "other_desk");
+            db::Query::execute(other.db(), "insert into service1 (serv_no, spr_no, qty) values "
+                                           "('ABCD1000002', 'P1', 1)");
+            a.accepted = true;
+            return true;
+        };
     auto w = openStation("Rent");
     QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002")); // the last row
     click(*w, "SpeedButton28");
 
     QCOMPARE(ui.texts(ui::PromptKind::Message), messages);
     QCOMPARE(ui.count(ui::PromptKind::YesNo), withLines ? 0 : 1);
+    QCOMPARE(ui.count(ui::PromptKind::Error), 0);
     auto count = [&](const char *table, const char *key) {
         return f.scalar(QString("select count(*) from %1 where %2 = 'ABCD1000002'").arg(table, key))
             .toInt();

@@ -1,5 +1,6 @@
 // The line panel on the examination station and the payment counter: pick and save against
-// stock, the refusals of the save, a failing re-total, the edit of a line at an empty lot and
+// stock, the refusals of the save, the product the search box shows at the save, a failing
+// re-total, the edit of a line at an empty lot and
 // the delete, with the totals shown and stored.
 
 #include "stations/desks/cPaid.h"
@@ -82,6 +83,8 @@ private slots:
     void totalsShownAndStored();
     void saveRefusals_data();
     void saveRefusals();
+    void savedUnderTheProductTheBoxShows_data();
+    void savedUnderTheProductTheBoxShows();
     void refusedNumbersWriteNothing_data();
     void refusedNumbersWriteNothing();
     void failingReTotalShowsTheMessageAndWritesNothing();
@@ -249,10 +252,12 @@ void VisitLinesPanelTest::saveRefusals_data()
     QTest::newRow("empty search box") << "<clear>"
                                       << "1"
                                       << "ใส่รหัสสินค้าก่อน...";
-    QTest::newRow("code typed but never picked")
-        << "<P2>"
-        << "1"
-        << "ยังไม่ได้เลือกสินค้า กด Enter หรือคลิกที่รายการสินค้าก่อน...";
+    QTest::newRow("unknown code typed over the pick") << "abc"
+                                                      << "1"
+                                                      << "ใส่รหัสสินค้าก่อน...";
+    QTest::newRow("negative number typed over the pick") << "-5"
+                                                         << "1"
+                                                         << "ใส่รหัสสินค้าก่อน...";
     QTest::newRow("quantity not a number") << ""
                                            << "1,5"
                                            << "'1,5' ไม่ใช่ตัวเลข";
@@ -324,17 +329,56 @@ void VisitLinesPanelTest::saveRefusals()
     ScriptedUi ui;
     Desk d;
     d.addPicked("P1");
-    if (typedAfterPick == "<clear>")
+    if (!typedAfterPick.isEmpty()) {
         d.lines->Edit20->clear();
-    else if (typedAfterPick == "<P2>") {
-        d.lines->Edit20->clear();
-        QTest::keyClicks(d.lines->Edit20, "P2");
+        if (typedAfterPick != "<clear>")
+            QTest::keyClicks(d.lines->Edit20, typedAfterPick); // no Enter: nothing picked
     }
     d.typeQty(qty);
     d.click("Button17");
     QCOMPARE(ui.lastText(), message);
     QCOMPARE(d.lineCount(), 0);
     QVERIFY(testing::component<QWidget>(*d.w, QStringLiteral("Panel7"))->isVisible());
+}
+
+void VisitLinesPanelTest::savedUnderTheProductTheBoxShows_data()
+{
+    QTest::addColumn<QString>("typed"); // typed over the pick of P1, without Enter
+    QTest::addColumn<QStringList>(
+        "stored"); // spr_no, descrip, spr_group, u_name, attrib, cut_stock
+    QTest::newRow("the pick itself")
+        << "P1" << QStringList{"P1", "Paracetamol 500", "D", "เม็ด", "L1", "1"};
+    QTest::newRow("another stock-keeping product")
+        << "P2" << QStringList{"P2", "Gauze pad", "S", "ชิ้น", "", "1"};
+    QTest::newRow("a product without stock")
+        << "P3" << QStringList{"P3", "Doctor fee", "F", "ครั้ง", "", "0"};
+}
+
+// The line is stored under the code the box shows when it is saved, not the one picked.
+void VisitLinesPanelTest::savedUnderTheProductTheBoxShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    ScriptedUi ui;
+    Desk d;
+    d.addPicked("P1");
+    d.lines->Edit20->clear();
+    QTest::keyClicks(d.lines->Edit20, typed);
+    d.typeQty("2");
+    d.click("Button17");
+    QCOMPARE(ui.prompts().size(), 0);
+    QCOMPARE(d.lineCount(), 1);
+    const QSqlRecord line = db::Query::selectOne(
+        d.data.db(),
+        "select spr_no, descrip, spr_group, u_name, attrib, cut_stock, qty, p_peru"
+        " from service1 where serv_no = :s",
+        {{"s", visit}});
+    QStringList actual;
+    for (int i = 0; i < 6; ++i)
+        actual << line.value(i).toString();
+    QCOMPARE(actual, stored);
+    QCOMPARE(line.value(6).toDouble(), 2.0);
+    QCOMPARE(line.value(7).toDouble(), 2.5); // the price as the box shows it
 }
 
 void VisitLinesPanelTest::failingReTotalShowsTheMessageAndWritesNothing()

@@ -434,6 +434,7 @@ void DebtorBillingTest::billingNote()
              QStringLiteral("123/4 ถนนสุขุมวิท แขวงคลองตัน กรุงเทพมหานคร 10110"));
     QCOMPARE(doc.textOf("clinicContact"),
              QStringLiteral(" Tel. 02-123-4567 Email : info@jaidee.example"));
+    QVERIFY(!doc.texts().contains(QStringLiteral("โทร."))); // the telephone is named once
     QCOMPARE(doc.textOf("custName"), QStringLiteral("บริษัท สุขภาพดี จำกัด"));
     QCOMPARE(doc.textOf("receivedFrom"), QStringLiteral("คลินิกหมอใจดี "));
     QCOMPARE(doc.textOf("dateLine"), QStringLiteral("______________________"));
