@@ -141,31 +141,6 @@ void writeStandInPictures(const QString &dataPath)
     }
 }
 
-// Forms of another desk that do not fit the work area yet; each row passes again (and then
-// fails as an unexpected pass) once its form is mended.
-const char *knownOutside(const QString &item)
-{
-    static const QHash<QString, const char *> known = {
-        {"mmlap", "the lab room runs past the bottom of the work area"}};
-    return known.value(item, nullptr);
-}
-
-// Forms of another desk squeezed into the work area; as knownOutside.
-const char *knownSqueezed(const QString &item)
-{
-    static const QHash<QString, const char *> known = {
-        {"mmfilter", "the screening desk's remark runs into the bottom edge"}};
-    return known.value(item, nullptr);
-}
-
-// Forms of other desks that open smaller than their controls; each row passes again (and then
-// fails as an unexpected pass) once its form is mended.
-const char *knownCutForm(const QString &item)
-{
-    static const QHash<QString, const char *> known = {};
-    return known.value(item, nullptr);
-}
-
 } // namespace
 
 class MenuWalkTest : public QObject
@@ -309,8 +284,6 @@ void MenuWalkTest::formOpensCleanly()
                             .arg(window.y())
                             .arg(window.width())
                             .arg(window.height()));
-    if (const char *reason = knownOutside(name))
-        QEXPECT_FAIL("", reason, Continue);
     QVERIFY2(outside.isEmpty(), qPrintable(QString("out of the work area %1,%2 %3x%4: %5")
                                                .arg(area.x())
                                                .arg(area.y())
@@ -328,8 +301,6 @@ void MenuWalkTest::formOpensCleanly()
 
     // A window smaller than its layout's minimum cuts its own controls off.
     const QSize least = form->minimumSizeHint();
-    if (const char *reason = knownCutForm(name))
-        QEXPECT_FAIL("", reason, Continue);
     QVERIFY2(form->width() >= least.width() && form->height() >= least.height(),
              qPrintable(QString("form %1x%2 smaller than its controls need (%3x%4)")
                             .arg(form->width())
@@ -342,8 +313,6 @@ void MenuWalkTest::formOpensCleanly()
     // bottom edge.
     const QSize laidOut = form->sizeHint();
     if (form->findChildren<QScrollArea *>().isEmpty()) {
-        if (const char *reason = knownSqueezed(name))
-            QEXPECT_FAIL("", reason, Continue);
         QVERIFY2(form->width() >= laidOut.width() && form->height() >= laidOut.height(),
                  qPrintable(QString("form %1x%2 squeezed below its layout (%3x%4)")
                                 .arg(form->width())
