@@ -2,6 +2,7 @@
 #include "db/Connection.h"
 #include "platform/ui/Guard.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -138,8 +139,9 @@ class StatementCache : public QObject
 public:
     struct Entry {
         QSqlQuery query;
-        QStringList names; // parameter names in the order of the '?'
-        bool busy = false; // running now: a nested run of the same text gets its own
+        QStringList names;  // parameter names in the order of the '?'
+        bool busy = false;  // running now: a nested run of the same text gets its own
+        bool stale = false; // prepared on a link that was opened again since: prepare anew
     };
 
     using QObject::QObject;
@@ -161,6 +163,13 @@ public:
     {
         std::erase_if(entries, [](const auto &e) { return !e.second.busy; });
     }
+
+    void forgetAll()
+    {
+        forgetIdle();
+        for (auto &e : entries)
+            e.second.stale = true;
+    }
 };
 
 // Forms build their SQL from a few texts; a connection that meets very many starts afresh.
@@ -180,6 +189,7 @@ class Statement
 public:
     Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
     {
+        restoreLink(db); // a link that broke under an earlier statement is opened again first
         StatementCache *cache = StatementCache::of(db);
         StatementCache::Entry *entry = cache ? &cache->entries[sql] : nullptr;
         if (entry && entry->busy)
@@ -212,8 +222,11 @@ public:
     ~Statement()
     {
         m_query->finish();
-        if (m_entry)
+        if (m_entry) {
             m_entry->busy = false;
+            if (m_entry->stale)
+                *m_entry = StatementCache::Entry();
+        }
     }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -240,6 +253,38 @@ private:
     QSqlQuery *m_query = nullptr;
     QStringList *m_names = nullptr;
 };
+
+// A statement that only reads, which may run again when the link broke under it.
+bool onlyReads(const QString &sql)
+{
+    static const QRegularExpression read(QStringLiteral("^\\s*(select|with)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return read.match(sql).hasMatch();
+}
+
+// Runs a statement; when the link broke under a read outside a transaction, once more on the
+// link opened again (db/Connection.h says what happens otherwise).
+template <typename Run> auto onLink(const QSqlDatabase &db, bool read, Run run) -> decltype(run())
+{
+    try {
+        return run();
+    } catch (const platform::ConnectionFailure &) {
+        throw; // the link was known lost before the statement ran, and could not be opened
+    } catch (const ui::Failure &e) {
+        if (!retryOnNewLink(db, e.message(), read))
+            throw;
+    }
+    try {
+        return run();
+    } catch (const platform::ConnectionFailure &) {
+        throw;
+    } catch (const ui::Failure &e) {
+        if (!linkLost(db))
+            throw;
+        qCWarning(lcDb).noquote() << e.message();
+        throw platform::ConnectionFailure(serverAwayText());
+    }
+}
 
 // The SQLite statement under a Qt result, when the connection is SQLite's.
 sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
@@ -308,10 +353,17 @@ void Query::setWindow(const QString &orderField, int pageRows)
 Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
                              QSqlRecord *fields) const
 {
+    const QSqlDatabase db = database();
+    return onLink(db, true, [&] { return fetchRowsOnce(db, sql, params, fields); });
+}
+
+Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
+                                 const QVariantMap &params, QSqlRecord *fields) const
+{
     Rows rows;
     QString error;
     {
-        Statement st(database(), sql, params);
+        Statement st(db, sql, params);
         QSqlQuery &q = st.query();
         if (q.exec()) {
             QSqlRecord record = q.record();
@@ -486,23 +538,35 @@ QVariantMap Query::lowerKeys(const QVariantMap &params)
 
 int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    Statement st(db, sql, lowerKeys(params));
-    QSqlQuery &q = st.query();
-    if (!q.exec())
-        ui::fail(q.lastError().text());
-    return q.numRowsAffected();
+    const QVariantMap bound = lowerKeys(params);
+    return onLink(db, false, [&] {
+        Statement st(db, sql, bound);
+        QSqlQuery &q = st.query();
+        if (!q.exec())
+            ui::fail(q.lastError().text());
+        return q.numRowsAffected();
+    });
 }
 
 QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    Statement st(db, sql, lowerKeys(params));
-    QSqlQuery &q = st.query();
-    if (!q.exec())
-        ui::fail(q.lastError().text());
-    QSqlRecord r;
-    if (q.next())
-        r = q.record();
-    return r;
+    const QVariantMap bound = lowerKeys(params);
+    return onLink(db, onlyReads(sql), [&] {
+        Statement st(db, sql, bound);
+        QSqlQuery &q = st.query();
+        if (!q.exec())
+            ui::fail(q.lastError().text());
+        QSqlRecord r;
+        if (q.next())
+            r = q.record();
+        return r;
+    });
+}
+
+void forgetStatements(const QSqlDatabase &db)
+{
+    if (StatementCache *cache = StatementCache::of(db, false))
+        cache->forgetAll();
 }
 
 void Query::close()

@@ -121,6 +121,8 @@ signals:
 private:
     using Rows = QVector<QVector<QVariant>>;
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
+    Rows fetchRowsOnce(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
+                       QSqlRecord *fields) const;
     Rows fetchPage(int page) const;
     Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
     const QVector<QVariant> *rowValues(int row) const;
@@ -150,6 +152,9 @@ private:
     bool m_eof = true;
     bool m_bof = true;
 };
+
+// Drops the statements prepared on the connection (its link is about to be opened again).
+void forgetStatements(const QSqlDatabase &db);
 
 // Rewrites ":name" placeholders (outside quotes and "::" casts) into positional '?' and
 // returns the names in order, so one binding rule serves every driver.

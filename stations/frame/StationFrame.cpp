@@ -439,7 +439,9 @@ void StationFrame::SpeedButton30Click()
         case CancelRule::BackToLastRow:
             lockFields();
             m_mode = EditMode::Normal;
-            reloadAndShow(-1);
+            // The entry ends whatever the list does: a list that cannot be read now says why,
+            // and the toolbar still leaves the entry, with Close on again.
+            ui::guard([&] { reloadAndShow(-1); });
             browseState();
             break;
         case CancelRule::BackToRememberedRow:
