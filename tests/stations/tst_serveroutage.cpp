@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "tests/fixtures/PrivateServer.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/stations/ScreeningDesk.h"
 #include "tests/stations/StationFrameDriver.h"
 
@@ -119,6 +120,7 @@ void ServerOutageTest::aSaveWhileTheServerIsAwayKeepsTheEntry()
     QCOMPARE(w.mode(), QString("add"));
     QCOMPARE(screeningtest::part<QLineEdit>(w, "Edit126")->text(), QStringLiteral("ไข้ ไอ"));
     QCOMPARE(screeningtest::part<QLineEdit>(w, "Edit33")->text(), QString("60"));
+    testing::saveWindowPicture(w, QStringLiteral("outage-save"));
 
     resume();
     ui.clear();
@@ -135,6 +137,7 @@ void ServerOutageTest::cancelAndCloseWorkWhileTheServerIsAway_data()
     QTest::newRow("screening desk") << "Filter";
     QTest::newRow("examination station") << "Rent";
     QTest::newRow("drug room") << "Drug";
+    QTest::newRow("combined examination form") << "Serv";
 }
 
 void ServerOutageTest::cancelAndCloseWorkWhileTheServerIsAway()
@@ -166,8 +169,12 @@ void ServerOutageTest::cancelAndCloseWorkWhileTheServerIsAway()
                                           : static_cast<StationFrame &>(*w).mode();
     QCOMPARE(mode, QString("normal"));
     QVERIFY(!testing::component<QAbstractButton>(*w, QStringLiteral("Button29"))->isEnabled());
+    // The dropped entry does not stay on show as if it were stored.
+    const QString symptoms = testing::component<QLineEdit>(*w, QStringLiteral("Edit126"))->text();
+    QVERIFY2(symptoms.isEmpty(), qPrintable(symptoms));
     auto *closeButton = testing::component<QAbstractButton>(*w, QStringLiteral("SpeedButton2"));
     QVERIFY(closeButton->isEnabled());
+    testing::saveWindowPicture(*w, QStringLiteral("outage-cancel-") + form);
     closeButton->click();
     QVERIFY(!w->isVisible());
     w.reset();
