@@ -179,6 +179,10 @@ void ServerSetUpTest::aRefusedSetUpLeavesNothingAndSaysWhy()
         initTool({home, "--server", conn(retryPassword.isEmpty() ? password : retryPassword)});
     QVERIFY2(retried.exitCode == 0, qPrintable(retried.output));
     QVERIFY2(retried.output.contains("password: "), qPrintable(retried.output));
+    QVERIFY2(retried.output.contains(QStringLiteral("database %1 in UTF8, user %2 may create its "
+                                                    "tables")
+                                         .arg(database, user)),
+             qPrintable(retried.output));
     QVERIFY(QFileInfo::exists(home + "/data/data_control.abs"));
 }
 

@@ -174,7 +174,7 @@ bool Server::hasClinic() const
                .toInt() > 0;
 }
 
-void Server::check() const
+QString Server::check() const
 {
     QSqlDatabase d = db();
     if (!db::isPostgres(d))
@@ -196,6 +196,9 @@ void Server::check() const
         ui::fail(QStringLiteral("The user %1 has no schema to keep tables in, in the database %2 "
                                 "(its search_path names none that exists).")
                      .arg(user, database));
+    const QString found =
+        QStringLiteral("The server is ready for the clinic: database %1 in UTF8, user %2 ")
+            .arg(database, user);
     if (!hasClinic()) {
         if (!valueOf(d, QStringLiteral("select has_schema_privilege(current_schema(), 'CREATE')"))
                  .toBool())
@@ -203,6 +206,7 @@ void Server::check() const
                                     "%3). Make the user the database's owner (see README):\n"
                                     "    ALTER DATABASE %2 OWNER TO %1;")
                          .arg(user, database, schema));
+        return found + QStringLiteral("may create its tables.");
     } else if (!valueOf(d, QStringLiteral("select has_table_privilege('service', "
                                           "'SELECT, INSERT, UPDATE, DELETE')"))
                     .toBool()) {
@@ -211,6 +215,7 @@ void Server::check() const
                                 "them (the first PC's).")
                      .arg(user, database));
     }
+    return found + QStringLiteral("may use its tables.");
 }
 
 Outcome Server::create(const FirstUser &user) const

@@ -40,8 +40,8 @@ public:
 
     // Checks what the clinic needs of the server: PostgreSQL, a UTF8 database, and the right
     // to create tables there (when they are not there yet) or to use them (when they are).
-    // Throws ui::Failure in plain words.
-    void check() const;
+    // Returns what it found, in a line for the technician; throws ui::Failure in plain words.
+    QString check() const;
 
     // Creates the tables and the first user in one transaction, unless another PC has just
     // created them; throws ui::Failure in plain words, leaving the database as it was.

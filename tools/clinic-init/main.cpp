@@ -151,7 +151,7 @@ int setUpOnServer(const datafolder::Options &o, const QString &connString, QText
     serversetup::Outcome done;
     {
         const serversetup::Server server(connString);
-        server.check();
+        out << server.check() << "\n";
         done = server.create({o.userName, o.userDisplayName, o.password});
     }
     out << (done.created ? "The clinic's tables were created on the server.\n"
@@ -205,7 +205,7 @@ int moveToServer(const QString &workingFolder, const QString &connString, const 
                 .arg(current, file));
     {
         const serversetup::Server server(connString);
-        server.check();
+        out << server.check() << "\n";
         out << "Copying " << file << " into the server:\n";
         out.flush();
         server.copyFrom(file);
