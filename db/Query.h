@@ -9,9 +9,10 @@
 // asked for, and locate on the ordering field asks the database where the row stands, so it
 // finds rows not fetched yet. Every page is its own finished statement.
 //
-// Statements are prepared once per SQL text and connection and reused (see StatementCache in
-// Query.cpp); parameters are bound afresh at every run, and every run is finished before it
-// returns. On SQLite the rows are read from the C library under the driver.
+// Statements are prepared once per SQL text and connection and reused (db/QueryStatement.h);
+// parameters are bound afresh at every run, and every run is finished before it returns. On
+// SQLite the rows are read from the C library under the driver. A server connection whose link
+// broke is opened again as db/Connection.h says.
 
 #include <QHash>
 #include <QObject>
