@@ -286,7 +286,8 @@ bool linkLost(const QSqlDatabase &db)
     const QSqlDriver *driver = db.driver();
     if (!driver || !driver->property(serverLink).toBool())
         return false;
-    return driver->property(linkDown).toBool() || !db.isOpen() || odbcConnectionDead(db);
+    // A connection closed on purpose (its form went) is no broken link to open again.
+    return driver->property(linkDown).toBool() || (db.isOpen() && odbcConnectionDead(db));
 }
 
 void restoreLink(QSqlDatabase db)
