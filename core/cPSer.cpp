@@ -17,11 +17,14 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+
+Q_LOGGING_CATEGORY(lcShell, "clinic.core")
 
 namespace
 {
@@ -214,8 +217,23 @@ void TPservice::openDataServTools()
     track(forms::open(QStringLiteral("Tdata_serv_tools")));
 }
 
+bool TPservice::offersFileBackup()
+{
+    try {
+        return db::isSqlite(m_conn->db());
+    } catch (const platform::Failure &e) {
+        // A file that cannot be opened is still asked about: its copy then says why it fails.
+        qCWarning(lcShell).noquote() << e.message();
+        return !my_conn_string.contains(QLatin1Char('='));
+    }
+}
+
 bool TPservice::FormClose()
 {
+    // Only a clinic database kept in a file can be copied into the backup folder; a server's
+    // database is backed up on the server, with the server's own dump tool.
+    if (!offersFileBackup())
+        return true;
     if (!ui::yesNo(backupQuestion()))
         return true;
     const bool copied = ui::guard([this] {

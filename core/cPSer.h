@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the MDI parent of every work form and the only way into them, through its
-// menu. Its creation runs the start-up load; closing it offers the daily backup copy.
+// menu. Its creation runs the start-up load; closing it offers the daily backup copy
+// of a clinic database kept in a file.
 
 #include <QHash>
 #include <QList>
@@ -60,6 +61,7 @@ private:
     void track(QWidget *form);
     // The backup question and copy; false when the user keeps the program open.
     bool FormClose();
+    bool offersFileBackup(); // the clinic database is a file that can be copied
 
     QMdiArea *m_mdi = nullptr;
     std::unique_ptr<db::Connection> m_conn;

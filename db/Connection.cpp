@@ -1,17 +1,29 @@
 #include "db/Connection.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sql.h>
+#include <sqlext.h>
+
+Q_LOGGING_CATEGORY(lcDb, "clinic.db")
+
 namespace db
 {
 namespace
 {
+
+// Properties of a connection's driver, which every copy of the connection's handle shares.
+constexpr char serverLink[] = "clinic_server"; // a server's link, opened again when it breaks
+constexpr char linkDown[] = "clinic_down";     // opening it again failed: it is closed now
 
 // Splits "a=b;c=d" honouring quoted values and {braced} ones.
 QList<QPair<QString, QString>> splitPairs(const QString &s)
@@ -172,6 +184,38 @@ void configurePostgres(QSqlDatabase &db)
         ui::fail(q.lastError().text());
 }
 
+// The ODBC driver's own knowledge that the connection is dead (after the server ended it, or a
+// send or receive failed); a driver that cannot say is taken at its word that it lives.
+bool odbcConnectionDead(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE))
+        return false;
+    const SQLHANDLE connection = *static_cast<const SQLHANDLE *>(handle.constData());
+    if (!connection)
+        return true;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    const SQLRETURN rc = SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return SQL_SUCCEEDED(rc) && dead == SQL_CD_TRUE;
+}
+
+// A server's link: its waits bounded, and marked to be opened again when it breaks. An ODBC
+// source in front of SQLite is no server: it needs the busy wait and the key checks instead.
+void configureOdbc(QSqlDatabase &db)
+{
+    if (isPostgres(db)) {
+        configurePostgres(db);
+    } else {
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("select sqlite_version()"))) {
+            db.driver()->setProperty("clinic_sqlite", true);
+            configureSqlite(db);
+            return;
+        }
+    }
+    db.driver()->setProperty(serverLink, true);
+}
+
 QString openError(const QSqlDatabase &db)
 {
     const QString text = db.lastError().text().trimmed();
@@ -228,19 +272,81 @@ QSqlDatabase openConnection(const QString &connString, const QString &name)
         const QString msg = openError(db);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        ui::fail(msg);
+        qCWarning(lcDb).noquote() << msg;
+        // The reason stays on the second line: a wrong data source or password is the
+        // technician's to mend, a server that is away the user's to wait for.
+        throw platform::ConnectionFailure(serverAwayText() + QLatin1Char('\n') + msg);
     }
-    if (isPostgres(db)) {
-        configurePostgres(db);
-    } else if (db.driverName() == QLatin1String("QODBC")) {
-        // An ODBC source in front of SQLite still needs the busy wait and the key checks.
-        QSqlQuery probe(db);
-        if (probe.exec(QStringLiteral("select sqlite_version()"))) {
-            db.driver()->setProperty("clinic_sqlite", true);
-            configureSqlite(db);
-        }
-    }
+    configureOdbc(db);
     return db;
+}
+
+bool linkLost(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    if (!driver || !driver->property(serverLink).toBool())
+        return false;
+    // A connection closed on purpose (its form went) is no broken link to open again.
+    return driver->property(linkDown).toBool() || (db.isOpen() && odbcConnectionDead(db));
+}
+
+void restoreLink(QSqlDatabase db)
+{
+    if (!linkLost(db))
+        return;
+    if (transactionOpen(db))
+        throw platform::ConnectionFailure(lostWriteText());
+    // The statements prepared on the old link die with it.
+    forgetStatements(db);
+    db.close();
+    QSqlDriver *driver = db.driver();
+    if (!db.open()) {
+        driver->setProperty(linkDown, true);
+        qCWarning(lcDb).noquote() << "cannot open the connection" << db.connectionName()
+                                  << "again:" << db.lastError().text();
+        throw platform::ConnectionFailure(serverAwayText());
+    }
+    driver->setProperty(linkDown, false);
+    try {
+        configureOdbc(db);
+    } catch (const platform::Failure &e) {
+        qCWarning(lcDb).noquote() << e.message();
+        db.close(); // half set up: the next use tries again
+        driver->setProperty(linkDown, true);
+        throw platform::ConnectionFailure(serverAwayText());
+    }
+    qCInfo(lcDb).noquote() << "connection" << db.connectionName() << "opened again";
+}
+
+bool retryOnNewLink(QSqlDatabase db, const QString &driverText, bool read)
+{
+    if (!linkLost(db))
+        return false;
+    qCWarning(lcDb).noquote() << "the link of" << db.connectionName() << "broke:" << driverText;
+    if (transactionOpen(db))
+        throw platform::ConnectionFailure(lostWriteText());
+    if (!read)
+        throw platform::ConnectionFailure(unknownWriteText());
+    restoreLink(db);
+    return true;
+}
+
+QString serverAwayText()
+{
+    return QStringLiteral("ติดต่อเครื่องแม่ข่ายฐานข้อมูลไม่ได้ในขณะนี้ (เครือข่ายหรือเครื่องแม่ข่ายอาจหยุดทำงาน"
+                          "ชั่วคราว) ข้อมูลที่พิมพ์ไว้ยังอยู่ กรุณาลองใหม่อีกครั้ง");
+}
+
+QString lostWriteText()
+{
+    return QStringLiteral("การติดต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดหายระหว่างบันทึก รายการนี้ยังไม่ได้บันทึก "
+                          "กรุณาบันทึกอีกครั้ง");
+}
+
+QString unknownWriteText()
+{
+    return QStringLiteral("การติดต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดหายระหว่างบันทึก ไม่ทราบว่าบันทึกสำเร็จหรือไม่ "
+                          "กรุณาตรวจสอบรายการก่อนบันทึกอีกครั้ง");
 }
 
 QSqlDatabase openSqliteFile(const QString &path, const QString &name, bool mustExist)
@@ -314,8 +420,10 @@ QSqlDatabase Connection::db()
 {
     if (m_added && QSqlDatabase::contains(m_name)) {
         QSqlDatabase d = QSqlDatabase::database(m_name, false);
-        if (d.isOpen())
+        if (d.isOpen() || linkLost(d)) {
+            restoreLink(d);
             return d;
+        }
         removeConnection(m_name);
     }
     m_added = false;

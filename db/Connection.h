@@ -4,8 +4,11 @@
 // set-up), or an ODBC string ("DSN=...", "DRIVER=...", or the older
 // "Provider=MSDASQL.1;...;Data Source=..." form).
 
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDb) // what the database layer met: broken links, their repair
 
 namespace db
 {
@@ -34,6 +37,32 @@ QString uniqueConnectionName(const QString &stem);
 bool isSqlite(const QSqlDatabase &db);
 // A PostgreSQL server, through its ODBC driver or Qt's own.
 bool isPostgres(const QSqlDatabase &db);
+
+// A connection to a database server can break under a form: the server restarts, the network
+// blinks. The driver then knows its link is dead, and the next use opens the same connection
+// again in place, so every copy of its handle (a form's queries, its transactions) works on.
+// What was under way is never run again blindly: a read outside a transaction is read once more
+// on the new link; a write, or anything inside a transaction, fails with a message that says
+// what became of it, and the user saves again. While the server cannot be reached, every use
+// fails with serverAwayText(); SQLite files never lose their link.
+
+// True when this is a server connection whose link broke (or could not be opened again).
+bool linkLost(const QSqlDatabase &db);
+// Opens a lost link again; throws platform::ConnectionFailure with serverAwayText() when the
+// server cannot be reached, and lostWriteText() inside a transaction (whose writes are gone
+// with the old link). Does nothing to a connection whose link holds.
+void restoreLink(QSqlDatabase db);
+// After a statement failed with driverText: false when its link holds (an ordinary failure).
+// When the link broke, logs the text and either returns true, for a read outside a transaction
+// on the link opened again (run it once more), or throws platform::ConnectionFailure saying
+// what became of the statement.
+bool retryOnNewLink(QSqlDatabase db, const QString &driverText, bool read);
+
+// The user's words for a server that cannot be reached, for writes lost with the link, and for
+// a write whose outcome the broken link hid.
+QString serverAwayText();
+QString lostWriteText();
+QString unknownWriteText();
 
 // How long a writer waits for another station's transaction before giving up (ms): SQLite's
 // busy timeout, PostgreSQL's lock_timeout.

@@ -1,5 +1,6 @@
 #include "db/Query.h"
 #include "db/Connection.h"
+#include "db/QueryStatement.h"
 #include "platform/ui/Guard.h"
 
 #include <QSqlDriver>
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 
 namespace db
 {
@@ -130,116 +129,9 @@ void Query::addCalculatedField(const QString &name, Calculation calc)
 namespace
 {
 
-// The prepared statements of one connection, by SQL text. It lives as a child of the
-// connection's driver, so it goes when the connection goes; a statement the driver finalised
-// when the connection closed is prepared again.
-class StatementCache : public QObject
-{
-public:
-    struct Entry {
-        QSqlQuery query;
-        QStringList names; // parameter names in the order of the '?'
-        bool busy = false; // running now: a nested run of the same text gets its own
-    };
-
-    using QObject::QObject;
-
-    static StatementCache *of(const QSqlDatabase &db, bool create = true)
-    {
-        QSqlDriver *driver = db.driver();
-        if (!driver)
-            return nullptr;
-        auto *cache = driver->findChild<StatementCache *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!cache && create)
-            cache = new StatementCache(driver);
-        return cache;
-    }
-
-    std::unordered_map<QString, Entry> entries; // elements stay where they are as it grows
-
-    void forgetIdle()
-    {
-        std::erase_if(entries, [](const auto &e) { return !e.second.busy; });
-    }
-};
-
-// Forms build their SQL from a few texts; a connection that meets very many starts afresh.
-constexpr int maxStatements = 300;
-
-bool statementAlive(const QSqlQuery &q)
-{
-    const QVariant h = q.result() ? q.result()->handle() : QVariant();
-    if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
-        return h.isValid();
-    return *static_cast<void *const *>(h.constData()) != nullptr;
-}
-
-// Borrows the prepared statement of sql, binding params by name; give it back with release().
-class Statement
-{
-public:
-    Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
-    {
-        StatementCache *cache = StatementCache::of(db);
-        StatementCache::Entry *entry = cache ? &cache->entries[sql] : nullptr;
-        if (entry && entry->busy)
-            entry = nullptr;
-        if (entry && !statementAlive(entry->query))
-            entry->query = QSqlQuery();
-        if (entry && entry->query.lastQuery().isEmpty()) {
-            if (cache->entries.size() > maxStatements) {
-                cache->forgetIdle();
-                entry = &cache->entries[sql];
-            }
-            prepareInto(db, sql, entry);
-        }
-        if (entry) {
-            m_entry = entry;
-            m_entry->busy = true;
-            m_query = &m_entry->query;
-            m_names = &m_entry->names;
-        } else {
-            m_own.reset(new StatementCache::Entry);
-            prepareInto(db, sql, m_own.get());
-            m_query = &m_own->query;
-            m_names = &m_own->names;
-        }
-        for (int i = 0; i < m_names->size(); ++i) {
-            const QString key = m_names->at(i).toLower();
-            m_query->bindValue(i, params.contains(key) ? params.value(key) : QVariant());
-        }
-    }
-    ~Statement()
-    {
-        m_query->finish();
-        if (m_entry)
-            m_entry->busy = false;
-    }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    QSqlQuery &query() { return *m_query; }
-
-private:
-    static void prepareInto(const QSqlDatabase &db, const QString &sql,
-                            StatementCache::Entry *entry)
-    {
-        entry->names.clear();
-        const QString text = positionalSql(sql, &entry->names);
-        entry->query = QSqlQuery(db);
-        entry->query.setForwardOnly(true);
-        if (!entry->query.prepare(text)) {
-            const QString error = entry->query.lastError().text();
-            entry->query = QSqlQuery();
-            ui::fail(error);
-        }
-    }
-
-    StatementCache::Entry *m_entry = nullptr;
-    std::unique_ptr<StatementCache::Entry> m_own;
-    QSqlQuery *m_query = nullptr;
-    QStringList *m_names = nullptr;
-};
+using detail::onLink;
+using detail::onlyReads;
+using detail::Statement;
 
 // The SQLite statement under a Qt result, when the connection is SQLite's.
 sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
@@ -308,10 +200,17 @@ void Query::setWindow(const QString &orderField, int pageRows)
 Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
                              QSqlRecord *fields) const
 {
+    const QSqlDatabase db = database();
+    return onLink(db, true, [&] { return fetchRowsOnce(db, sql, params, fields); });
+}
+
+Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
+                                 const QVariantMap &params, QSqlRecord *fields) const
+{
     Rows rows;
     QString error;
     {
-        Statement st(database(), sql, params);
+        Statement st(db, sql, params);
         QSqlQuery &q = st.query();
         if (q.exec()) {
             QSqlRecord record = q.record();
@@ -486,23 +385,29 @@ QVariantMap Query::lowerKeys(const QVariantMap &params)
 
 int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    Statement st(db, sql, lowerKeys(params));
-    QSqlQuery &q = st.query();
-    if (!q.exec())
-        ui::fail(q.lastError().text());
-    return q.numRowsAffected();
+    const QVariantMap bound = lowerKeys(params);
+    return onLink(db, false, [&] {
+        Statement st(db, sql, bound);
+        QSqlQuery &q = st.query();
+        if (!q.exec())
+            ui::fail(q.lastError().text());
+        return q.numRowsAffected();
+    });
 }
 
 QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
-    Statement st(db, sql, lowerKeys(params));
-    QSqlQuery &q = st.query();
-    if (!q.exec())
-        ui::fail(q.lastError().text());
-    QSqlRecord r;
-    if (q.next())
-        r = q.record();
-    return r;
+    const QVariantMap bound = lowerKeys(params);
+    return onLink(db, onlyReads(sql), [&] {
+        Statement st(db, sql, bound);
+        QSqlQuery &q = st.query();
+        if (!q.exec())
+            ui::fail(q.lastError().text());
+        QSqlRecord r;
+        if (q.next())
+            r = q.record();
+        return r;
+    });
 }
 
 void Query::close()

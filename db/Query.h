@@ -9,9 +9,10 @@
 // asked for, and locate on the ordering field asks the database where the row stands, so it
 // finds rows not fetched yet. Every page is its own finished statement.
 //
-// Statements are prepared once per SQL text and connection and reused (see StatementCache in
-// Query.cpp); parameters are bound afresh at every run, and every run is finished before it
-// returns. On SQLite the rows are read from the C library under the driver.
+// Statements are prepared once per SQL text and connection and reused (db/QueryStatement.h);
+// parameters are bound afresh at every run, and every run is finished before it returns. On
+// SQLite the rows are read from the C library under the driver. A server connection whose link
+// broke is opened again as db/Connection.h says.
 
 #include <QHash>
 #include <QObject>
@@ -121,6 +122,8 @@ signals:
 private:
     using Rows = QVector<QVector<QVariant>>;
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
+    Rows fetchRowsOnce(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
+                       QSqlRecord *fields) const;
     Rows fetchPage(int page) const;
     Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
     const QVector<QVariant> *rowValues(int row) const;
@@ -150,6 +153,9 @@ private:
     bool m_eof = true;
     bool m_bof = true;
 };
+
+// Drops the statements prepared on the connection (its link is about to be opened again).
+void forgetStatements(const QSqlDatabase &db);
 
 // Rewrites ":name" placeholders (outside quotes and "::" casts) into positional '?' and
 // returns the names in order, so one binding rule serves every driver.

@@ -2,6 +2,7 @@
 #include "db/Connection.h"
 #include "platform/ui/Guard.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -14,7 +15,22 @@ namespace
 // The key of the clinic's one write lock on a PostgreSQL server ("Clin").
 constexpr qint64 writeLockKey = 0x436c696e;
 
+// The number of transactions open on a connection, kept on its driver so that every copy of
+// the connection's handle sees it.
+constexpr char openTransactions[] = "clinic_transactions";
+
+void countTransaction(const QSqlDatabase &db, int delta)
+{
+    if (QSqlDriver *driver = db.driver())
+        driver->setProperty(openTransactions, driver->property(openTransactions).toInt() + delta);
+}
+
 } // namespace
+
+bool transactionOpen(const QSqlDatabase &db)
+{
+    return db.driver() && db.driver()->property(openTransactions).toInt() > 0;
+}
 
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
@@ -24,16 +40,29 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
             ui::fail(q.lastError().text());
         m_manual = true;
         m_active = true;
+        countTransaction(m_db, 1);
         return;
     }
+    restoreLink(m_db);
+    begin();
+    if (isPostgres(m_db) && !takeWriteLock()) {
+        // Nothing is written yet: begin once more on the link opened again.
+        restoreLink(m_db);
+        begin();
+        if (!takeWriteLock())
+            throw platform::ConnectionFailure(serverAwayText());
+    }
+}
+
+void Transaction::begin()
+{
     if (!m_db.transaction())
         ui::fail(m_db.lastError().text());
     m_active = true;
-    if (isPostgres(m_db))
-        takeWriteLock();
+    countTransaction(m_db, 1);
 }
 
-void Transaction::takeWriteLock()
+bool Transaction::takeWriteLock()
 {
     // What BEGIN IMMEDIATE is on SQLite: the one writer at a time, held until commit or
     // rollback, so a number or stock figure read next is still true when it is written. A wait
@@ -45,8 +74,13 @@ void Transaction::takeWriteLock()
         const QString err = q.lastError().text();
         q = QSqlQuery();
         rollback();
+        if (linkLost(m_db)) {
+            qCWarning(lcDb).noquote() << "the link broke as a transaction began:" << err;
+            return false;
+        }
         ui::fail(err);
     }
+    return true;
 }
 
 Transaction::~Transaction()
@@ -71,16 +105,27 @@ void Transaction::commit()
     }
     if (!ok) {
         rollback();
+        if (linkLost(m_db)) {
+            // The commit may or may not have reached the server before the link broke.
+            qCWarning(lcDb).noquote() << "the link broke at a commit:" << err;
+            throw platform::ConnectionFailure(unknownWriteText());
+        }
         ui::fail(err);
     }
+    end();
+}
+
+void Transaction::end()
+{
     m_active = false;
+    countTransaction(m_db, -1);
 }
 
 void Transaction::rollback()
 {
     if (!m_active)
         return;
-    m_active = false;
+    end();
     if (m_manual) {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK"));

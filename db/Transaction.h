@@ -5,6 +5,11 @@
 // deadlock; the other waits up to the busy timeout and then fails cleanly. On a PostgreSQL
 // server the same holds through one transaction-scoped advisory lock that every write
 // transaction takes first (its wait bounded by the connection's lock_timeout).
+//
+// A server's link that broke is opened again before a transaction begins, and once more when it
+// breaks while the write lock is taken (nothing is written yet then). A link that breaks later
+// loses the transaction with it: the server rolls it back, and the failure says so
+// (db/Connection.h), so the user saves again.
 
 #include <QSqlDatabase>
 #include <functional>
@@ -25,12 +30,17 @@ public:
     bool active() const { return m_active; }
 
 private:
-    void takeWriteLock();
+    void begin();
+    bool takeWriteLock(); // false when the link broke first
+    void end();
 
     QSqlDatabase m_db;
     bool m_active = false;
     bool m_manual = false; // begun with our own statement rather than the driver's
 };
+
+// True while a Transaction is open on the connection (any copy of its handle).
+bool transactionOpen(const QSqlDatabase &db);
 
 // Runs body inside a transaction; any failure rolls back and is thrown on.
 void inTransaction(QSqlDatabase db, const std::function<void()> &body);

@@ -17,6 +17,14 @@ public:
     QString message() const;
 };
 
+// The database server cannot be reached, or the link to it broke under a statement; the message
+// says so in the user's own words.
+class ConnectionFailure : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 [[noreturn]] void fail(const QString &message);
 
 } // namespace platform

@@ -22,6 +22,10 @@ bool attempt(const QLoggingCategory &log, const QString &shown, const std::funct
     try {
         body();
         return true;
+    } catch (const platform::ConnectionFailure &e) {
+        // The form's own words, and why: the server, not the data, is what failed.
+        qCWarning(log).noquote() << e.message();
+        message(shown + QLatin1Char('\n') + e.message());
     } catch (const Failure &e) {
         qCWarning(log).noquote() << e.message();
         message(shown);

@@ -19,7 +19,8 @@ using platform::fail;
 bool guard(const std::function<void()> &body);
 
 // Runs an operation that can fail. A Failure shows the form's message `shown` and writes the
-// original error to `log`; anything else (a programming error) goes on to the slot's guard.
+// original error to `log` (a lost server connection adds its own line saying so); anything else
+// (a programming error) goes on to the slot's guard.
 // Returns false when the operation failed.
 bool attempt(const QLoggingCategory &log, const QString &shown, const std::function<void()> &body);
 

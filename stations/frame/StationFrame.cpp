@@ -434,12 +434,22 @@ void StationFrame::reloadAndShow(int row, const QString &servNo)
 
 void StationFrame::SpeedButton30Click()
 {
+    // The entry ends whatever the list does: a list that cannot be read now says why, the
+    // toolbar still leaves the entry (Close on again), and the dropped values do not stay on
+    // show as if they were the stored visit.
+    auto reloadOrClear = [&](const std::function<void()> &reload) {
+        if (ui::guard(reload))
+            return;
+        ClearVisitFields();
+        for (QLineEdit *e : {Edit126, Edit30, Edit32})
+            e->clear();
+    };
     ui::guard([&] {
         switch (m_traits.cancel) {
         case CancelRule::BackToLastRow:
             lockFields();
             m_mode = EditMode::Normal;
-            reloadAndShow(-1);
+            reloadOrClear([&] { reloadAndShow(-1); });
             browseState();
             break;
         case CancelRule::BackToRememberedRow:
@@ -447,8 +457,10 @@ void StationFrame::SpeedButton30Click()
             browseState();
             lockFields();
             m_mode = EditMode::Normal;
-            LoadVisitQueue();
-            Table1->setRow(qMin(m_bookmark, Table1->recordCount() - 1));
+            reloadOrClear([&] {
+                LoadVisitQueue();
+                Table1->setRow(qMin(m_bookmark, Table1->recordCount() - 1));
+            });
             break;
         case CancelRule::Absent:
             break;

@@ -302,6 +302,19 @@ void TFilter::clearPatientFields()
     patientBlock().clear();
 }
 
+void TFilter::clearEntry()
+{
+    clearScreeningFields();
+    ComboBox2->setEditText(QString());
+    Edit126->clear();
+    Memo1->clear();
+    for (QLineEdit *e : {Edit38, Edit39, Edit40, Edit41})
+        e->clear();
+    // a new visit starts without a patient: the one shown belonged to the listed visit
+    clearPatientFields();
+    Label20->clear();
+}
+
 void TFilter::Button16Click()
 {
     ui::guard([this] { LoadVisitQueue(); });
@@ -316,15 +329,7 @@ void TFilter::SpeedButton26Click()
             return;
         m_mode = EditMode::Add;
         setEntryButtons();
-        clearScreeningFields();
-        ComboBox2->setEditText(QString());
-        Edit126->clear();
-        Memo1->clear();
-        for (QLineEdit *e : {Edit38, Edit39, Edit40, Edit41})
-            e->clear();
-        // a new visit starts without a patient: the one shown belonged to the listed visit
-        clearPatientFields();
-        Label20->clear();
+        clearEntry();
         if (Edit25->count() > 0)
             Edit25->setCurrentIndex(0);
         showDepartment();
@@ -366,16 +371,25 @@ void TFilter::SpeedButton30Click()
         showMainPage();
         Panel15->hide();
         m_mode = EditMode::Cancel;
-        LoadVisitQueue();
-        if (wasMode == EditMode::Edit && m_rememberedRow >= 0 &&
-            m_rememberedRow < Table1->recordCount())
-            Table1->setRow(m_rememberedRow);
-        else if (wasMode == EditMode::Add)
-            locateVisit(m_numberTaken);
+        // The entry ends whatever the list does: a list that cannot be read now says why, and
+        // the desk still leaves the entry, with Close on again.
+        const bool listed = ui::guard([&] {
+            LoadVisitQueue();
+            if (wasMode == EditMode::Edit && m_rememberedRow >= 0 &&
+                m_rememberedRow < Table1->recordCount())
+                Table1->setRow(m_rememberedRow);
+            else if (wasMode == EditMode::Add)
+                locateVisit(m_numberTaken);
+        });
         m_mode = EditMode::Normal;
         setFieldsReadOnly(true);
         setBrowseButtons();
-        LoadScreeningVisit();
+        if (listed) {
+            LoadScreeningVisit();
+        } else {
+            clearEntry(); // the dropped entry must not look like a saved visit
+            Edit18->clear();
+        }
     });
 }
 

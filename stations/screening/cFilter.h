@@ -91,6 +91,7 @@ private:
     void showMainPage();
     void clearScreeningFields();
     void clearPatientFields();
+    void clearEntry(); // every box an entry types into, the patient's too
     stations::PatientBlock patientBlock() const
     {
         return {Edit119, Edit120, Edit132, Edit5,   Edit3,   Edit1,
