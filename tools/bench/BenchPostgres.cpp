@@ -234,14 +234,11 @@ QString counterSql()
 const QString visitSql = QStringLiteral(" select * from service where serv_no =:p_serv_no ");
 const QString linesSql =
     QStringLiteral(" select * from service1 where serv_no =:p_serv_no order by auto ");
-const QString stockSql = QStringLiteral(
-    "select coalesce((select sum(pro_qty) from order1"
-    " where pro_no = :pro_no and attrib = :attrib and stk_post = 2), 0)"
-    " - coalesce((select sum(pro_qty) from invoice1"
-    " where pro_no = :pro_no and attrib = :attrib and stk_post = 1), 0)"
-    " - coalesce((select sum(qty) from service1"
-    " where spr_no = :pro_no and attrib = :attrib and stk_post = 1), 0)"
-    " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0) as on_hand");
+// The stock test as the program runs it on a database that keeps the per-lot balance.
+const QString stockSql =
+    QStringLiteral("select coalesce((select qty from stock_balance where pro_no = :pro_no and"
+                   " attrib = :attrib), 0) + coalesce((select sum(pro_total) from product where"
+                   " pro_no = :pro_no), 0) as on_hand");
 
 QStringList column(QSqlDatabase d, const QString &sql)
 {
@@ -334,7 +331,8 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
                                  {"pserv_no", saveVisits[(i + 7) % saveVisits.size()]}};
              return QList<PgStep>{
                  {QStringLiteral("begin"), {}},
-                 {QStringLiteral("select pg_advisory_xact_lock(1)"), {}},
+                 // The one writer's lock the program's transactions take first.
+                 {QStringLiteral("select pg_advisory_xact_lock(:key)"), {{"key", 0x436c696e}}},
                  {stockSql, p},
                  {QStringLiteral("insert into service1 (serv_no,qty,spr_no,descrip,attrib,u_name,"
                                  "attrib2,spr_group,warn_term,warn_date,p_peru,disc,sum,tax_rate,"
@@ -357,7 +355,7 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
          [&](int) {
              return QList<PgStep>{{QStringLiteral(" select serv_no from service ") +
                                        visitnum::seriesCondition(dataset) +
-                                       QStringLiteral(" order by serv_no desc limit 1"),
+                                       QStringLiteral(" order by serv_no desc "),
                                    {{"head_bill", head}}}};
          }},
     };
