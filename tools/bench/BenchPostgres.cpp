@@ -122,13 +122,19 @@ public:
     PgRaw(const PgRaw &) = delete;
     PgRaw &operator=(const PgRaw &) = delete;
 
-    void run(const QList<PgStep> &steps)
+    // Runs the steps; returns the rows the first one read.
+    int run(const QList<PgStep> &steps)
     {
-        for (const PgStep &s : steps)
-            run(s);
+        int first = -1;
+        for (const PgStep &s : steps) {
+            const int rows = run(s);
+            if (first < 0)
+                first = rows;
+        }
+        return first;
     }
 
-    void run(const PgStep &step)
+    int run(const PgStep &step)
     {
         Prepared &p = prepared(step.sql);
         QList<QByteArray> values;
@@ -141,10 +147,12 @@ public:
         PGresult *res = PQexecPrepared(m_conn, p.name.constData(), int(pointers.size()),
                                        pointers.constData(), nullptr, nullptr, 0);
         check(res, step.sql);
-        for (int row = 0, rows = PQntuples(res); row < rows; ++row)
+        const int rows = PQntuples(res);
+        for (int row = 0; row < rows; ++row)
             for (int col = 0, cols = PQnfields(res); col < cols; ++col)
                 (void)PQgetvalue(res, row, col);
         PQclear(res);
+        return rows;
     }
 
 private:
@@ -214,6 +222,7 @@ struct Figure {
     QString name;
     std::function<void(int)> ours;
     std::function<QList<PgStep>(int)> raw;
+    const db::Query *rows = nullptr; // the list whose rows the raw side's first statement reads
 };
 
 QString queueSql()
@@ -289,12 +298,14 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
          [&](int) { openWith(list, queueSql(), queue); },
          [&](int) {
              return QList<PgStep>{{queueSql(), queue}};
-         }},
+         },
+         &list},
         {QStringLiteral("station list, payment counter"),
          [&](int) { openWith(list, counterSql(), counter); },
          [&](int) {
              return QList<PgStep>{{counterSql(), counter}};
-         }},
+         },
+         &list},
         {QStringLiteral("visit load with lines"),
          [&](int i) {
              openWith(visit, visitSql, {{"p_serv_no", visitNo(i)}});
@@ -360,9 +371,13 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
          }},
     };
     PgRaw raw(database);
-    for (const Figure &f : figures)
+    for (const Figure &f : figures) {
         r.line(QStringLiteral("postgres, ") + f.name,
                timeByTurns(runs, f.ours, [&](int i) { raw.run(f.raw(i)); }), Goal::station());
+        if (f.rows && f.rows->recordCount() != raw.run(f.raw(0)))
+            r.note(QStringLiteral("the raw side read another number of rows than the list: the"
+                                  " figure compares unlike work"));
+    }
 }
 
 } // namespace
