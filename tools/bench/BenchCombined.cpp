@@ -9,7 +9,7 @@
 #include "platform/ui/Guard.h"
 #include "stations/desks/cRecieve_Serv.h"
 #include "stations/frame/VisitNumbering.h"
-#include "tools/bench/BenchContext.h"
+#include "tools/bench/BenchWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,6 +48,7 @@ int combinedFormChild(int argc, char **argv)
     const QString file = QString::fromLocal8Bit(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietBench();
     int appArgc = 1;
     QApplication app(appArgc, argv);
     my_conn_string = file;

@@ -105,9 +105,9 @@ int dayChild(int argc, char **argv)
         return -1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietBench();
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    quietBench();
     try {
         main_user_level = 1;
         main_doc_kind = 1;

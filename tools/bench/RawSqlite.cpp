@@ -209,8 +209,6 @@ void StatementRecorder::started(sqlite3_stmt *s)
     char *expanded = sqlite3_expanded_sql(s);
     step.byIndex = boundValues(step.sql, QString::fromUtf8(expanded));
     sqlite3_free(expanded);
-    if (sqlite3_bind_parameter_count(s) > 0 && step.byIndex.empty())
-        step.byIndex[1] = QVariant(); // every parameter was NULL: still bound by index
     const char *file = sqlite3_db_filename(sqlite3_db_handle(s), "main");
     step.file = QString::fromUtf8(file ? file : "");
     m_running[s] = int(m_steps.size());

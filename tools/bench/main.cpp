@@ -133,8 +133,8 @@ int main(int argc, char *argv[])
             return childExit;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     bench::quietBench();
+    QApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Times the clinic on large clinic databases."));
     p.addHelpOption();
