@@ -63,7 +63,7 @@ QString Goal::text() const
     if (maxRatio > 0)
         t += QStringLiteral(", <= %1x raw").arg(maxRatio);
     if (maxRatio > 0 && nearMs > 0)
-        t += QStringLiteral(" or +%1 ms").arg(nearMs);
+        t += QStringLiteral(" or +%1 ms").arg(nearMs, 0, 'g', 3);
     if (!what.isEmpty())
         t = what + QLatin1Char(' ') + t;
     if (flat)

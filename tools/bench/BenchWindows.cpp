@@ -65,7 +65,21 @@ void timeWindowFigure(Context &c, Report &r, const WindowFigure &f)
                                 << '\n';
     // The raw side's own warm-up makes the work tables the run fills.
     c.raw->run(first);
-    r.line(f.name, timeByTurns(c.runs, ours, [&](int) { c.raw->run(steady); }), f.goal);
+    const Timing t = timeByTurns(c.runs, ours, [&](int) { c.raw->run(steady); });
+    Goal goal = f.goal;
+    if (f.painted && goal.maxRatio > 0) {
+        // Painting the window is work the raw side has no part in: its time, taken over rows
+        // already read, is allowed beside the raw side.
+        const double paintMs = timeByTurns(
+                                   c.runs, [&](int) { f.window->repaint(); }, {}, 1000)
+                                   .ours;
+        goal.nearMs += paintMs;
+        r.line(f.name, t, goal);
+        r.note(QStringLiteral("the window paints in %1 ms, allowed beside the raw side")
+                   .arg(paintMs, 0, 'f', 1));
+        return;
+    }
+    r.line(f.name, t, goal);
 }
 
 } // namespace bench
