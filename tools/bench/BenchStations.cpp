@@ -28,8 +28,6 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSqlDriver>
-#include <memory>
 
 namespace bench
 {
@@ -326,17 +324,18 @@ void benchStations(Context &c, Report &r)
 
     // The screening desk's add: a new visit starts on the patient pick page with every patient.
     {
-        std::unique_ptr<StatementRecorder> recorder;
         auto add = [&](int) {
             desk.Button4Click(); // back from the pick page of the run before
             desk.SpeedButton26Click();
             desk.repaint();
         };
         add(0);
-        recorder = std::make_unique<StatementRecorder>();
-        add(0);
-        const QList<RawStep> steps = recorder->take();
-        recorder.reset();
+        QList<RawStep> steps;
+        {
+            StatementRecorder recorder;
+            add(0);
+            steps = recorder.take();
+        }
         r.line(QStringLiteral("screening desk's add list (TFilter, SpeedButton26)"),
                timeByTurns(c.runs, add, [&](int) { c.raw->run(steps); }),
                Goal::report(20, 0).flatOverYears().timedTo(QStringLiteral("painted")));
