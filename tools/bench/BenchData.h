@@ -33,6 +33,10 @@ inline const QString busyLot = QStringLiteral("L01");
 // Two thirds of the products keep stock, in five lots each. The settings name the series.
 void fill(QSqlDatabase db, const Size &size, const QDate &today);
 
+// Fills the older file in proportion to the clinic file that fill() has written
+// (BenchOlderFile.cpp).
+void fillOlderFile(const QString &olderFile, const QString &clinicFile);
+
 // Product i's code and one of its lots.
 QString productNo(int i);
 QString lotOf(int product);

@@ -1,4 +1,13 @@
-#include "tools/bench/BenchPostgres.h"
+// The stations' busiest operations on a PostgreSQL server, for clinics whose PCs share one:
+// the bench's SQLite database is copied into a new database on the server, then each operation
+// is timed through the program's own code (ODBC, data set "2") by turns with the same
+// statements run through libpq over one connection of their own, opened once.
+//
+// It runs when the environment names a server: CLINIC_TEST_PG (the ODBC string, for example
+// "DSN=clinic_test") and CLINIC_TEST_PSQL (libpq's and psql's connection, for example
+// "host=/tmp/x/socket user=clinic"), as tools/scripts/pg-test-server.sh prints them.
+// Otherwise it says so and does nothing.
+
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
@@ -7,15 +16,16 @@
 #include "stations/frame/StockTest.h"
 #include "stations/frame/VisitLinesStore.h"
 #include "stations/frame/VisitNumbering.h"
+#include "tools/bench/BenchContext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlRecord>
-#include <QTemporaryFile>
 #include <QVector>
 #include <algorithm>
 #include <functional>
+#include <libpq-fe.h>
 
 namespace bench
 {
@@ -24,12 +34,6 @@ namespace
 
 const QString dataset = QStringLiteral("2");
 const QString head = QStringLiteral("ABCD1");
-
-double medianOf(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 QString psqlConnection(const QString &database)
 {
@@ -69,8 +73,11 @@ void copyTables(const QString &sqliteFile, QSqlDatabase from, const QString &dat
                     sqliteFile, QStringLiteral("select * from ") + table});
         if (!dump.waitForFinished(-1) || dump.exitCode() != 0)
             ui::fail(QStringLiteral("sqlite3: ") + QString::fromUtf8(dump.readAllStandardError()));
+        // The triggers stay off while the rows come in: the per-lot balance is copied too,
+        // as the SQLite file's triggers have kept it.
         runPsql(database,
-                {QStringLiteral("-c"), QStringLiteral("truncate %1").arg(table),
+                {QStringLiteral("-c"), QStringLiteral("set session_replication_role = replica"),
+                 QStringLiteral("-c"), QStringLiteral("truncate %1").arg(table),
                  QStringLiteral("-c"),
                  QStringLiteral("\\copy %1 from stdin with (format csv, null '\\N')").arg(table)},
                 dump.readAllStandardOutput());
@@ -94,45 +101,128 @@ void moveSequences(QSqlDatabase server)
     }
 }
 
-QString literal(const QString &value)
-{
-    QString v = value;
-    return QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
+// One statement of the raw side: SQL with ":name" parameters and their values.
+struct PgStep {
+    QString sql;
+    QVariantMap params;
+};
 
-// The statement with its named parameters written as literals, for psql (bench data only).
-QString withLiterals(QString sql, const QVariantMap &params)
+// The raw side on the server: one libpq connection, each statement prepared once with its
+// ":name" parameters as $1, $2, ..., bound as text, and every value of every row read.
+class PgRaw
 {
-    QStringList names = params.keys();
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    for (const QString &n : names)
-        sql.replace(QLatin1Char(':') + n, literal(params.value(n).toString()));
-    return sql;
-}
-
-// One repetition's wall time in psql, less that of as many trivial statements.
-double psqlMs(const QString &database, const std::function<QString(int)> &script, int reps)
-{
-    auto timed = [&](const QByteArray &text) {
-        QElapsedTimer t;
-        t.start();
-        runPsql(database, {}, text);
-        return t.nsecsElapsed() / 1e6;
-    };
-    QByteArray real, trivial;
-    for (int i = 0; i < reps; ++i) {
-        real += script(i).toUtf8() + '\n';
-        trivial += "select 1;\n";
+public:
+    explicit PgRaw(const QString &database)
+        : m_conn(PQconnectdb(psqlConnection(database).toUtf8().constData()))
+    {
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            ui::fail(QStringLiteral("libpq: ") + QString::fromUtf8(PQerrorMessage(m_conn)));
     }
-    return qMax(0.0, (timed(real) - timed(trivial)) / reps);
-}
+    ~PgRaw() { PQfinish(m_conn); }
+    PgRaw(const PgRaw &) = delete;
+    PgRaw &operator=(const PgRaw &) = delete;
+
+    // Runs the steps; returns the rows the first one read.
+    int run(const QList<PgStep> &steps)
+    {
+        int first = -1;
+        for (const PgStep &s : steps) {
+            const int rows = run(s);
+            if (first < 0)
+                first = rows;
+        }
+        return first;
+    }
+
+    int run(const PgStep &step)
+    {
+        Prepared &p = prepared(step.sql);
+        QList<QByteArray> values;
+        QVector<const char *> pointers;
+        for (const QString &name : p.names) {
+            const QVariant v = step.params.value(name);
+            values << (v.isNull() ? QByteArray() : v.toString().toUtf8());
+            pointers << (v.isNull() ? nullptr : values.last().constData());
+        }
+        PGresult *res = PQexecPrepared(m_conn, p.name.constData(), int(pointers.size()),
+                                       pointers.constData(), nullptr, nullptr, 0);
+        check(res, step.sql);
+        const int rows = PQntuples(res);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0, cols = PQnfields(res); col < cols; ++col)
+                (void)PQgetvalue(res, row, col);
+        PQclear(res);
+        return rows;
+    }
+
+private:
+    struct Prepared {
+        QByteArray name;
+        QStringList names; // the parameters in the order of $1, $2, ...
+    };
+
+    void check(PGresult *res, const QString &sql)
+    {
+        const ExecStatusType status = PQresultStatus(res);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+            const QString error = QString::fromUtf8(PQerrorMessage(m_conn));
+            PQclear(res);
+            ui::fail(QStringLiteral("libpq: %1\n%2").arg(error, sql));
+        }
+    }
+
+    Prepared &prepared(const QString &sql)
+    {
+        auto it = m_prepared.find(sql);
+        if (it != m_prepared.end())
+            return it->second;
+        Prepared p;
+        p.name = QByteArray("bench_") + QByteArray::number(int(m_prepared.size()));
+        const QString text = dollarSql(sql, &p.names);
+        check(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), 0, nullptr), sql);
+        return m_prepared.emplace(sql, p).first->second;
+    }
+
+    // ":name" outside quotes and "::" casts becomes $n, the same name the same number.
+    static QString dollarSql(const QString &sql, QStringList *names)
+    {
+        QString out;
+        bool quoted = false;
+        for (qsizetype i = 0; i < sql.size(); ++i) {
+            const QChar c = sql.at(i);
+            if (c == QLatin1Char('\'')) {
+                quoted = !quoted;
+            } else if (!quoted && c == QLatin1Char(':') && i + 1 < sql.size() &&
+                       (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
+                       (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
+                qsizetype end = i + 1;
+                while (end < sql.size() &&
+                       (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+                    ++end;
+                const QString name = sql.mid(i + 1, end - i - 1);
+                qsizetype n = names->indexOf(name);
+                if (n < 0) {
+                    names->append(name);
+                    n = names->size() - 1;
+                }
+                out += QLatin1Char('$') + QString::number(n + 1);
+                i = end - 1;
+                continue;
+            }
+            out += c;
+        }
+        return out;
+    }
+
+    PGconn *m_conn;
+    std::map<QString, Prepared> m_prepared;
+};
 
 struct Figure {
     QString name;
     std::function<void(int)> ours;
-    std::function<QString(int)> raw; // psql's statements of repetition i
+    std::function<QList<PgStep>(int)> raw;
+    const db::Query *rows = nullptr; // the list whose rows the raw side's first statement reads
 };
 
 QString queueSql()
@@ -153,14 +243,11 @@ QString counterSql()
 const QString visitSql = QStringLiteral(" select * from service where serv_no =:p_serv_no ");
 const QString linesSql =
     QStringLiteral(" select * from service1 where serv_no =:p_serv_no order by auto ");
-const QString stockSql = QStringLiteral(
-    "select coalesce((select sum(pro_qty) from order1"
-    " where pro_no = :pro_no and attrib = :attrib and stk_post = 2), 0)"
-    " - coalesce((select sum(pro_qty) from invoice1"
-    " where pro_no = :pro_no and attrib = :attrib and stk_post = 1), 0)"
-    " - coalesce((select sum(qty) from service1"
-    " where spr_no = :pro_no and attrib = :attrib and stk_post = 1), 0)"
-    " + coalesce((select sum(pro_total) from product where pro_no = :pro_no), 0) as on_hand;");
+// The stock test as the program runs it on a database that keeps the per-lot balance.
+const QString stockSql =
+    QStringLiteral("select coalesce((select qty from stock_balance where pro_no = :pro_no and"
+                   " attrib = :attrib), 0) + coalesce((select sum(pro_total) from product where"
+                   " pro_no = :pro_no), 0) as on_hand");
 
 QStringList column(QSqlDatabase d, const QString &sql)
 {
@@ -173,7 +260,7 @@ QStringList column(QSqlDatabase d, const QString &sql)
     return values;
 }
 
-void timeFigures(QSqlDatabase server, const QString &database, int runs, QTextStream &out)
+void timeFigures(QSqlDatabase server, const QString &database, int runs, Report &r)
 {
     const QStringList visits = column(server, QStringLiteral("select serv_no from service where "
                                                              "serv_no like 'ABCD1%' order by "
@@ -209,24 +296,33 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, QTextSt
     const QVector<Figure> figures{
         {QStringLiteral("station list, examination queue of today"),
          [&](int) { openWith(list, queueSql(), queue); },
-         [&](int) { return withLiterals(queueSql(), queue) + ';'; }},
+         [&](int) {
+             return QList<PgStep>{{queueSql(), queue}};
+         },
+         &list},
         {QStringLiteral("station list, payment counter"),
          [&](int) { openWith(list, counterSql(), counter); },
-         [&](int) { return withLiterals(counterSql(), counter) + ';'; }},
+         [&](int) {
+             return QList<PgStep>{{counterSql(), counter}};
+         },
+         &list},
         {QStringLiteral("visit load with lines"),
          [&](int i) {
              openWith(visit, visitSql, {{"p_serv_no", visitNo(i)}});
              openWith(lines, linesSql, {{"p_serv_no", visitNo(i)}});
          },
          [&](int i) {
-             return withLiterals(visitSql + ';' + linesSql + ';', {{"p_serv_no", visitNo(i)}});
+             const QVariantMap p{{"p_serv_no", visitNo(i)}};
+             return QList<PgStep>{{visitSql, p}, {linesSql, p}};
          }},
         {QStringLiteral("stock test of one line"),
          [&](int i) {
              const QVariantMap p = stockParams(i);
              stations::availableQuantity(server, p["pro_no"].toString(), p["attrib"].toString());
          },
-         [&](int i) { return withLiterals(stockSql, stockParams(i)); }},
+         [&](int i) {
+             return QList<PgStep>{{stockSql, stockParams(i)}};
+         }},
         {QStringLiteral("line save with re-total"),
          [&](int i) {
              stations::VisitLine l;
@@ -244,59 +340,57 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, QTextSt
              const QVariantMap p{{"pro_no", QStringLiteral("P00001")},
                                  {"attrib", QStringLiteral("L01")},
                                  {"pserv_no", saveVisits[(i + 7) % saveVisits.size()]}};
-             return withLiterals(
-                 QStringLiteral("begin; select pg_advisory_xact_lock(1);") + stockSql +
-                     QStringLiteral(
-                         " insert into service1 (serv_no,qty,spr_no,descrip,attrib,u_name,"
-                         "attrib2,spr_group,warn_term,warn_date,p_peru,disc,sum,tax_rate,"
-                         "tax,total,cut_stock,stk_post) values (:pserv_no,1,:pro_no,"
-                         "'สินค้า 1',:attrib,'','','','','',10,0,10,0,0,10,'1',1);"
-                         " select discount, maker_perc from service where serv_no =:pserv_no;"
-                         " select qty, p_peru, disc, tax_rate from service1 "
-                         " where serv_no =:pserv_no order by auto;"
-                         " update service  set  discount=0,sdisc=0,tax=0,stax=0, "
-                         " for_maker=10,sum=50,total=50  where serv_no =:pserv_no;"
-                         " commit;"),
-                 p);
+             return QList<PgStep>{
+                 {QStringLiteral("begin"), {}},
+                 // The one writer's lock the program's transactions take first.
+                 {QStringLiteral("select pg_advisory_xact_lock(:key)"), {{"key", 0x436c696e}}},
+                 {stockSql, p},
+                 {QStringLiteral("insert into service1 (serv_no,qty,spr_no,descrip,attrib,u_name,"
+                                 "attrib2,spr_group,warn_term,warn_date,p_peru,disc,sum,tax_rate,"
+                                 "tax,total,cut_stock,stk_post) values (:pserv_no,1,:pro_no,"
+                                 "'สินค้า 1',:attrib,'','','','','',10,0,10,0,0,10,'1',1)"),
+                  p},
+                 {QStringLiteral("select discount, maker_perc from service where serv_no ="
+                                 " :pserv_no"),
+                  p},
+                 {QStringLiteral("select qty, p_peru, disc, tax_rate from service1 where serv_no"
+                                 " = :pserv_no order by auto"),
+                  p},
+                 {QStringLiteral("update service set discount=0,sdisc=0,tax=0,stax=0,"
+                                 "for_maker=10,sum=50,total=50 where serv_no = :pserv_no"),
+                  p},
+                 {QStringLiteral("commit"), {}}};
          }},
         {QStringLiteral("next visit number"),
          [&](int) { visitnum::numberAfter(visitnum::lastNumber(server, head, dataset)); },
          [&](int) {
-             return withLiterals(QStringLiteral(" select serv_no from service ") +
-                                     visitnum::seriesCondition(dataset) +
-                                     QStringLiteral(" order by serv_no desc limit 1;"),
-                                 {{"head_bill", head}});
+             return QList<PgStep>{{QStringLiteral(" select serv_no from service ") +
+                                       visitnum::seriesCondition(dataset) +
+                                       QStringLiteral(" order by serv_no desc "),
+                                   {{"head_bill", head}}}};
          }},
     };
+    PgRaw raw(database);
     for (const Figure &f : figures) {
-        f.ours(0); // warm, as a working station's cache would be
-        QVector<double> ours;
-        for (int i = 1; i <= runs; ++i) {
-            QElapsedTimer t;
-            t.start();
-            f.ours(i);
-            ours << t.nsecsElapsed() / 1e6;
-        }
-        const double raw = psqlMs(database, f.raw, 100);
-        out << QStringLiteral("postgres, %1: %2 ms median, psql %3 ms, ratio %4\n")
-                   .arg(f.name)
-                   .arg(medianOf(ours), 0, 'f', 3)
-                   .arg(raw, 0, 'f', 3)
-                   .arg(raw > 0.01 ? QString::number(medianOf(ours) / raw, 'f', 2)
-                                   : QStringLiteral("-"));
-        out.flush();
+        r.line(QStringLiteral("postgres, ") + f.name,
+               timeByTurns(runs, f.ours, [&](int i) { raw.run(f.raw(i)); }), Goal::station());
+        if (f.rows && f.rows->recordCount() != raw.run(f.raw(0)))
+            r.note(QStringLiteral("the raw side read another number of rows than the list: the"
+                                  " figure compares unlike work"));
     }
 }
 
 } // namespace
 
-void runOnPostgres(const QString &sqliteFile, int runs, QTextStream &out)
+void benchPostgres(Context &c, Report &r)
 {
     const QString serverString = qEnvironmentVariable("CLINIC_TEST_PG");
     if (serverString.isEmpty() || qEnvironmentVariableIsEmpty("CLINIC_TEST_PSQL")) {
-        out << "postgres: not timed (CLINIC_TEST_PG and CLINIC_TEST_PSQL name no server)\n";
+        r.note(QStringLiteral("postgres: not timed (CLINIC_TEST_PG and CLINIC_TEST_PSQL name no"
+                              " server)"));
         return;
     }
+    const QString &sqliteFile = c.clinicFile;
     const QString database =
         QStringLiteral("clinic_bench_%1").arg(QCoreApplication::applicationPid());
     runPsql(QStringLiteral("postgres"),
@@ -315,10 +409,12 @@ void runOnPostgres(const QString &sqliteFile, int runs, QTextStream &out)
         }
         db::removeConnection(fileName);
         moveSequences(server);
+        // A server's autovacuum has analysed a clinic's tables long since; a fresh copy is
+        // analysed once, as it would be within its first minute.
         db::Query::execute(server, QStringLiteral("analyze"));
-        out << QStringLiteral("postgres: database copied in %1 s\n")
-                   .arg(copying.elapsed() / 1000.0, 0, 'f', 1);
-        timeFigures(server, database, runs, out);
+        r.note(QStringLiteral("postgres: database copied in %1 s")
+                   .arg(copying.elapsed() / 1000.0, 0, 'f', 1));
+        timeFigures(server, database, c.runs, r);
     } catch (...) {
         db::removeConnection(fileName);
         db::removeConnection(serverName);

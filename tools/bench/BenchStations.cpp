@@ -1,7 +1,7 @@
 // The stations as the clinic feels them, through the forms themselves: start-up, the
 // screening desk's list, the queues, a visit load, the visit search, the patient pick page,
-// a receipt and the memory with the main stations open. The raw side runs the statements the
-// forms run, by turns with them; the number of statements the form ran is shown beside.
+// a receipt and the screening desk's add list. The raw side runs the statements the forms run,
+// by turns with them; a note tells when a form ran another number of statements.
 
 #include "core/Globals.h"
 #include "core/StartUp.h"
@@ -28,7 +28,6 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSqlDriver>
 
 namespace bench
 {
@@ -107,32 +106,29 @@ QList<RawStep> visitLoadSteps(const QString &servNo, const QString &custNo)
          {{QStringLiteral("p_serv_no"), servNo}}}};
 }
 
-void *sqliteHandle(db::Connection &connection)
-{
-    const QVariant h = connection.db().driver()->handle();
-    if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
-        return nullptr;
-    return *static_cast<void *const *>(h.constData());
-}
-
-// A station step twice: the form itself, which is what the clinic feels (under 20 ms), and the
-// statements it runs, through the dataset layer and through the C library by turns (within
-// 1.5 times). The note tells when the form ran another number of statements than listed.
+// A station step twice: the form itself, which is what the clinic feels (judged on its time:
+// filling its boxes and grids is work of its own), and the statements it runs through the
+// dataset layer (judged against the same statements through the C library too). Each is taken
+// by turns with the raw side. The note tells when the form ran another number of statements.
 void formAndStatements(Context &c, DatasetReplay &replay, Report &r, const QString &name,
                        db::Connection *formConnection, const std::function<void(int)> &form,
-                       const std::function<QList<RawStep>(int)> &steps)
+                       const std::function<QList<RawStep>(int)> &steps,
+                       const Goal &goal = Goal::flatStation())
 {
     int ran = -1;
     if (formConnection) {
-        StatementCounter counter(sqliteHandle(*formConnection));
+        StatementCounter counter(sqliteHandleOf(formConnection->db()));
         form(0);
         ran = counter.count();
     }
-    r.value(name + QStringLiteral(": form"), timeByTurns(c.runs, form).ours, Goal::below(20));
+    const auto raw = [&](int i) { c.raw->run(steps(i)); };
+    Goal formGoal = goal;
+    formGoal.maxRatio = 0;
+    r.line(name + QStringLiteral(": form"), timeByTurns(c.runs, form, raw), formGoal);
     r.line(name + QStringLiteral(": its statements"),
            timeByTurns(
-               c.runs, [&](int i) { replay.run(steps(i)); }, [&](int i) { c.raw->run(steps(i)); }),
-           Goal::list());
+               c.runs, [&](int i) { replay.run(steps(i)); }, raw),
+           goal);
     const int listed = int(steps(0).size());
     if (ran >= 0 && ran != listed)
         r.note(QStringLiteral("the form ran %1 statements, the list above has %2")
@@ -154,6 +150,8 @@ void benchStations(Context &c, Report &r)
                 t.nsecsElapsed() / 1e6, Goal::below(500));
     }
 
+    main_user_level = 1; // a user of the first level is logged in
+    main_doc_kind = 1;
     TFilter desk;
     TRecieve_Serv serv;
     TRecieve_Rent rent;
@@ -254,7 +252,7 @@ void benchStations(Context &c, Report &r)
         formAndStatements(
             c, replay, r, QStringLiteral("visit search, whole series by name"), &serv.connection(),
             [&](int) { search->SpeedButton1Click(); },
-            [&](int) -> QList<RawStep> { return {page(ordered, p, 0)}; });
+            [&](int) -> QList<RawStep> { return {page(ordered, p, 0)}; }, Goal::station(0.5));
         QVector<QList<RawStep>> located;
         QStringList names;
         for (int k = 0; k < 8; ++k) {
@@ -264,7 +262,7 @@ void benchStations(Context &c, Report &r)
         formAndStatements(
             c, replay, r, QStringLiteral("visit search, a name located in the series"),
             &serv.connection(), [&](int i) { search->Edit4->setText(names.at(i % 8)); },
-            [&](int i) { return located.at(i % 8); });
+            [&](int i) { return located.at(i % 8); }, Goal::station(0.5));
 
         auto *rentSearch = rent.findChild<stations::VisitSearch *>();
         const QString rangeSql =
@@ -277,7 +275,7 @@ void benchStations(Context &c, Report &r)
         formAndStatements(
             c, replay, r, QStringLiteral("visit search, the queue's days and room"),
             &rent.connection(), [&](int) { rentSearch->SpeedButton1Click(); },
-            [&](int) -> QList<RawStep> { return {page(rangeSql, rp, 0)}; });
+            [&](int) -> QList<RawStep> { return {page(rangeSql, rp, 0)}; }, Goal::station(0.5));
     }
 
     // The patient pick page: opened by name, then a typed name looked up.
@@ -324,9 +322,25 @@ void benchStations(Context &c, Report &r)
         r.value(QStringLiteral("receipt render (TrOut5, one visit)"), median(ms), Goal::below(100));
     }
 
-    QApplication::processEvents();
-    r.value(QStringLiteral("resident memory, five stations and a pick page open"),
-            residentMegabytes(), Goal::below(150, QStringLiteral("MB")));
+    // The screening desk's add: a new visit starts on the patient pick page with every patient.
+    {
+        auto add = [&](int) {
+            desk.Button4Click(); // back from the pick page of the run before
+            desk.SpeedButton26Click();
+            desk.repaint();
+        };
+        add(0);
+        QList<RawStep> steps;
+        {
+            StatementRecorder recorder;
+            add(0);
+            steps = recorder.take();
+        }
+        r.line(QStringLiteral("screening desk's add list (TFilter, SpeedButton26)"),
+               timeByTurns(c.runs, add, [&](int) { c.raw->run(steps); }),
+               Goal::report(20, 0).flatOverYears().timedTo(QStringLiteral("painted")));
+        desk.SpeedButton30Click();
+    }
 }
 
 } // namespace bench

@@ -75,9 +75,9 @@ void benchStockOnHand(Context &c, Report &r)
            timeByTurns(
                c.runs, [&](int) { stations::availableQuantity(c.db, busyDrug, busyLot); },
                [&](int) {
-                   c.raw->run(RawStep{lotSql + openingSql, stockParams});
+                   c.raw->clinic().run(RawStep{lotSql + openingSql, stockParams});
                }),
-           Goal::list());
+           Goal::flatStation());
 
     r.line(QStringLiteral("product card: lot, all lots, lot list, expiry"),
            timeByTurns(
@@ -89,17 +89,19 @@ void benchStockOnHand(Context &c, Report &r)
                    stockonhand::lotExpiryText(c.db, busyDrug, busyLot);
                },
                [&](int) { c.raw->run(productCardSteps()); }),
-           Goal::list());
+           Goal::flatStation());
 
-    const int saves = 2 * (c.runs + 10);
-    addSaveVisits(c.db, 2 * saves + 2);
-    int ourVisit = 0, rawVisit = saves + 1;
+    // Each side saves into visits of its own, a line each in turn: a few runs per sample stay
+    // a few lines per visit.
+    const int pool = 1000;
+    addSaveVisits(c.db, 2 * pool);
+    int ourVisit = 0, rawVisit = 0;
     r.line(QStringLiteral("line save with stock test and re-total"),
            timeByTurns(
                c.runs,
                [&](int) {
                    stations::VisitLine l;
-                   l.servNo = saveVisit(ourVisit++);
+                   l.servNo = saveVisit(ourVisit++ % pool);
                    l.productNo = busyDrug;
                    l.name = QStringLiteral("สินค้า 1");
                    l.lot = busyLot;
@@ -110,7 +112,7 @@ void benchStockOnHand(Context &c, Report &r)
                        ui::fail(QStringLiteral("the bench's line save was refused"));
                },
                [&](int) {
-                   const QString servNo = saveVisit(rawVisit++);
+                   const QString servNo = saveVisit(pool + rawVisit++ % pool);
                    const QVariantMap p{{QStringLiteral("pro_no"), busyDrug},
                                        {QStringLiteral("attrib"), busyLot},
                                        {QStringLiteral("pserv_no"), servNo}};
@@ -134,7 +136,7 @@ void benchStockOnHand(Context &c, Report &r)
                          p},
                         {QStringLiteral("COMMIT"), {}}});
                }),
-           Goal::list());
+           Goal::flatStation());
 
     const QString dataset = QStringLiteral("3");
     r.line(QStringLiteral("next visit number"),
@@ -142,13 +144,13 @@ void benchStockOnHand(Context &c, Report &r)
                c.runs,
                [&](int) { visitnum::numberAfter(visitnum::lastNumber(c.db, lumpHead, dataset)); },
                [&](int) {
-                   c.raw->run(RawStep{QStringLiteral(" select serv_no from service ") +
-                                          visitnum::seriesCondition(dataset) +
-                                          QStringLiteral(" order by serv_no desc "),
-                                      {{QStringLiteral("head_bill"), lumpHead}},
-                                      true});
+                   c.raw->clinic().run(RawStep{QStringLiteral(" select serv_no from service ") +
+                                                   visitnum::seriesCondition(dataset) +
+                                                   QStringLiteral(" order by serv_no desc "),
+                                               {{QStringLiteral("head_bill"), lumpHead}},
+                                               true});
                }),
-           Goal::list());
+           Goal::station(0.5));
 }
 
 } // namespace bench

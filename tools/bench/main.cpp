@@ -1,26 +1,25 @@
 // clinic-bench [--folder DIR] [--runs N] [--history YEARS[,YEARS...]] [--per-day VISITS]
-// Builds a clinic database of each history size (default ten and forty years at 41 visits a
-// day: 150,000 visits and 30,000 patients at ten years) and times what the clinic feels through
-// the program's own code, each figure as a median beside the same statements run through the
-// SQLite C library in this process, by turns. Prints every figure with its goal and whether it
+// Builds a clinic database of each history size (default ten years at 41 visits a day:
+// 150,000 visits and 30,000 patients; "--history 10,40" adds forty years), with the older file
+// beside it, and times what the clinic feels through the program's own code: the stations, the
+// stock, the reports, a fresh process's day and, when a server is named, the stations on
+// PostgreSQL. Each figure is a median by turns with the same statements run raw in this
+// process (the SQLite C library, or libpq on the server), printed with its goal and whether it
 // holds. A figure file of its own (Bench<Thing>.cpp) adds one call line below.
 
 #include "core/DataFolder.h"
+#include "core/Globals.h"
 #include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Dialect.h"
-#include "db/Query.h"
-#include "tools/bench/BenchCombined.h"
 #include "tools/bench/BenchContext.h"
-#include "tools/bench/BenchPostgres.h"
-#include "tools/bench/BenchReports.h"
-#include "tools/bench/BenchStock.h"
-#include "tools/bench/BenchStockReports.h"
+#include "tools/bench/BenchWindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -44,6 +43,11 @@ QString Context::someName(int i) const
 namespace
 {
 
+double megabytes(const QString &file)
+{
+    return QFileInfo(file).size() / 1e6;
+}
+
 // One history size in a folder of its own: build, then every figure file's figures.
 int benchOneSize(const QString &folder, const bench::Size &size, int runs, QTextStream &out)
 {
@@ -56,7 +60,9 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
     {
         bench::Context c;
         c.workingFolder = folder;
+        c.dataPath = created.dataPath;
         c.clinicFile = created.clinicFile;
+        c.olderFile = created.dataPath + QStringLiteral("dat_clinic.abs");
         c.db = db::openSqliteFile(created.clinicFile, connName);
         c.size = size;
         c.runs = runs;
@@ -66,9 +72,10 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
         QElapsedTimer building;
         building.start();
         bench::fill(c.db, size, today);
+        bench::fillOlderFile(c.olderFile, c.clinicFile);
         out << QStringLiteral("\ndatabase of %1 years: %2 patients, %3 visits (%4 a day), about %5"
-                              " visit lines, %6 products, %7 stock-receipt lines, %8 MB, built"
-                              " in %9 s\n")
+                              " visit lines, %6 products, %7 stock-receipt lines, %8 MB, the"
+                              " older file %9 MB, built in %10 s\n")
                    .arg(size.years)
                    .arg(size.patients())
                    .arg(size.visits())
@@ -76,25 +83,41 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
                    .arg(size.visits() * size.linesPerVisit + size.visits() / 2)
                    .arg(size.products)
                    .arg(size.receiptLines())
-                   .arg(QFileInfo(created.clinicFile).size() / 1e6, 0, 'f', 0)
+                   .arg(megabytes(created.clinicFile), 0, 'f', 0)
+                   .arg(megabytes(c.olderFile), 0, 'f', 0)
                    .arg(building.elapsed() / 1000.0, 0, 'f', 1);
         out.flush();
-        bench::RawSqlite raw(created.clinicFile);
+        bench::RawFiles raw(created.clinicFile);
         c.raw = &raw;
-        bench::Report report(out, QStringLiteral("%1 years").arg(size.years));
+        bench::Report report(out, size.years);
 
+        QElapsedTimer timing;
+        timing.start();
+        report.heading(QStringLiteral("stations"));
         bench::benchStations(c, report);
         bench::benchStockOnHand(c, report);
-        bench::timeCombinedForm(created.clinicFile, runs, out);
-        bench::runOnPostgres(created.clinicFile, runs, out);
-        bench::timeStockReceipts(c.db, created.clinicFile, runs, out);
-        bench::timeStockReports(created.clinicFile, runs, out);
+        bench::benchStockReceipts(c, report);
+        bench::benchCombinedForm(c, report);
+        // The report windows read the settings the stations' start-up loaded.
+        my_conn_string = c.clinicFile;
+        my_app_path = c.dataPath;
+        my_dataset_no = QStringLiteral("3");
+        my_lang = QStringLiteral("0");
+        my_abs_file = c.olderFile;
+        report.heading(QStringLiteral("reports and look-ups"));
+        bench::benchVisitReports(c, report);
+        bench::benchStockReports(c, report);
+        report.heading(QStringLiteral("a clinic's day in a fresh process"));
+        bench::benchDay(c, report);
+        report.heading(QStringLiteral("PostgreSQL, data set \"2\", the same data"));
+        bench::benchPostgres(c, report);
 
         failures = report.failures();
-        out << QStringLiteral("%1 years: %2\n")
+        out << QStringLiteral("%1 years: %2 (figures taken in %3 s)\n")
                    .arg(size.years)
                    .arg(failures ? QStringLiteral("%1 figures miss their goal").arg(failures)
-                                 : QStringLiteral("every figure holds its goal"));
+                                 : QStringLiteral("every figure holds its goal"))
+                   .arg(timing.elapsed() / 1000.0, 0, 'f', 0);
         c.db = QSqlDatabase();
     }
     db::removeConnection(connName);
@@ -105,26 +128,23 @@ int benchOneSize(const QString &folder, const bench::Size &size, int runs, QText
 
 int main(int argc, char *argv[])
 {
-    if (const int childExit = bench::runCombinedFormChild(argc, argv); childExit >= 0)
-        return childExit;
-    if (const int childExit = bench::runStockReportsChild(argc, argv); childExit >= 0)
-        return childExit;
-    bench::reportFigures(argc, argv);
+    for (auto child : {bench::combinedFormChild, bench::dayChild})
+        if (const int childExit = child(argc, argv); childExit >= 0)
+            return childExit;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::quietBench();
     QApplication app(argc, argv);
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Times the stations on large clinic databases."));
+    p.setApplicationDescription(QStringLiteral("Times the clinic on large clinic databases."));
     p.addHelpOption();
     p.addOption({QStringLiteral("folder"), QStringLiteral("working folder (default: temporary)"),
                  QStringLiteral("dir")});
-    p.addOption({QStringLiteral("runs"), QStringLiteral("runs per figure"), QStringLiteral("n"),
-                 QStringLiteral("25")});
+    p.addOption({QStringLiteral("runs"), QStringLiteral("samples per figure, at most"),
+                 QStringLiteral("n"), QStringLiteral("25")});
     p.addOption({QStringLiteral("history"),
                  QStringLiteral("years of history, one size or several: 10,40"),
-                 QStringLiteral("years"), QStringLiteral("10,40")});
-    p.addOption({QStringLiteral("scale"), QStringLiteral("the reports' database size in percent"),
-                 QStringLiteral("percent"), QStringLiteral("100")});
+                 QStringLiteral("years"), QStringLiteral("10")});
     p.addOption({QStringLiteral("per-day"), QStringLiteral("visits a day (the daily load)"),
                  QStringLiteral("visits"), QStringLiteral("41")});
     p.process(app);
@@ -134,7 +154,7 @@ int main(int argc, char *argv[])
         QTemporaryDir temp;
         const QString root =
             p.isSet(QStringLiteral("folder")) ? p.value(QStringLiteral("folder")) : temp.path();
-        const int runs = qMax(3, p.value(QStringLiteral("runs")).toInt());
+        const int runs = qMax(5, p.value(QStringLiteral("runs")).toInt());
         for (const QString &years : p.value(QStringLiteral("history")).split(QLatin1Char(','))) {
             bench::Size size;
             size.years = qMax(1, years.trimmed().toInt());
@@ -143,6 +163,7 @@ int main(int argc, char *argv[])
             QDir().mkpath(folder);
             failures += benchOneSize(folder, size, runs, out);
         }
+        failures += bench::Report::judgeFlatness(out);
     } catch (const std::exception &e) {
         QTextStream(stderr) << "clinic-bench: " << e.what() << '\n';
         return 2;

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc qt6-serialport-dev
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev libsodium-dev
   fonts-thai-tlwg libthai0 locales
-  odbc-postgresql
+  odbc-postgresql libpq-dev
 )
 case "$purpose" in
 run) ;;
