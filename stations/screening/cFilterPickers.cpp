@@ -55,6 +55,8 @@ void TFilter::loadPatientList(const QString &orderColumn)
 {
     QueryCust->setSql(" select cust_no, cust_name, cust_card from customer order by " +
                       orderColumn);
+    // Rows are read as the grid shows them; locating asks the database.
+    QueryCust->setWindow(orderColumn);
     QueryCust->open();
 }
 
