@@ -62,6 +62,15 @@ void LookupWindow::previewRows(db::Query *query,
     r.page = report::PageSetup::letter();
     r.page.setMargins(9.906, 9.906, 9.906, 9.906);
     design(r);
+    // A list read as it is shown is printed whole: its rows are read again in one statement.
+    db::Query whole(query->database());
+    if (query->isWindowed()) {
+        whole.setSql(query->sql());
+        for (const QString &name : query->paramNames())
+            whole.setParam(name, query->param(name));
+        whole.open();
+        query = &whole;
+    }
     r.setData(query->recordCount(),
               [query](int row, const QString &field) { return query->value(row, field); });
     const report::Document d = r.render();
