@@ -13,6 +13,8 @@
 // Query.cpp); parameters are bound afresh at every run, and every run is finished before it
 // returns. On SQLite the rows are read from the C library under the driver.
 
+#include "db/RowSet.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
@@ -21,6 +23,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace db
 {
@@ -70,6 +73,11 @@ public:
     bool canFetchMore() const { return isWindowed() && m_open && !m_complete; }
     void fetchMore(); // the next page of a windowed list
     void fetchAll();  // a windowed list counts its rows and takes them all into its range
+    // Every row of the list read in one statement, for an export or a print that needs them
+    // all (read page by page, each page would cost more than the one before): a query of its
+    // own with this one's SQL, parameters and calculated fields, opened without a window.
+    // Throws ui::Failure.
+    std::unique_ptr<Query> everyRow() const;
 
     bool isOpen() const { return m_open; }
     bool isEmpty() const { return recordCount() == 0; }
@@ -119,11 +127,13 @@ signals:
     void rowsAppended();
 
 private:
-    using Rows = QVector<QVector<QVariant>>;
+    using Rows = RowSet;
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
     Rows fetchPage(int page) const;
     Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
-    const QVector<QVariant> *rowValues(int row) const;
+    // The rows that hold a row of the list, and the row's place among them; null when the row
+    // cannot be read.
+    const Rows *rowsOf(int row, int *at) const;
     void growTo(int known, bool complete);
     bool locateInWindow(const QString &field, const QString &wanted, int options, bool *found);
     bool locateByScan(int column, const QString &wanted, int options);
