@@ -62,14 +62,11 @@ void LookupWindow::previewRows(db::Query *query,
     r.page = report::PageSetup::letter();
     r.page.setMargins(9.906, 9.906, 9.906, 9.906);
     design(r);
-    // A list read as it is shown is printed whole: its rows are read again in one statement.
-    db::Query whole(query->database());
+    // A list read as it is shown is printed whole.
+    std::unique_ptr<db::Query> whole;
     if (query->isWindowed()) {
-        whole.setSql(query->sql());
-        for (const QString &name : query->paramNames())
-            whole.setParam(name, query->param(name));
-        whole.open();
-        query = &whole;
+        whole = query->everyRow();
+        query = whole.get();
     }
     r.setData(query->recordCount(),
               [query](int row, const QString &field) { return query->value(row, field); });
