@@ -28,11 +28,14 @@ namespace
 
 const int patients = 900; // several pages of the list
 
-// Patient i: code P and five digits, a Thai name whose order differs from the code's, an ID number ordered
-// backwards; every seventh has no ID number.
+// Patient i: code P and five digits, a Thai name whose order differs from the code's (every
+// tenth patient shares the name of the one before), an ID number ordered backwards; every
+// seventh has no ID number.
+
 void seedPatients(QSqlDatabase d)
 {
     static const QStringList first{"สมชาย", "กมล", "นภา", "วิไล", "อรุณ", "บุญมี"};
+    auto named = [](int i) { return i % 10 ? i : i - 1; };
     db::Query::execute(d, "begin");
     for (int i = 1; i <= patients; ++i)
         db::Query::execute(
@@ -40,7 +43,7 @@ void seedPatients(QSqlDatabase d)
             "insert into customer (cust_no, cust_name, cust_card, cust_cre) values (:n, :name,"
             " :card, 'สด')",
             {{"n", QString("P%1").arg(i, 5, 10, QChar('0'))},
-             {"name", QString("%1 ทดสอบ %2").arg(first.at(i % first.size())).arg(i)},
+             {"name", QString("%1 ทดสอบ %2").arg(first.at(named(i) % first.size())).arg(named(i))},
              {"card",
               i % 7 ? QVariant(QString::number(1100200000000LL + patients - i)) : QVariant()}});
     db::Query::execute(d, "commit");
@@ -124,13 +127,15 @@ void FilterAddListTest::scrollingReachesEveryPatient()
     while (model->canFetchMore(QModelIndex()))
         model->fetchMore(QModelIndex());
     QCOMPARE(model->rowCount(), patients + 3);
-    QStringList names;
-    for (int r = 0; r < model->rowCount(); ++r)
+    QStringList names, codes;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        codes << model->index(r, 0).data().toString();
         names << model->index(r, 1).data().toString();
+    }
     QStringList sorted = names;
     std::sort(sorted.begin(), sorted.end()); // code-point order, as the database orders them
     QCOMPARE(names, sorted);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), patients + 3);
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), patients + 3);
 }
 
 QTEST_MAIN(FilterAddListTest)
