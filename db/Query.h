@@ -66,8 +66,9 @@ public:
     void refresh(); // opens again, keeping the current row by the value of keyField if set
     void setKeyField(const QString &field) { m_keyField = field; }
 
-    // Windowed reading for a list ordered by orderField (the SQL must end with that "order by"
-    // and nothing after it); pageRows 0 reads every row again at the next open.
+    // Windowed reading for a list ordered by orderField (the SQL must end with an "order by"
+    // that begins with it and nothing after it; the order should be total, so that every page
+    // is read in the same order); pageRows 0 reads every row again at the next open.
     void setWindow(const QString &orderField, int pageRows = 200);
     bool isWindowed() const { return m_pageRows > 0; }
     bool canFetchMore() const { return isWindowed() && m_open && !m_complete; }
