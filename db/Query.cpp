@@ -142,25 +142,6 @@ sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
     return *static_cast<sqlite3_stmt *const *>(h.constData());
 }
 
-// A column of the statement's current row as the Qt driver gives it.
-QVariant sqliteValue(sqlite3_stmt *s, int column)
-{
-    switch (sqlite3_column_type(s, column)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(s, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(s, column);
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, column)),
-                          sqlite3_column_bytes(s, column));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
-                                 sqlite3_column_bytes(s, column));
-    }
-}
-
 // The statement without its final "order by ...", for counting its rows.
 QString withoutOrderBy(const QString &sql)
 {
@@ -217,25 +198,22 @@ Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
             const int columns = record.count();
             for (const auto &c : m_calcs)
                 record.append(QSqlField(c.first, QMetaType(QMetaType::QVariant)));
-            // Rows keep only their values: a whole record per row costs more than the
-            // statement itself on a wide table. On SQLite they are read from the statement
-            // itself, which the driver has already stepped to the first row: the driver would
-            // turn every text into UTF-16 twice on the way.
+            rows = Rows(int(record.count()));
+            // On SQLite the rows are read from the statement itself, which the driver has
+            // already stepped to the first row: the driver would turn every text into UTF-16
+            // twice on the way, and the rows keep the texts as SQLite gives them.
             if (sqlite3_stmt *s = m_calcs.isEmpty() ? sqliteStatement(q) : nullptr) {
                 int rc = sqlite3_data_count(s) > 0 ? SQLITE_ROW : SQLITE_DONE;
                 while (rc == SQLITE_ROW) {
-                    QVector<QVariant> values;
-                    values.reserve(columns);
-                    for (int i = 0; i < columns; ++i)
-                        values.append(sqliteValue(s, i));
-                    rows.append(std::move(values));
+                    rows.appendSqliteRow(s);
                     rc = sqlite3_step(s);
                 }
                 if (rc != SQLITE_DONE)
                     error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
             } else {
+                QVector<QVariant> values;
                 while (q.next()) {
-                    QVector<QVariant> values;
+                    values.clear();
                     values.reserve(record.count());
                     for (int i = 0; i < columns; ++i)
                         values.append(q.value(i));
@@ -244,7 +222,7 @@ Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
                         for (const auto &c : m_calcs)
                             values.append(c.second(r));
                     }
-                    rows.append(std::move(values));
+                    rows.appendRow(values);
                 }
             }
             if (fields)
@@ -309,12 +287,14 @@ void Query::open()
 // A windowed list keeps a bounded number of pages; one read again costs one short statement.
 constexpr int maxPagesKept = 64;
 
-const QVector<QVariant> *Query::rowValues(int row) const
+const Query::Rows *Query::rowsOf(int row, int *at) const
 {
     if (row < 0 || row >= recordCount())
         return nullptr;
-    if (!isWindowed())
-        return &m_rows.at(row);
+    if (!isWindowed()) {
+        *at = row;
+        return &m_rows;
+    }
     const int page = row / m_pageRows;
     auto it = m_pages.find(page);
     if (it == m_pages.end()) {
@@ -328,8 +308,8 @@ const QVector<QVariant> *Query::rowValues(int row) const
             m_pages.clear();
         it = m_pages.insert(page, std::move(rows));
     }
-    const int at = row % m_pageRows;
-    return at < it->size() ? &it->at(at) : nullptr;
+    *at = row % m_pageRows;
+    return *at < it->size() ? &*it : nullptr;
 }
 
 void Query::growTo(int known, bool complete)
@@ -366,6 +346,18 @@ void Query::fetchAll()
         m_params);
     growTo(r.value(0).toInt(), true);
     m_complete = true;
+}
+
+std::unique_ptr<Query> Query::everyRow() const
+{
+    auto whole = std::make_unique<Query>();
+    whole->m_connection = m_connection;
+    whole->m_db = m_db;
+    whole->m_sql = m_sql;
+    whole->m_params = m_params;
+    whole->m_calcs = m_calcs;
+    whole->open();
+    return whole;
 }
 
 int Query::exec()
@@ -554,14 +546,14 @@ QVariant Query::value(int row, const QString &name) const
     const int i = m_fields.indexOf(name);
     if (i < 0)
         throw std::logic_error(QStringLiteral("Field '%1' not found").arg(name).toStdString());
-    const QVector<QVariant> *values = rowValues(row);
-    return values ? values->value(i) : QVariant();
+    return value(row, i);
 }
 
 QVariant Query::value(int row, int column) const
 {
-    const QVector<QVariant> *values = rowValues(row);
-    return values ? values->value(column) : QVariant();
+    int at = 0;
+    const Rows *rows = rowsOf(row, &at);
+    return rows ? rows->value(at, column) : QVariant();
 }
 
 bool Query::locateByScan(int column, const QString &wanted, int options)
@@ -658,13 +650,13 @@ Query::Rows Query::pageAround(const QString &base, const QString &field, QVarian
                          params, nullptr);
         if (rows.size() < before) // empty values lead the page: read it as usual
             return fetchPage(page);
-        std::reverse(rows.begin(), rows.end());
+        rows.reverse();
     }
     params.insert(limitParam, m_pageRows - before);
-    rows += fetchRows(QStringLiteral("select * from (%1) as w where %2 >= :locate_hit order by %2"
-                                     " limit :%3")
-                          .arg(base, field, limitParam),
-                      params, nullptr);
+    rows.append(fetchRows(QStringLiteral("select * from (%1) as w where %2 >= :locate_hit order"
+                                         " by %2 limit :%3")
+                              .arg(base, field, limitParam),
+                          params, nullptr));
     return rows;
 }
 

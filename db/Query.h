@@ -14,6 +14,8 @@
 // SQLite the rows are read from the C library under the driver. A server connection whose link
 // broke is opened again as db/Connection.h says.
 
+#include "db/RowSet.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
@@ -22,6 +24,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace db
 {
@@ -64,13 +67,19 @@ public:
     void refresh(); // opens again, keeping the current row by the value of keyField if set
     void setKeyField(const QString &field) { m_keyField = field; }
 
-    // Windowed reading for a list ordered by orderField (the SQL must end with that "order by"
-    // and nothing after it); pageRows 0 reads every row again at the next open.
+    // Windowed reading for a list ordered by orderField (the SQL must end with an "order by"
+    // that begins with it and nothing after it; the order should be total, so that every page
+    // is read in the same order); pageRows 0 reads every row again at the next open.
     void setWindow(const QString &orderField, int pageRows = 200);
     bool isWindowed() const { return m_pageRows > 0; }
     bool canFetchMore() const { return isWindowed() && m_open && !m_complete; }
     void fetchMore(); // the next page of a windowed list
     void fetchAll();  // a windowed list counts its rows and takes them all into its range
+    // Every row of the list read in one statement, for an export or a print that needs them
+    // all (read page by page, each page would cost more than the one before): a query of its
+    // own with this one's SQL, parameters and calculated fields, opened without a window.
+    // Throws ui::Failure.
+    std::unique_ptr<Query> everyRow() const;
 
     bool isOpen() const { return m_open; }
     bool isEmpty() const { return recordCount() == 0; }
@@ -120,13 +129,15 @@ signals:
     void rowsAppended();
 
 private:
-    using Rows = QVector<QVector<QVariant>>;
+    using Rows = RowSet;
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
     Rows fetchRowsOnce(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
                        QSqlRecord *fields) const;
     Rows fetchPage(int page) const;
     Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
-    const QVector<QVariant> *rowValues(int row) const;
+    // The rows that hold a row of the list, and the row's place among them; null when the row
+    // cannot be read.
+    const Rows *rowsOf(int row, int *at) const;
     void growTo(int known, bool complete);
     bool locateInWindow(const QString &field, const QString &wanted, int options, bool *found);
     bool locateByScan(int column, const QString &wanted, int options);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 static void initDbResources()
 {
@@ -63,18 +64,72 @@ QStringList createdNames(const QString &script)
     return names;
 }
 
-bool hasAll(QSqlDatabase db, const QStringList &names)
+// The tables, indexes and triggers the database's catalogue holds, in lower case.
+QStringList presentNames(QSqlDatabase db)
 {
+    const QString sql =
+        isPostgres(db)
+            ? QStringLiteral("select lower(indexname) from pg_indexes where schemaname ="
+                             " current_schema() union all select lower(tablename) from pg_tables"
+                             " where schemaname = current_schema() union all select"
+                             " lower(trigger_name) from information_schema.triggers where"
+                             " trigger_schema = current_schema()")
+            : QStringLiteral("select lower(name) from sqlite_master");
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select lower(name) from sqlite_master")))
+    if (!q.exec(sql))
         ui::fail(q.lastError().text());
     QStringList present;
     while (q.next())
         present << q.value(0).toString();
+    return present;
+}
+
+bool hasAll(const QStringList &present, const QStringList &names)
+{
     for (const QString &n : names)
         if (!present.contains(n))
             return false;
     return true;
+}
+
+// The columns the stock balance gained after it was first kept: a balance without one of them
+// is formed afresh.
+bool balanceHasEveryColumn(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select * from stock_balance where 1 = 0")))
+        return false;
+    const QSqlRecord r = q.record();
+    for (const char *column : {"received", "sold", "dispensed", "last_receipt"})
+        if (r.indexOf(QLatin1String(column)) < 0)
+            return false;
+    return true;
+}
+
+// Drops the triggers a block creates ("create trigger if not exists NAME ... on TABLE").
+void dropTriggers(QSqlDatabase db, const QString &script)
+{
+    static const QRegularExpression trigger(
+        QStringLiteral("create\\s+trigger\\s+if\\s+not\\s+exists\\s+(\\w+)\\b.*?\\bon\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool server = isPostgres(db);
+    for (auto it = trigger.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        Query::execute(db, server ? QStringLiteral("drop trigger if exists %1 on %2")
+                                        .arg(m.captured(1), m.captured(2))
+                                  : QStringLiteral("drop trigger if exists %1").arg(m.captured(1)));
+    }
+}
+
+void runStatements(QSqlDatabase db, const QString &script)
+{
+    QStringList all = scriptStatements(script);
+    if (isPostgres(db))
+        all = postgresStatements(all);
+    QSqlQuery q(db);
+    for (const QString &s : all)
+        if (!q.exec(s))
+            ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
 }
 
 } // namespace
@@ -123,16 +178,7 @@ QString olderSchemaSql()
 
 void runScript(QSqlDatabase db, const QString &script)
 {
-    QStringList all = scriptStatements(script);
-    if (isPostgres(db))
-        all = postgresStatements(all);
-    inTransaction(db, [&] {
-        QSqlQuery q(db);
-        for (const QString &s : all) {
-            if (!q.exec(s))
-                ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
-        }
-    });
+    inTransaction(db, [&] { runStatements(db, script); });
 }
 
 } // namespace db
@@ -145,35 +191,44 @@ void rebuildStockBalance(QSqlDatabase db)
     Query::execute(db, QStringLiteral("delete from stock_balance"));
     Query::execute(
         db,
-        QStringLiteral("insert into stock_balance (pro_no, attrib, qty)"
-                       " select pro_no, attrib, sum(qty) from ("
-                       " select pro_no, coalesce(attrib, '') as attrib, coalesce(pro_qty, 0) as qty"
-                       " from order1 where stk_post = 2 and pro_no is not null"
-                       " union all select pro_no, coalesce(attrib, ''), -coalesce(pro_qty, 0)"
-                       " from invoice1 where stk_post = 1 and pro_no is not null"
-                       " union all select spr_no, coalesce(attrib, ''), -coalesce(qty, 0)"
-                       " from service1 where stk_post = 1 and spr_no is not null"
-                       ") as lines group by pro_no, attrib"));
+        QStringLiteral(
+            "insert into stock_balance (pro_no, attrib, qty, received, sold, dispensed,"
+            " last_receipt) select pro_no, attrib, sum(qty), sum(received), sum(sold),"
+            " sum(dispensed), max(last_receipt) from ("
+            " select pro_no, coalesce(attrib, '') as attrib, case when stk_post = 2 then"
+            " coalesce(pro_qty, 0) else 0 end as qty, coalesce(pro_qty, 0) as received,"
+            " 0 as sold, 0 as dispensed, auto as last_receipt from order1 where pro_no is not null"
+            " union all select pro_no, coalesce(attrib, ''), case when stk_post = 1 then"
+            " -coalesce(pro_qty, 0) else 0 end, 0, coalesce(pro_qty, 0), 0, null"
+            " from invoice1 where pro_no is not null"
+            " union all select spr_no, coalesce(attrib, ''), case when stk_post = 1 then"
+            " -coalesce(qty, 0) else 0 end, 0, 0, coalesce(qty, 0), null"
+            " from service1 where spr_no is not null"
+            ") as lines group by pro_no, attrib"));
 }
 
 void upgradeClinicSchema(QSqlDatabase db)
 {
-    if (!isSqlite(db))
+    if (!isSqlite(db) && !isPostgres(db))
         return;
     const QString schema = clinicSchemaSql();
     const QString indexes = block(schema, QStringLiteral("speed indexes"));
     const QString balance = block(schema, QStringLiteral("stock balance"));
-    if (hasAll(db, createdNames(indexes) + createdNames(balance)))
+    const QStringList present = presentNames(db);
+    const bool balanceComplete =
+        hasAll(present, createdNames(balance)) && balanceHasEveryColumn(db);
+    if (balanceComplete && hasAll(present, createdNames(indexes)))
         return;
-    const bool balanceComplete = hasAll(db, createdNames(balance));
     inTransaction(db, [&] {
-        QSqlQuery q(db);
-        for (const QString &s : scriptStatements(indexes + balance))
-            if (!q.exec(s))
-                ui::fail(q.lastError().text() + QStringLiteral("\n") + s.left(200));
-        // A missing table or trigger may have let lines pass uncounted: form it afresh.
-        if (!balanceComplete)
-            rebuildStockBalance(db);
+        runStatements(db, indexes);
+        if (balanceComplete)
+            return;
+        // A missing table, column or trigger may have let lines pass uncounted: the balance is
+        // formed afresh, its triggers with it.
+        dropTriggers(db, balance);
+        Query::execute(db, QStringLiteral("drop table if exists stock_balance"));
+        runStatements(db, balance);
+        rebuildStockBalance(db);
     });
 }
 

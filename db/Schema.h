@@ -20,10 +20,10 @@ QStringList scriptStatements(const QString &script);
 // PostgreSQL server the script is translated first (db/PostgresSchema.h).
 void runScript(QSqlDatabase db, const QString &script);
 
-// Brings a clinic database made by an older version up to date: adds the speed indexes, the
-// stock balance table and its triggers when any is missing, forming the balance afresh from
-// the movement lines when any of its part was missing. Does nothing when all are there (one
-// look at the catalogue) and nothing on a database other than SQLite. Throws ui::Failure.
+// Brings a clinic database made by an older version up to date: adds the speed indexes when
+// any is missing, and forms the stock balance with its triggers afresh from the movement lines
+// when any of its part (table, column or trigger) is missing. Does nothing when all are there
+// (one look at the catalogue). Runs on SQLite and on a PostgreSQL server. Throws ui::Failure.
 void upgradeClinicSchema(QSqlDatabase db);
 
 // Forms the stock balance afresh from the movement lines (the repair tool's step); throws

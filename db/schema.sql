@@ -392,87 +392,129 @@ create index if not exists sale_name on sale (sale_name);
 create index if not exists maker_name on maker (mak_name);
 create index if not exists product_name on product (pro_name);
 create index if not exists sickness_name on sickness (sickness);
+-- The expiry report's range of receipt lines by their rebuilt expiry date.
+create index if not exists order1_expiry on order1 ((substr(exp_date,7,4)||substr(exp_date,4,2)||substr(exp_date,1,2)));
 -- ==== end speed indexes ====
 
 -- ==== begin stock balance ====
--- Stock on hand per product and lot, kept by the triggers below in the same transaction as
--- every movement line that counts: received (order1, stk_post 2) minus sold (invoice1,
--- stk_post 1) minus dispensed (service1, stk_post 1). A line without a lot belongs to the
--- empty lot ''. The balance always equals the sums of the lines; the maintenance tools can
--- rebuild it from them. The triggers use only "insert ... on conflict do update" and plain
--- updates, which mean the same on PostgreSQL once wrapped in a trigger function there.
+-- Stock per product and lot, kept by the triggers below in the same transaction as every
+-- movement line: qty is the stock on hand, counting received (order1, stk_post 2) minus sold
+-- (invoice1, stk_post 1) minus dispensed (service1, stk_post 1); received, sold and dispensed
+-- sum every line of their table whatever its stk_post, for the reports that count so; and
+-- last_receipt is the key (auto) of the lot's last order1 line, whose price is the lot's cost.
+-- A line without a lot belongs to the empty lot ''. The balance always equals the sums of the
+-- lines; the maintenance tools can rebuild it from them. The triggers use only "insert ... on
+-- conflict do update" and plain updates, which mean the same on PostgreSQL once wrapped in a
+-- trigger function there.
 create table if not exists stock_balance (
   pro_no varchar(15) not null, attrib varchar(40) not null, qty double precision not null,
+  received double precision not null default 0, sold double precision not null default 0,
+  dispensed double precision not null default 0, last_receipt integer,
   primary key (pro_no, attrib)
 );
 
 create trigger if not exists order1_balance_insert after insert on order1
-when new.stk_post = 2 and new.pro_no is not null
+when new.pro_no is not null
 begin
-  insert into stock_balance (pro_no, attrib, qty)
-  values (new.pro_no, coalesce(new.attrib, ''), coalesce(new.pro_qty, 0))
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  insert into stock_balance (pro_no, attrib, qty, received, last_receipt)
+  values (new.pro_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 2 then coalesce(new.pro_qty, 0) else 0 end,
+    coalesce(new.pro_qty, 0), new.auto)
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    received = stock_balance.received + excluded.received,
+    last_receipt = (case when stock_balance.last_receipt > excluded.last_receipt
+      then stock_balance.last_receipt else excluded.last_receipt end);
 end;
 create trigger if not exists order1_balance_delete after delete on order1
-when old.stk_post = 2 and old.pro_no is not null
+when old.pro_no is not null
 begin
-  update stock_balance set qty = qty - coalesce(old.pro_qty, 0)
+  update stock_balance set
+    qty = qty - case when old.stk_post = 2 then coalesce(old.pro_qty, 0) else 0 end,
+    received = received - coalesce(old.pro_qty, 0),
+    last_receipt = case when last_receipt = old.auto then (select max(auto) from order1
+      where pro_no = old.pro_no and coalesce(attrib, '') = coalesce(old.attrib, ''))
+      else last_receipt end
   where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
 end;
 create trigger if not exists order1_balance_update after update of pro_no, attrib, pro_qty, stk_post on order1
 begin
-  update stock_balance set qty = qty - coalesce(old.pro_qty, 0)
-  where old.stk_post = 2 and pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
-  insert into stock_balance (pro_no, attrib, qty)
-  select new.pro_no, coalesce(new.attrib, ''), coalesce(new.pro_qty, 0)
-  where new.stk_post = 2 and new.pro_no is not null
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  update stock_balance set
+    qty = qty - case when old.stk_post = 2 then coalesce(old.pro_qty, 0) else 0 end,
+    received = received - coalesce(old.pro_qty, 0),
+    last_receipt = case when last_receipt = old.auto then (select max(auto) from order1
+      where pro_no = old.pro_no and coalesce(attrib, '') = coalesce(old.attrib, ''))
+      else last_receipt end
+  where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty, received, last_receipt)
+  select new.pro_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 2 then coalesce(new.pro_qty, 0) else 0 end,
+    coalesce(new.pro_qty, 0), new.auto
+  where new.pro_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    received = stock_balance.received + excluded.received,
+    last_receipt = (case when stock_balance.last_receipt > excluded.last_receipt
+      then stock_balance.last_receipt else excluded.last_receipt end);
 end;
 
 create trigger if not exists invoice1_balance_insert after insert on invoice1
-when new.stk_post = 1 and new.pro_no is not null
+when new.pro_no is not null
 begin
-  insert into stock_balance (pro_no, attrib, qty)
-  values (new.pro_no, coalesce(new.attrib, ''), -coalesce(new.pro_qty, 0))
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  insert into stock_balance (pro_no, attrib, qty, sold)
+  values (new.pro_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 1 then -coalesce(new.pro_qty, 0) else 0 end, coalesce(new.pro_qty, 0))
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    sold = stock_balance.sold + excluded.sold;
 end;
 create trigger if not exists invoice1_balance_delete after delete on invoice1
-when old.stk_post = 1 and old.pro_no is not null
+when old.pro_no is not null
 begin
-  update stock_balance set qty = qty + coalesce(old.pro_qty, 0)
+  update stock_balance set
+    qty = qty + case when old.stk_post = 1 then coalesce(old.pro_qty, 0) else 0 end,
+    sold = sold - coalesce(old.pro_qty, 0)
   where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
 end;
 create trigger if not exists invoice1_balance_update after update of pro_no, attrib, pro_qty, stk_post on invoice1
 begin
-  update stock_balance set qty = qty + coalesce(old.pro_qty, 0)
-  where old.stk_post = 1 and pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
-  insert into stock_balance (pro_no, attrib, qty)
-  select new.pro_no, coalesce(new.attrib, ''), -coalesce(new.pro_qty, 0)
-  where new.stk_post = 1 and new.pro_no is not null
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  update stock_balance set
+    qty = qty + case when old.stk_post = 1 then coalesce(old.pro_qty, 0) else 0 end,
+    sold = sold - coalesce(old.pro_qty, 0)
+  where pro_no = old.pro_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty, sold)
+  select new.pro_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 1 then -coalesce(new.pro_qty, 0) else 0 end, coalesce(new.pro_qty, 0)
+  where new.pro_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    sold = stock_balance.sold + excluded.sold;
 end;
-
 create trigger if not exists service1_balance_insert after insert on service1
-when new.stk_post = 1 and new.spr_no is not null
+when new.spr_no is not null
 begin
-  insert into stock_balance (pro_no, attrib, qty)
-  values (new.spr_no, coalesce(new.attrib, ''), -coalesce(new.qty, 0))
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  insert into stock_balance (pro_no, attrib, qty, dispensed)
+  values (new.spr_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 1 then -coalesce(new.qty, 0) else 0 end, coalesce(new.qty, 0))
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    dispensed = stock_balance.dispensed + excluded.dispensed;
 end;
 create trigger if not exists service1_balance_delete after delete on service1
-when old.stk_post = 1 and old.spr_no is not null
+when old.spr_no is not null
 begin
-  update stock_balance set qty = qty + coalesce(old.qty, 0)
+  update stock_balance set
+    qty = qty + case when old.stk_post = 1 then coalesce(old.qty, 0) else 0 end,
+    dispensed = dispensed - coalesce(old.qty, 0)
   where pro_no = old.spr_no and attrib = coalesce(old.attrib, '');
 end;
 create trigger if not exists service1_balance_update after update of spr_no, attrib, qty, stk_post on service1
 begin
-  update stock_balance set qty = qty + coalesce(old.qty, 0)
-  where old.stk_post = 1 and pro_no = old.spr_no and attrib = coalesce(old.attrib, '');
-  insert into stock_balance (pro_no, attrib, qty)
-  select new.spr_no, coalesce(new.attrib, ''), -coalesce(new.qty, 0)
-  where new.stk_post = 1 and new.spr_no is not null
-  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty;
+  update stock_balance set
+    qty = qty + case when old.stk_post = 1 then coalesce(old.qty, 0) else 0 end,
+    dispensed = dispensed - coalesce(old.qty, 0)
+  where pro_no = old.spr_no and attrib = coalesce(old.attrib, '');
+  insert into stock_balance (pro_no, attrib, qty, dispensed)
+  select new.spr_no, coalesce(new.attrib, ''),
+    case when new.stk_post = 1 then -coalesce(new.qty, 0) else 0 end, coalesce(new.qty, 0)
+  where new.spr_no is not null
+  on conflict (pro_no, attrib) do update set qty = stock_balance.qty + excluded.qty,
+    dispensed = stock_balance.dispensed + excluded.dispensed;
 end;
 -- ==== end stock balance ====
 

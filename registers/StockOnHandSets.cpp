@@ -20,34 +20,31 @@ QString sameLot(const QString &column, const QString &lotColumn)
         .arg(column, lotColumn);
 }
 
+// A sum over the product's lots in the balance.
+QString balanceOf(const QString &figure, const QString &productColumn)
+{
+    return QStringLiteral("coalesce((select sum(%1) from stock_balance where pro_no = %2), 0)")
+        .arg(figure, productColumn);
+}
+
+// The unit price of the order1 line whose key the sub-select gives; 0 without one.
+QString priceOfLine(const QString &lineKey)
+{
+    return QStringLiteral("coalesce((select l.unit_price from order1 l where l.auto = (%1)), 0)")
+        .arg(lineKey);
+}
+
 } // namespace
 
 QString onHandExpression(Variant variant, const QString &productColumn)
 {
-    const QString in = QStringLiteral(" and stk_post = 2");
-    const QString out = QStringLiteral(" and stk_post = 1");
-    const QString order1 = QStringLiteral("order1");
-    const QString invoice1 = QStringLiteral("invoice1");
-    const QString service1 = QStringLiteral("service1");
-    const QString proNo = QStringLiteral("pro_no");
-    const QString sprNo = QStringLiteral("spr_no");
-    const QString proQty = QStringLiteral("pro_qty");
-    const QString qty = QStringLiteral("qty");
     switch (variant) {
     case Variant::Reorder:
-        return QStringLiteral("(%1 - %2 - %3)")
-            .arg(sumOf(proQty, order1, proNo, productColumn, in),
-                 sumOf(proQty, invoice1, proNo, productColumn, out),
-                 sumOf(qty, service1, sprNo, productColumn, out));
+        return balanceOf(QStringLiteral("qty"), productColumn);
     case Variant::Listing:
-        return QStringLiteral("(%1 - %2 - %3)")
-            .arg(sumOf(proQty, order1, proNo, productColumn),
-                 sumOf(proQty, invoice1, proNo, productColumn),
-                 sumOf(qty, service1, sprNo, productColumn));
+        return balanceOf(QStringLiteral("received - sold - dispensed"), productColumn);
     case Variant::Cost:
-        return QStringLiteral("(%1 - %2)")
-            .arg(sumOf(proQty, order1, proNo, productColumn),
-                 sumOf(qty, service1, sprNo, productColumn));
+        return balanceOf(QStringLiteral("received - dispensed"), productColumn);
     }
     return QStringLiteral("0");
 }
@@ -57,13 +54,39 @@ QString lotBalanceExpression(const QString &productColumn, const QString &lotCol
 {
     const QString branch = byBranch ? QStringLiteral(" and of_no = :branch") : QString();
     const QString received = sumOf(QStringLiteral("pro_qty"), QStringLiteral("order1 r"),
-                                   QStringLiteral("r.pro_no"), productColumn,
-                                   QStringLiteral(" and r.inv_no = ") + documentColumn +
+                                   QStringLiteral("r.inv_no"), documentColumn,
+                                   QStringLiteral(" and r.pro_no = ") + productColumn +
                                        sameLot(QStringLiteral("r.attrib"), lotColumn) + branch);
     const QString dispensed =
-        sumOf(QStringLiteral("qty"), QStringLiteral("service1 d"), QStringLiteral("d.spr_no"),
-              productColumn, sameLot(QStringLiteral("d.attrib"), lotColumn) + branch);
+        byBranch
+            ? sumOf(QStringLiteral("qty"), QStringLiteral("service1 d"), QStringLiteral("d.spr_no"),
+                    productColumn, sameLot(QStringLiteral("d.attrib"), lotColumn) + branch)
+            : QStringLiteral("coalesce((select b.dispensed from stock_balance b where"
+                             " b.pro_no = %1 and b.attrib = coalesce(%2, '')), 0)")
+                  .arg(productColumn, lotColumn);
     return QStringLiteral("(%1 - %2)").arg(received, dispensed);
+}
+
+QString lastReceiptPrice(const QString &productColumn)
+{
+    return priceOfLine(
+        QStringLiteral("select max(last_receipt) from stock_balance where pro_no = %1")
+            .arg(productColumn));
+}
+
+QString lastLotlessReceiptPrice(const QString &productColumn)
+{
+    return priceOfLine(QStringLiteral("select last_receipt from stock_balance where pro_no = %1"
+                                      " and attrib = ''")
+                           .arg(productColumn));
+}
+
+QString lastReceiptLines(bool oneProduct)
+{
+    if (oneProduct)
+        return QStringLiteral("select max(last_receipt) from stock_balance where pro_no = :pscope");
+    return QStringLiteral("select max(last_receipt) from stock_balance group by pro_no"
+                          " union all select max(auto) from order1 where pro_no is null");
 }
 
 } // namespace stockonhand

@@ -1,8 +1,8 @@
 #pragma once
 // Stock on hand of many rows in one statement: the reports' variants of the figure as scalar
-// sub-selects correlated with the outer row, so a listing of every product costs one
-// statement (answered from the (product, lot, stk_post) indexes of the line tables) instead
-// of three statements per product.
+// sub-selects correlated with the outer row, read from the stock balance the database keeps
+// per product and lot (db/schema.sql), so a listing of every product costs the same however
+// long the history.
 //
 // The variants differ in what counts:
 //   Reorder  received order1 lines with stk_post 2, minus sold invoice1 and dispensed service1
@@ -23,10 +23,20 @@ enum class Variant { Reorder, Listing, Cost };
 QString onHandExpression(Variant variant, const QString &productColumn);
 
 // The expiry report's balance of one receipt line: what the receipt document brought in of the
-// product and lot, minus everything dispensed from that lot (visit lines). A line without a
-// lot balances against the visit lines without one. With byBranch both sums keep to the
-// branch bound as :branch.
+// product and lot, minus everything dispensed from that lot (visit lines, whatever stk_post).
+// A line without a lot balances against the visit lines without one. With byBranch both sums
+// keep to the branch bound as :branch (summed from the lines: the balance keeps no branch).
 QString lotBalanceExpression(const QString &productColumn, const QString &lotColumn,
                              const QString &documentColumn, bool byBranch);
+
+// The unit price of the product's order1 line entered last (the highest auto), of any lot or
+// of its lines without a lot only; 0 when there is none.
+QString lastReceiptPrice(const QString &productColumn);
+QString lastLotlessReceiptPrice(const QString &productColumn);
+
+// "select max(auto) ..." of the product's last order1 line, for each product with receipt lines
+// and once for the lines without a product code; with oneProduct only for the product bound as
+// :pscope.
+QString lastReceiptLines(bool oneProduct);
 
 } // namespace stockonhand

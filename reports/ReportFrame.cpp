@@ -319,11 +319,10 @@ void ReportFrame::DataSource1DataChange()
     applyButtonRule(Query1->isOpen() && Query1->recordCount() > 0);
 }
 
-void ReportFrame::bindData(report::Report &report)
+void ReportFrame::bindData(report::Report &report, db::Query *rows)
 {
-    db::Query *q = Query1;
-    report.setData(q->recordCount(),
-                   [q](int row, const QString &field) { return q->value(row, field); });
+    report.setData(rows->recordCount(),
+                   [rows](int row, const QString &field) { return rows->value(row, field); });
 }
 
 report::Document ReportFrame::renderLayout(int layout)
@@ -332,8 +331,10 @@ report::Document ReportFrame::renderLayout(int layout)
     report::Report r(windowTitle().trimmed());
     r.page = report::PageSetup::letter();
     design(r, layout);
+    // A list read as it is shown prints every row.
+    std::unique_ptr<db::Query> whole;
     if (!r.hasData())
-        bindData(r);
+        bindData(r, Query1->isWindowed() ? (whole = Query1->everyRow()).get() : Query1);
     return r.render();
 }
 
@@ -365,9 +366,12 @@ void ReportFrame::exportNow()
     const QString name = csvFileName();
     if (name.isEmpty())
         return; // a language value other than "0" or "1": nothing at all
-    Query1->first();
+    // A list read as it is shown exports every row.
+    std::unique_ptr<db::Query> whole;
+    db::Query *rows = Query1->isWindowed() ? (whole = Query1->everyRow()).get() : Query1;
+    rows->first();
     const QString path = CsvFolderPath() + name;
-    if (!DataSetToCsv(path, *Query1) || !policies.confirmation)
+    if (!DataSetToCsv(path, *rows) || !policies.confirmation)
         return;
     ui::message(thaiMessages()
                     ? QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว...")

@@ -204,8 +204,8 @@ protected:
     db::QueryModel *model() const { return m_model; }
     db::Connection &connection() { return m_conn; }
 
-    // The rows of Query1 as the layout's data.
-    void bindData(report::Report &report);
+    // The rows (Query1's, or all of them when Query1 is read as shown) as the layout's data.
+    void bindData(report::Report &report, db::Query *rows);
 
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;

@@ -62,6 +62,12 @@ void LookupWindow::previewRows(db::Query *query,
     r.page = report::PageSetup::letter();
     r.page.setMargins(9.906, 9.906, 9.906, 9.906);
     design(r);
+    // A list read as it is shown is printed whole.
+    std::unique_ptr<db::Query> whole;
+    if (query->isWindowed()) {
+        whole = query->everyRow();
+        query = whole.get();
+    }
     r.setData(query->recordCount(),
               [query](int row, const QString &field) { return query->value(row, field); });
     const report::Document d = r.render();

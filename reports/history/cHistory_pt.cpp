@@ -76,11 +76,18 @@ void Thistory_pt::firstActivation()
     PageControl1->setCurrentIndex(0);
 }
 
-void Thistory_pt::openLines(const QString &condition, const QVariantMap &params)
+// The lines are read as the grid shows them, so the first page paints at once however long
+// the history. Each view has an order its index serves: the lines of one code as that code's
+// index holds them, every line by visit and entry.
+void Thistory_pt::openLines(const QString &condition, const QVariantMap &params, bool oneCode)
 {
-    Query1->setSql(reports::visitLineSql() + condition);
+    Query1->setSql(reports::visitLineSql() + condition +
+                   (oneCode ? QStringLiteral(" order by service1.spr_no, service1.attrib,"
+                                             " service1.stk_post, service1.qty, service1.auto")
+                            : QStringLiteral(" order by service1.serv_no, service1.auto")));
     for (auto it = params.begin(); it != params.end(); ++it)
         Query1->setParam(it.key(), it.value());
+    Query1->setWindow(oneCode ? QStringLiteral("SPR_NO") : QStringLiteral("SERV_NO"));
     Query1->open();
 }
 
@@ -88,7 +95,7 @@ void Thistory_pt::Edit1KeyPress()
 {
     ui::guard([this] {
         openLines(QStringLiteral(" and service1.spr_no = :mspr_no"),
-                  {{QStringLiteral("mspr_no"), chrome::textOf(Edit1)}});
+                  {{QStringLiteral("mspr_no"), chrome::textOf(Edit1)}}, true);
     });
 }
 
@@ -96,7 +103,7 @@ void Thistory_pt::Button1Click()
 {
     ui::guard([this] {
         PageControl1->setCurrentIndex(1);
-        openLines(notAFee, feeParam);
+        openLines(notAFee, feeParam, false);
     });
 }
 
@@ -108,7 +115,7 @@ void Thistory_pt::DBGrid1DblClick()
         Edit1->setText(code);
         QVariantMap params = feeParam;
         params.insert(QStringLiteral("mspr_no"), code);
-        openLines(QStringLiteral(" and service1.spr_no = :mspr_no") + notAFee, params);
+        openLines(QStringLiteral(" and service1.spr_no = :mspr_no") + notAFee, params, true);
     });
 }
 

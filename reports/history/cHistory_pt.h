@@ -33,5 +33,5 @@ protected:
     void firstActivation() override;
 
 private:
-    void openLines(const QString &condition, const QVariantMap &params);
+    void openLines(const QString &condition, const QVariantMap &params, bool oneCode);
 };

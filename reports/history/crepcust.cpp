@@ -146,16 +146,14 @@ void Trepcust::statement()
         Query1->setParam(QStringLiteral("ptext"),
                          c.anywhere ? QStringLiteral("%") + t + QStringLiteral("%") : t);
     }
-    switch (sortOrder->checkedId()) {
-    case 1:
-        Query1->addSql(QStringLiteral(" order by  Cust_No "));
-        break;
-    case 2:
-        Query1->addSql(QStringLiteral(" order by  Cust_Group "));
-        break;
-    default:
-        Query1->addSql(QStringLiteral(" order by  Cust_Name "));
-    }
+    static const char *const orders[] = {"Cust_Name", "Cust_No", "Cust_Group"};
+    const int sort = qBound(0, sortOrder->checkedId(), 2);
+    // Every patient is a long list: the grid reads it a page at a time as it shows it, so the
+    // first page paints at once; the export and the print read every row. Patients of one name
+    // or group follow their codes, so that every page is read in the same order.
+    Query1->addSql(QStringLiteral(" order by  ") + QLatin1String(orders[sort]) +
+                   (sort == 1 ? QStringLiteral(" ") : QStringLiteral(", Cust_No ")));
+    Query1->setWindow(QString::fromLatin1(orders[sort]).toUpper());
 }
 
 void Trepcust::DBGrid2CellClick(const QModelIndex &index)

@@ -29,23 +29,6 @@ QString costOnHand(const QString &product)
     return stockonhand::onHandExpression(stockonhand::Variant::Cost, product);
 }
 
-// The unit price of the product's receipt line entered last, whatever its lot; 0 without one.
-QString lastReceiptPrice(const QString &product)
-{
-    return QStringLiteral("coalesce((select l.unit_price from order1 l where l.pro_no = %1"
-                          " order by l.auto desc limit 1), 0)")
-        .arg(product);
-}
-
-// A price of the product's receipt lines without a lot (the last entered); 0 without one.
-QString lotlessReceiptPrice(const QString &product)
-{
-    return QStringLiteral(
-               "coalesce((select l.unit_price from order1 l where l.pro_no = %1"
-               " and (l.attrib is null or l.attrib = '') order by l.auto desc limit 1), 0)")
-        .arg(product);
-}
-
 QString hasLot(const QString &column)
 {
     return QStringLiteral("(%1 is not null and %1 <> '')").arg(column);
@@ -143,32 +126,34 @@ QVector<Field> Trep_product_cost::fields()
 QVector<Field> Trep_product_cost::memoryFields()
 {
     const QString c = QStringLiteral("c.");
-    return {{QStringLiteral("pro_no"), c + "pro_no"},
-            {QStringLiteral("pro_name"), c + "pro_name"},
-            {QStringLiteral("attrib"), c + "attrib"},
-            {QStringLiteral("inv_no"), c + "inv_no"},
-            {QStringLiteral("pro_unit"), c + "pro_unit"},
-            {QStringLiteral("unit_price"), c + "unit_price"},
-            {QStringLiteral("m_unit_price"), lastReceiptPrice(QStringLiteral("c.pro_no"))},
-            {QStringLiteral("s_price"), c + "s_price"},
-            {QStringLiteral("pro_sp2"), c + "pro_sp2"},
-            {QStringLiteral("pro_sp3"), c + "pro_sp3"},
-            {QStringLiteral("pro_sp4"), c + "pro_sp4"},
-            {QStringLiteral("pro_sp5"), c + "pro_sp5"},
-            {QStringLiteral("m_pro_total"), costOnHand(QStringLiteral("c.pro_no"))},
-            {QStringLiteral("m_sum_price"),
-             costOnHand(QStringLiteral("c.pro_no")) + QStringLiteral(" * c.unit_price")}};
+    return {
+        {QStringLiteral("pro_no"), c + "pro_no"},
+        {QStringLiteral("pro_name"), c + "pro_name"},
+        {QStringLiteral("attrib"), c + "attrib"},
+        {QStringLiteral("inv_no"), c + "inv_no"},
+        {QStringLiteral("pro_unit"), c + "pro_unit"},
+        {QStringLiteral("unit_price"), c + "unit_price"},
+        {QStringLiteral("m_unit_price"), stockonhand::lastReceiptPrice(QStringLiteral("c.pro_no"))},
+        {QStringLiteral("s_price"), c + "s_price"},
+        {QStringLiteral("pro_sp2"), c + "pro_sp2"},
+        {QStringLiteral("pro_sp3"), c + "pro_sp3"},
+        {QStringLiteral("pro_sp4"), c + "pro_sp4"},
+        {QStringLiteral("pro_sp5"), c + "pro_sp5"},
+        {QStringLiteral("m_pro_total"), costOnHand(QStringLiteral("c.pro_no"))},
+        {QStringLiteral("m_sum_price"),
+         costOnHand(QStringLiteral("c.pro_no")) + QStringLiteral(" * c.unit_price")}};
 }
 
+// The last receipt line of each product in scope, found through the stock balance; a scope by
+// the lines' own name reads the lines.
 QString Trep_product_cost::productRows() const
 {
-    QString scope;
-    if (scopeChoice->checkedId() == 1)
-        scope = QStringLiteral(" where pro_no = :pscope");
-    else if (scopeChoice->checkedId() == 2)
-        scope = QStringLiteral(" where pro_name = :pscope");
-    return QStringLiteral(" from order1 o where o.auto in (select max(auto) from order1") + scope +
-           QStringLiteral(" group by pro_no)");
+    const int scope = scopeChoice->checkedId();
+    const QString lines =
+        scope == 2 ? QStringLiteral("select max(auto) from order1 where pro_name = :pscope"
+                                    " group by pro_no")
+                   : stockonhand::lastReceiptLines(scope == 1);
+    return QStringLiteral(" from order1 o where o.auto in (") + lines + QLatin1Char(')');
 }
 
 QVariantMap Trep_product_cost::scopeParams() const
@@ -193,7 +178,7 @@ void Trep_product_cost::statement()
         QStringLiteral("select o.pro_no, o.attrib, o.inv_no, o.pro_name, o.pro_unit, o.unit_price, "
                        "case when %1 then o.unit_price else %2 end as price, %3 as on_hand")
             .arg(hasLot(QStringLiteral("o.attrib")),
-                 lotlessReceiptPrice(QStringLiteral("o.pro_no")),
+                 stockonhand::lastLotlessReceiptPrice(QStringLiteral("o.pro_no")),
                  costOnHand(QStringLiteral("o.pro_no"))) +
         productRows();
     Query1->addSql(QStringLiteral("select ") + reports::selectList(fields()) +
@@ -229,7 +214,7 @@ QString Trep_product_cost::fillStatement() const
                           " o.pro_no, o.pro_name, o.attrib, o.pro_unit,"
                           " case when %1 then o.unit_price else %2 end, 0")
                .arg(hasLot(QStringLiteral("o.attrib")),
-                    lastReceiptPrice(QStringLiteral("o.pro_no"))) +
+                    stockonhand::lastReceiptPrice(QStringLiteral("o.pro_no"))) +
            productRows();
 }
 

@@ -73,13 +73,16 @@ QString seriesCondition(const QString &datasetNo)
         .arg(db::substrFunction(datasetNo));
 }
 
+QString lastNumberSql(const QString &datasetNo)
+{
+    return QStringLiteral(" select serv_no from service ") + seriesCondition(datasetNo) +
+           QStringLiteral(" order by serv_no desc limit 1 ");
+}
+
 QString lastNumber(QSqlDatabase db, const QString &head, const QString &datasetNo)
 {
-    const QSqlRecord r = db::Query::selectOne(db,
-                                              QStringLiteral(" select serv_no from service ") +
-                                                  seriesCondition(datasetNo) +
-                                                  QStringLiteral(" order by serv_no desc "),
-                                              {{QStringLiteral("head_bill"), head}});
+    const QSqlRecord r =
+        db::Query::selectOne(db, lastNumberSql(datasetNo), {{QStringLiteral("head_bill"), head}});
     return r.isEmpty() ? QString() : r.value(0).toString();
 }
 

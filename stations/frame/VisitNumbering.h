@@ -36,6 +36,11 @@ std::optional<Series> seriesForTag(int tag, const QString &prefix1, const QStrin
 // " where substring(serv_no,1,5) = :head_bill " for data set "2", substr otherwise.
 QString seriesCondition(const QString &datasetNo);
 
+// The statement of the series' highest serv_no (parameter :head_bill): its first row only,
+// read backwards along the series index, so that a server hands over one row and not every
+// visit of the series.
+QString lastNumberSql(const QString &datasetNo);
+
 // Highest serv_no of the series, empty when the series has no visit.
 QString lastNumber(QSqlDatabase db, const QString &head, const QString &datasetNo);
 

@@ -53,8 +53,11 @@ void TFilter::SpeedButton6Click()
 
 void TFilter::loadPatientList(const QString &orderColumn)
 {
+    // Rows are read a page at a time as the grid shows them; locating asks the database.
+    // Patients of one name or ID number follow their codes, so every page reads in one order.
     QueryCust->setSql(" select cust_no, cust_name, cust_card from customer order by " +
-                      orderColumn);
+                      orderColumn + (orderColumn == QLatin1String("cust_no") ? "" : ", cust_no"));
+    QueryCust->setWindow(orderColumn);
     QueryCust->open();
 }
 

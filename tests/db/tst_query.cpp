@@ -1,11 +1,13 @@
 // The dataset: parameters bound by name only, fields by name whatever their case, locate by
-// prefix, the row-change notice, calculated fields, and a failed open that leaves no stale rows.
+// prefix, the row-change notice, calculated fields, a failed open that leaves no stale rows, and
+// values that read back as the database driver gives them however the rows are kept.
 
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
 #include "tests/fixtures/DataFolderFixture.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 using testing::DataFolderFixture;
@@ -27,6 +29,7 @@ private slots:
     void calculatedFieldsComputedPerRow();
     void failedOpenLeavesNoRows();
     void refreshKeepsTheCurrentRecord();
+    void valuesReadAsTheDriverGivesThem();
 
 private:
     void addPatients();
@@ -268,6 +271,43 @@ void QueryTest::refreshKeepsTheCurrentRecord()
     q.refresh(); // gone: the same position instead
     QCOMPARE(q.row(), before + 1);
     QCOMPARE(q.recordCount(), 4);
+}
+
+// Every kind of value a row holds, over many rows so that the texts' storage grows: each reads
+// back with the type and value the driver itself gives for it.
+void QueryTest::valuesReadAsTheDriverGivesThem()
+{
+    for (int i = 0; i < 300; ++i)
+        m_f->exec("insert into customer (CUST_NO, CUST_NAME, CUST_DISC, CUST_REM, CUST_CRE) values"
+                  " (:pno, :pname, :pdisc, :prem, null)",
+                  {{"pno", QString("C%1").arg(i, 4, 10, QChar('0'))},
+                   {"pname", i % 3 ? QString("ลูกค้า %1").arg(i) : QString()},
+                   {"pdisc", i % 2 ? QVariant(i / 4.0) : QVariant()},
+                   {"prem", QString(i % 50, QChar(0x0E01 + i % 40))}});
+    const QString sql = " select cust_no, cust_name, cust_disc, cust_rem, cust_cre,"
+                        " length(cust_no) as width, cust_disc * 2 as twice from customer"
+                        " order by cust_no ";
+    db::Query q(m_f->db());
+    q.setSql(sql);
+    q.open();
+    QSqlQuery driver(m_f->db());
+    QVERIFY(driver.exec(sql));
+    int row = 0;
+    for (; driver.next(); ++row)
+        for (int c = 0; c < 7; ++c) {
+            const QVariant mine = q.value(row, c), theirs = driver.value(c);
+            QVERIFY2(mine.metaType() == theirs.metaType() && mine.isNull() == theirs.isNull() &&
+                         mine == theirs,
+                     qPrintable(QString("row %1 column %2: %3 %4, the driver's %5 %6")
+                                    .arg(row)
+                                    .arg(c)
+                                    .arg(mine.typeName(), mine.toString(), theirs.typeName(),
+                                         theirs.toString())));
+        }
+    QCOMPARE(row, 300);
+    QCOMPARE(q.recordCount(), 300);
+    QVERIFY(!q.value(300, 0).isValid());
+    QVERIFY(!q.value(0, 7).isValid());
 }
 
 QTEST_MAIN(QueryTest)

@@ -1,6 +1,7 @@
 // What the tables promise the forms: the single rows exist from the start, keys refuse what
 // would make two rows one, and the station lists, stock sums and date ranges are answered
-// from an index rather than by reading every visit.
+// from an index rather than by reading every visit. A database from an earlier version is
+// brought up to date on either database.
 
 #include "db/Connection.h"
 #include "db/Dialect.h"
@@ -29,6 +30,7 @@ private slots:
     void dateRangeAcrossTheYearEnd();
     void brokenScriptCreatesNothing();
     void scriptAdditionsWorkOnEitherDatabase();
+    void earlierStockBalanceIsFormedAfresh();
 };
 
 namespace
@@ -339,6 +341,42 @@ void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
                       " between '25680101' and '25680131'")
                  .toString(),
              QString("R9"));
+}
+
+// The stock balance an earlier version kept (the on-hand figure only, out of step here) gets
+// its later columns and triggers and is formed afresh from the lines, on SQLite and on the
+// server alike; a second run changes nothing.
+void SchemaTest::earlierStockBalanceIsFormedAfresh()
+{
+    DataFolderFixture f;
+    for (const QString &table : {"order1", "invoice1", "service1"})
+        for (const QString &what : {"insert", "delete", "update"})
+            f.dropTrigger(table + "_balance_" + what, table);
+    f.exec("drop table stock_balance");
+    f.exec("create table stock_balance (pro_no varchar(15) not null, attrib varchar(40) not null,"
+           " qty double precision not null, primary key (pro_no, attrib))");
+    f.exec("insert into order1 (pro_no, attrib, pro_qty, stk_post) values ('P1', 'L1', 10, 2),"
+           " ('P1', 'L1', 4, 0)");
+    f.exec("insert into service1 (spr_no, attrib, qty, stk_post) values ('P1', 'L1', 3, 1)");
+    f.exec("insert into stock_balance (pro_no, attrib, qty) values ('P1', 'L1', 99)");
+    auto figure = [&](const char *column) {
+        return f
+            .scalar(QString("select %1 from stock_balance where pro_no = 'P1' and attrib ="
+                            " 'L1'")
+                        .arg(column))
+            .toDouble();
+    };
+    db::upgradeClinicSchema(f.db());
+    QCOMPARE(figure("qty"), 7.0);
+    QCOMPARE(figure("received"), 14.0);
+    QCOMPARE(figure("dispensed"), 3.0);
+    QCOMPARE(figure("last_receipt"), f.scalar("select max(auto) from order1").toDouble());
+    // The new triggers count what the earlier ones did not: a line whatever its stk_post.
+    f.exec("insert into service1 (spr_no, attrib, qty, stk_post) values ('P1', 'L1', 2, 0)");
+    QCOMPARE(figure("dispensed"), 5.0);
+    db::upgradeClinicSchema(f.db());
+    QCOMPARE(figure("dispensed"), 5.0);
+    QCOMPARE(figure("qty"), 7.0);
 }
 
 QTEST_MAIN(SchemaTest)

@@ -107,6 +107,45 @@ double summed(QSqlDatabase d, const QString &product, const std::optional<QStrin
         .toDouble();
 }
 
+// The rest of a lot's balance as the lines define it: every line of each table whatever its
+// stk_post, and the key of the lot's last receipt line.
+QStringList linesOfEveryLot(QSqlDatabase d)
+{
+    const QString lot = QStringLiteral(" where %1 = b.pro_no and coalesce(attrib, '') = b.attrib");
+    auto sum = [&](const char *quantity, const char *table, const char *product) {
+        return QString("coalesce((select sum(%1) from %2%3), 0)")
+            .arg(quantity, table, lot.arg(product));
+    };
+    db::Query q(d);
+    q.setSql("select b.pro_no || '/' || b.attrib, " + sum("pro_qty", "order1", "pro_no") + ", " +
+             sum("pro_qty", "invoice1", "pro_no") + ", " + sum("qty", "service1", "spr_no") +
+             ", (select max(auto) from order1" + lot.arg("pro_no") +
+             ") from stock_balance b order by 1");
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r)
+        out << QStringList{q.value(r, 0).toString(), QString::number(q.value(r, 1).toDouble()),
+                           QString::number(q.value(r, 2).toDouble()),
+                           QString::number(q.value(r, 3).toDouble()), q.value(r, 4).toString()}
+                   .join('|');
+    return out;
+}
+
+QStringList balanceOfEveryLot(QSqlDatabase d)
+{
+    db::Query q(d);
+    q.setSql("select pro_no || '/' || attrib, received, sold, dispensed, last_receipt from"
+             " stock_balance order by 1");
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r)
+        out << QStringList{q.value(r, 0).toString(), QString::number(q.value(r, 1).toDouble()),
+                           QString::number(q.value(r, 2).toDouble()),
+                           QString::number(q.value(r, 3).toDouble()), q.value(r, 4).toString()}
+                   .join('|');
+    return out;
+}
+
 void compareWithSums(QSqlDatabase d, const QString &when)
 {
     for (const QString &p : products) {
@@ -116,6 +155,9 @@ void compareWithSums(QSqlDatabase d, const QString &when)
         QVERIFY2(qFuzzyCompare(1 + stockonhand::onHand(d, p), 1 + summed(d, p, std::nullopt)),
                  qPrintable(QString("%1 all lots %2").arg(p, when)));
     }
+    const QStringList kept = balanceOfEveryLot(d), lines = linesOfEveryLot(d);
+    QVERIFY2(kept == lines,
+             qPrintable(when + ":\n" + kept.join('\n') + "\nlines:\n" + lines.join('\n')));
 }
 
 struct LineTable {
@@ -134,7 +176,12 @@ void randomMovement(QSqlDatabase d, QRandomGenerator &rnd)
     auto lot = [&]() { return rnd.bounded(5) == 0 ? QVariant() : QVariant(pick(lotsUsed)); };
     const QVariantMap values{
         {"p", pick(products)}, {"l", lot()}, {"q", rnd.bounded(40) / 2.0}, {"s", rnd.bounded(3)}};
-    const int line = rnd.bounded(1, 40);
+    // Any line, or one of the last few: the lots' last receipt lines.
+    const QString line = rnd.bounded(2)
+                             ? QString::number(rnd.bounded(1, 40))
+                             : QString("(select auto from %1 order by auto desc limit 1 offset %2)")
+                                   .arg(t.table)
+                                   .arg(rnd.bounded(4));
     switch (rnd.bounded(6)) {
     case 0:
     case 1:
@@ -146,19 +193,19 @@ void randomMovement(QSqlDatabase d, QRandomGenerator &rnd)
                            values);
         break;
     case 3:
-        db::Query::execute(
-            d,
-            QString("update %1 set %2 = :p, attrib = :l where auto = :a").arg(t.table, t.product),
-            {{"p", values["p"]}, {"l", values["l"]}, {"a", line}});
+        db::Query::execute(d,
+                           QString("update %1 set %2 = :p, attrib = :l where auto = %3")
+                               .arg(t.table, t.product, line),
+                           {{"p", values["p"]}, {"l", values["l"]}});
         break;
     case 4:
-        db::Query::execute(
-            d, QString("update %1 set %2 = :q, stk_post = :s where auto = :a").arg(t.table, t.qty),
-            {{"q", values["q"]}, {"s", values["s"]}, {"a", line}});
+        db::Query::execute(d,
+                           QString("update %1 set %2 = :q, stk_post = :s where auto = %3")
+                               .arg(t.table, t.qty, line),
+                           {{"q", values["q"]}, {"s", values["s"]}});
         break;
     default:
-        db::Query::execute(d, QString("delete from %1 where auto = :a").arg(t.table),
-                           {{"a", line}});
+        db::Query::execute(d, QString("delete from %1 where auto = %2").arg(t.table, line));
     }
 }
 

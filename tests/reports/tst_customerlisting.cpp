@@ -1,14 +1,19 @@
 // The customer listing: the seven searches and three orders, the first run, the grid click,
-// the address line, the layout and the one file name of every language.
+// the address line, the layout and the one file name of every language. Every patient of a
+// large clinic is read as the grid shows the list, while the file and the print hold them all.
 
 #include "core/Globals.h"
 #include "reports/history/crepcust.h"
 #include "tests/reports/ReportTestSupport.h"
 
+#include "db/Transaction.h"
+
+#include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QtTest>
 
@@ -29,6 +34,8 @@ private slots:
     void addressLine();
     void layout();
     void fileInEveryLanguage();
+    void everyPatientReadAsShown_data();
+    void everyPatientReadAsShown();
 };
 
 namespace
@@ -224,6 +231,56 @@ void CustomerListingTest::fileInEveryLanguage()
     QFile::remove(path);
     f->Button2->click();
     QVERIFY(QFile::exists(path));
+}
+
+void CustomerListingTest::everyPatientReadAsShown_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << 0 << "CUST_NAME";
+    QTest::newRow("code") << 1 << "CUST_NO";
+    QTest::newRow("group") << 2 << "CUST_GROUP";
+}
+
+void CustomerListingTest::everyPatientReadAsShown()
+{
+    QFETCH(int, order);
+    QFETCH(QString, field);
+    ReportFixture fx;
+    const int patients = 450;
+    {
+        db::Transaction t(fx.folder.db());
+        for (int i = 1; i <= patients; ++i)
+            fx.customer(QString("C%1").arg((i * 7) % patients, 4, 10, QChar('0')),
+                        QString("คนไข้ %1").arg(i, 4, 10, QChar('0')),
+                        {{"CUST_GROUP", QString(QChar('A' + i % 3))}});
+        t.commit();
+    }
+    auto f = openListing();
+    QAbstractItemModelTester tester(f->DBGrid2->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    button(f.get(), "RadioGroup1_6")->click();
+    button(f.get(), QString("RadioGroup2_%1").arg(order))->click();
+    f->Button1->click();
+    QVERIFY(f->Query1->recordCount() < patients); // the first page, at once
+    QAbstractItemModel *grid = f->DBGrid2->model();
+    while (grid->canFetchMore(QModelIndex()))
+        grid->fetchMore(QModelIndex());
+    QStringList codes, ordered;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        codes << f->Query1->value(r, "CUST_NO").toString();
+        ordered << f->Query1->value(r, field).toString();
+    }
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), patients);
+    QStringList sorted = ordered;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(ordered, sorted);
+    // The file and the print hold every patient.
+    f->Query1->first();
+    f->Button2->click();
+    QCOMPARE(fx.csv("รายการทะเบียนลูกค้า.csv").split("\r\n", Qt::SkipEmptyParts).size(), patients + 1);
+    f->SpeedButton8->click();
+    QCOMPARE(fx.capture.last().opsOf("lineNo").size(), patients);
 }
 
 QTEST_MAIN(CustomerListingTest)

@@ -1,17 +1,23 @@
 // The patient history look-ups: a search that finds nobody shows nothing, the record text,
 // the visits with ages and screening rows, the lines of a code and of a name, and the prints.
+// The drug look-up's long lists are read a page at a time in a stable order, yet scrolling
+// reaches every line and the print holds them all.
 
+#include "db/Transaction.h"
 #include "reports/history/cHistory_Sv.h"
 #include "reports/history/cHistory_na.h"
 #include "reports/history/cHistory_pt.h"
 #include "reports/history/chistory_pt_cust.h"
 #include "tests/reports/ReportTestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace testing;
@@ -28,6 +34,8 @@ private slots:
     void historyFailedSearch();
     void linesOfACode();
     void linesOfAName();
+    void longListsReadAsShown_data();
+    void longListsReadAsShown();
 };
 
 namespace
@@ -252,6 +260,61 @@ void HistoryLookupsTest::linesOfAName()
     QCOMPARE(fx.capture.last().textOf("title"),
              QString("ประวัติการใช้ยา-เวชภัณฑ์      ชื่อลูกค้า - คนไข้ นางขวัญ มีสุข"));
     fx.capture.savePngs("history_pt_cust");
+}
+
+void HistoryLookupsTest::longListsReadAsShown_data()
+{
+    QTest::addColumn<bool>("wholeList");
+    QTest::newRow("every line but the fees") << true;
+    QTest::newRow("the lines of a busy drug") << false;
+}
+
+void HistoryLookupsTest::longListsReadAsShown()
+{
+    QFETCH(bool, wholeList);
+    ReportFixture fx;
+    const int visits = 260; // two lines each: the busy drug, and a fee or another drug
+    db::Transaction writing(fx.folder.db());
+    for (int i = 1; i <= visits; ++i) {
+        const QString no = QString("A%1").arg(i, 5, 10, QChar('0'));
+        fx.visit(no, "01/02/2567", 3, 100, {{"cust_name", QString("คนไข้ %1").arg(i)}});
+        fx.line(no, {{"spr_no", "P001"}, {"descrip", "พาราเซตามอล"}, {"qty", 1 + i % 9}});
+        fx.line(no, {{"spr_no", i % 2 ? "0001" : "P002"}, {"descrip", "อื่น"}, {"qty", 1}});
+    }
+    writing.commit();
+    const int lines = wholeList ? visits + visits / 2 : visits;
+    auto f = openReportAs<Thistory_pt>("Thistory_pt");
+    auto open = [&] {
+        if (wholeList) {
+            f->Button1->click();
+        } else {
+            f->Edit1->setText("P001");
+            f->Edit1KeyPress();
+        }
+    };
+    open();
+    QVERIFY(f->Query1->recordCount() < lines); // the first page, painted at once
+    QTableView *grid = child<QTableView>(f.get(), wholeList ? "DBGrid1" : "DBGrid2");
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto scrolled = [&] {
+        QStringList out;
+        for (f->Query1->first(); !f->Query1->eof(); f->Query1->next())
+            out << f->Query1->text("SERV_NO") + "/" + f->Query1->text("SPR_NO") + "/" +
+                       f->Query1->text("QTY");
+        return out;
+    };
+    const QStringList seen = scrolled();
+    QCOMPARE(seen.size(), lines);
+    QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), lines);
+    QCOMPARE(grid->model()->rowCount(), lines);
+    // Opened again, the lines stand in the same order.
+    open();
+    QCOMPARE(scrolled(), seen);
+    // The print holds every line, not only those read for the grid.
+    open();
+    f->SpeedButton8->click();
+    QCOMPARE(fx.capture.last().opsOf("serv_no").size(), lines);
 }
 
 QTEST_MAIN(HistoryLookupsTest)

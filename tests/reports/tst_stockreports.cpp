@@ -1,8 +1,11 @@
 // The stock-side reports: the reorder run and its work table (per run, also with two
 // processes at once), the product listing's search modes and on-hand figure, the expiry
 // report's lot balances and failure, the cost report's scopes and prices, and their files.
+// Their figures come from the balance the database keeps per lot: after any rounds of
+// movements, edits, deletes and rollbacks they equal the sums over the movement lines.
 
 #include "core/Globals.h"
+#include "db/Transaction.h"
 #include "reports/stock/cPoint.h"
 #include "reports/stock/cexpire_product.h"
 #include "reports/stock/cfind_product_code.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QtTest>
 
@@ -38,6 +42,7 @@ private slots:
     void expiryFailureIsShown();
     void costScopes();
     void costExportAndLayout();
+    void figuresEqualTheSumsOfTheLines();
 };
 
 namespace
@@ -434,6 +439,221 @@ void StockReportsTest::costExportAndLayout()
     QCOMPARE(d.textOf("sumCost"), QString("27.00"));
     fx.capture.savePngs("rep_product_cost");
     savePng(f.get(), "rep_product_cost");
+}
+
+namespace
+{
+
+// A figure as text: numbers without their noise of sign or form, an empty value as "null".
+QString figure(const QVariant &v)
+{
+    return v.isNull() ? QStringLiteral("null") : QString::number(v.toDouble() + 0.0);
+}
+
+QStringList sortedRows(db::Query *q, const QStringList &texts, const QStringList &figures)
+{
+    QStringList out;
+    for (int r = 0; r < q->recordCount(); ++r) {
+        QStringList v;
+        for (const QString &f : texts)
+            v << q->value(r, f).toString();
+        for (const QString &f : figures)
+            v << figure(q->value(r, f));
+        out << v.join('|');
+    }
+    out.sort();
+    return out;
+}
+
+QStringList expected(ReportFixture &fx, const QString &sql, int texts)
+{
+    db::Query q(fx.folder.db());
+    q.setSql(sql);
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList v;
+        for (int c = 0; c < q.fieldNames().size(); ++c)
+            v << (c < texts ? q.value(r, c).toString() : figure(q.value(r, c)));
+        out << v.join('|');
+    }
+    out.sort();
+    return out;
+}
+
+// The figures as the sums over the movement lines define them.
+QString linesOf(const QString &table, const QString &product, const QString &quantity,
+                const QString &more = QString())
+{
+    return QStringLiteral("coalesce((select sum(%3) from %1 where %2 = p.pro_no%4), 0)")
+        .arg(table, product, quantity, more);
+}
+
+QString sameLotAs(const QString &column)
+{
+    return QStringLiteral("(%1.attrib = o.attrib or ((%1.attrib is null or %1.attrib = '') and"
+                          " (o.attrib is null or o.attrib = '')))")
+        .arg(column);
+}
+
+const QString lastPrice = QStringLiteral(
+    "coalesce((select l.unit_price from order1 l where l.pro_no = o.pro_no%1 order by l.auto desc"
+    " limit 1), 0)");
+
+const QStringList movingProducts{"S1", "S2", "S10"};
+
+// One random movement of the stock: a new line of any table, an edit of what a report counts
+// or prices, or a delete. Quantities are halves, so every sum is exact.
+void randomStockMovement(ReportFixture &fx, QRandomGenerator &rnd)
+{
+    struct Table {
+        const char *name, *product, *qty;
+    };
+    static const Table tables[] = {{"order1", "pro_no", "pro_qty"},
+                                   {"invoice1", "pro_no", "pro_qty"},
+                                   {"service1", "spr_no", "qty"}};
+    const Table &t = tables[rnd.bounded(3)];
+    const bool receipt = QLatin1String(t.name) == QLatin1String("order1");
+    auto pick = [&](const QStringList &from) { return from.at(rnd.bounded(int(from.size()))); };
+    const QVariant product =
+        receipt && rnd.bounded(12) == 0 ? QVariant() : QVariant(pick(movingProducts));
+    const QVariant lot = rnd.bounded(5) == 0 ? QVariant() : QVariant(pick({"L1", "L2", ""}));
+    const QVariantMap v{{"p", product},
+                        {"l", lot},
+                        {"q", rnd.bounded(40) / 2.0},
+                        {"s", rnd.bounded(3)},
+                        {"d", pick({"RECV300001", "RECV300002"})},
+                        {"u", rnd.bounded(4) == 0 ? QVariant() : QVariant(rnd.bounded(9) / 2.0)},
+                        {"a", rnd.bounded(1, 60)}};
+    const QString table = QLatin1String(t.name), key = QLatin1String(t.product),
+                  qty = QLatin1String(t.qty);
+    // Edits and deletes reach any line, and often one of the last few, the lots' last receipts.
+    const QString line =
+        rnd.bounded(2)
+            ? QStringLiteral("auto = :a")
+            : QString("auto = (select auto from %1 order by auto desc limit 1 offset %2)")
+                  .arg(table)
+                  .arg(rnd.bounded(5));
+    switch (rnd.bounded(7)) {
+    case 0:
+    case 1:
+    case 2:
+        fx.folder.exec(receipt ? "insert into order1 (inv_no, pro_no, pro_name, attrib, pro_qty,"
+                                 " stk_post, unit_price, exp_date, pro_unit) values (:d, :p,"
+                                 " 'ยา', :l, :q, :s, :u, '15/02/2567', 'เม็ด')"
+                               : QString("insert into %1 (%2, attrib, %3, stk_post) values (:p,"
+                                         " :l, :q, :s)")
+                                     .arg(table, key, qty),
+                       v);
+        break;
+    case 3:
+        fx.folder.exec(QString("update %1 set %2 = :p, attrib = :l where %3").arg(table, key, line),
+                       v);
+        break;
+    case 4:
+        fx.folder.exec(
+            QString("update %1 set %2 = :q, stk_post = :s where %3").arg(table, qty, line), v);
+        break;
+    case 5:
+        fx.folder.exec(receipt ? "update order1 set unit_price = :u, inv_no = :d where " + line
+                               : QString("delete from %1 where %2").arg(table, line),
+                       v);
+        break;
+    default:
+        fx.folder.exec(QString("delete from %1 where %2").arg(table, line), v);
+    }
+}
+
+} // namespace
+
+void StockReportsTest::figuresEqualTheSumsOfTheLines()
+{
+    ReportFixture fx;
+    for (const QString &p : movingProducts)
+        product(fx, p, "ยา " + p, 3);
+    auto reorder = openReportAs<TPoint>("TPoint");
+    auto listing = openReportAs<Tfind_product_code>("Tfind_product_code");
+    listing->searchMode->button(5)->click();
+    auto expiry = openReportAs<Texpire_product>("Texpire_product");
+    expiry->searchMode->button(2)->click();
+    setRange(expiry.get(), feb(1), feb(29));
+    auto cost = openReportAs<Trep_product_cost>("Trep_product_cost");
+    cost->sortChoice->button(1)->click();
+    const QString stkIn = QStringLiteral(" and stk_post = 2"),
+                  stkOut = QStringLiteral(" and stk_post = 1");
+    auto same = [](const QStringList &actual, const QStringList &lines, const QString &what) {
+        return QTest::qVerify(
+            actual == lines, "the report's figures equal the lines' sums",
+            qPrintable(what + ":\n" + actual.join('\n') + "\nlines:\n" + lines.join('\n')),
+            __FILE__, __LINE__);
+    };
+    QRandomGenerator rnd(30);
+    for (int round = 0; round < 60; ++round) {
+        {
+            db::Transaction t(fx.folder.db());
+            for (int k = rnd.bounded(1, 9); k > 0; --k)
+                randomStockMovement(fx, rnd);
+            if (rnd.bounded(4) != 0)
+                t.commit();
+        }
+        const QString when = QString("round %1, ").arg(round);
+        reorder->SpeedButton3->click();
+        bool ok =
+            same(sortedRows(reorder->qtemp_point, {"pro_no"}, {"pro_have"}),
+                 expected(fx,
+                          "select p.pro_no, " + linesOf("order1", "pro_no", "pro_qty", stkIn) +
+                              " - " + linesOf("invoice1", "pro_no", "pro_qty", stkOut) + " - " +
+                              linesOf("service1", "spr_no", "qty", stkOut) + " from product p",
+                          1),
+                 when + "reorder");
+        listing->Button2->click();
+        ok = ok && same(sortedRows(listing->Query1, {"PRO_NO"}, {"m_pro_total"}),
+                        expected(fx,
+                                 "select p.pro_no, " + linesOf("order1", "pro_no", "pro_qty") +
+                                     " - " + linesOf("invoice1", "pro_no", "pro_qty") + " - " +
+                                     linesOf("service1", "spr_no", "qty") + " from product p",
+                                 1),
+                        when + "listing");
+        expiry->Button3->click();
+        ok = ok &&
+             same(sortedRows(expiry->Query1, {"INV_NO", "pro_no", "ATTRIB"}, {"mtotal"}),
+                  expected(fx,
+                           "select distinct o.inv_no, o.pro_no, o.attrib, coalesce((select"
+                           " sum(r.pro_qty) from order1 r where r.pro_no = o.pro_no and r.inv_no ="
+                           " o.inv_no and " +
+                               sameLotAs("r") +
+                               "), 0) - coalesce((select sum(d.qty) from service1 d where d.spr_no"
+                               " = o.pro_no and " +
+                               sameLotAs("d") + "), 0) from order1 o",
+                           3),
+                  when + "expiry");
+        cost->Button2->click();
+        const QString costOnHand = "coalesce((select sum(pro_qty) from order1 where pro_no ="
+                                   " o.pro_no), 0) - coalesce((select sum(qty) from service1"
+                                   " where spr_no = o.pro_no), 0)";
+        const QString lastLines = " from order1 o where o.auto in (select max(auto) from order1"
+                                  " group by pro_no)";
+        ok = ok &&
+             same(sortedRows(cost->Query1, {"PRO_NO", "ATTRIB", "INV_NO"},
+                             {"m_unit_price", "m_pro_total"}),
+                  expected(fx,
+                           "select o.pro_no, o.attrib, o.inv_no, case when o.attrib is not null"
+                           " and o.attrib <> '' then o.unit_price else " +
+                               lastPrice.arg(" and (l.attrib is null or l.attrib = '')") +
+                               " end, " + costOnHand + lastLines,
+                           3),
+                  when + "cost");
+        ok = ok && same(sortedRows(cost->Query_Memory, {"pro_no", "attrib"},
+                                   {"m_unit_price", "m_pro_total"}),
+                        expected(fx,
+                                 "select o.pro_no, o.attrib, " + lastPrice.arg("") + ", " +
+                                     costOnHand + lastLines,
+                                 2),
+                        when + "cost work table");
+        if (!ok)
+            return;
+    }
+    QVERIFY(fx.folder.scalar("select count(*) from order1").toInt() > 20);
 }
 
 int main(int argc, char **argv)

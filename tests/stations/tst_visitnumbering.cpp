@@ -67,8 +67,33 @@ private slots:
     void recomputeAfterDelete();
     void twoProcessesNumberOneSeries();
     void saveThatCannotGetTheDatabaseWritesNothing();
+    void lastNumberReadsOneRowOfTheSeries();
     void worker();
 };
+
+// The next number is taken inside the save's transaction: its statement reads the series'
+// last number alone, from the series index, rather than every visit of the series (which a
+// server would hand over whole).
+void VisitNumberingTest::lastNumberReadsOneRowOfTheSeries()
+{
+    DataFolderFixture f;
+    for (const QString &no : {"ABCD1000001", "ABCD1000002", "ABCD1000003", "WXYZ2000009"})
+        insertVisit(f.db(), no);
+    db::Query q(f.db());
+    q.setSql(visitnum::lastNumberSql(f.datasetNo()));
+    q.setParam("head_bill", "ABCD1");
+    q.open();
+    QCOMPARE(q.recordCount(), 1);
+    QCOMPARE(q.text("serv_no"), QString("ABCD1000003"));
+    if (!DataFolderFixture::onPostgres()) {
+        db::Query plan(f.db());
+        plan.setSql("explain query plan " + visitnum::lastNumberSql(f.datasetNo()));
+        plan.setParam("head_bill", "ABCD1");
+        plan.open();
+        QVERIFY2(plan.text("detail").contains("USING COVERING INDEX service_series"),
+                 qPrintable(plan.text("detail")));
+    }
+}
 
 void VisitNumberingTest::nextNumber_data()
 {
