@@ -1,5 +1,5 @@
 #include "db/Connection.h"
-#include "platform/ui/Guard.h"
+#include "platform/Failure.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "db/Query.h"
 #include "db/Connection.h"
-#include "platform/ui/Guard.h"
+#include "db/Logging.h"
+#include "platform/Failure.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -422,9 +423,14 @@ const QVector<QVariant> *Query::rowValues(int row) const
         Rows rows;
         try {
             rows = fetchPage(page);
-        } catch (const ui::Failure &) {
+        } catch (const ui::Failure &e) {
+            // Every row drawn asks again: one line in the log for the whole outage.
+            if (!m_pageUnread)
+                qCWarning(lcDb).noquote() << "a page of the list cannot be read:" << e.message();
+            m_pageUnread = true;
             return nullptr; // drawn empty; the next look tries again
         }
+        m_pageUnread = false;
         if (m_pages.size() >= maxPagesKept)
             m_pages.clear();
         it = m_pages.insert(page, std::move(rows));

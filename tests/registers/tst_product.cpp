@@ -129,17 +129,21 @@ void TestProduct::saveChecks_data()
                                       << "" << incomplete << "Edit1" << false;
     QTest::newRow("any stock flag") << "Edit6"
                                     << "x" << QStringList() << "" << true;
-    // A number field that holds no number fails silently; the form stays in add mode.
+    // A number field that holds no number fails silently; the form stays in add mode. A number
+    // the sound rules refuse names its box and why.
     QTest::newRow("buying price empty") << "Edit8"
                                         << "" << QStringList() << "" << false;
     QTest::newRow("selling price text") << "Edit9"
                                         << "abc" << QStringList() << "" << false;
-    QTest::newRow("selling price negative") << "Edit9"
-                                            << "-12" << QStringList() << "" << false;
-    QTest::newRow("buying price inf") << "Edit8"
-                                      << "inf" << QStringList() << "" << false;
-    QTest::newRow("reorder point nan") << "Edit10"
-                                       << "nan" << QStringList() << "" << false;
+    QTest::newRow("selling price negative")
+        << "Edit9"
+        << "-12" << QStringList{"ราคาขาย: '-12' ต้องไม่ติดลบ"} << "Edit9" << false;
+    QTest::newRow("buying price inf")
+        << "Edit8"
+        << "inf" << QStringList{"ราคาซื้อ: 'inf' ไม่ใช่ตัวเลข"} << "Edit8" << false;
+    QTest::newRow("reorder point nan")
+        << "Edit10"
+        << "nan" << QStringList{"จำนวนต่ำสุดที่ต้องสั่งซื้อ: 'nan' ไม่ใช่ตัวเลข"} << "Edit10" << false;
 }
 
 void TestProduct::saveChecks()
@@ -156,6 +160,10 @@ void TestProduct::saveChecks()
     typeInto(w.get(), "Edit2", "New drug");
     typeInto(w.get(), field, value);
     ui.clear();
+    // A save refused without a word on screen still says why in the log.
+    if (!saved && messages.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("save failed: '" + value + "' ไม่ใช่ตัวเลข$"));
     QMetaObject::invokeMethod(w.get(), "Button8Click");
     QCOMPARE(ui.texts(), messages);
     if (!focus.isEmpty())

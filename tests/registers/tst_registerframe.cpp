@@ -627,22 +627,33 @@ private slots:
                                             << "D9"
                                             << "Edit10"
                                             << "" << failed;
+        // A number the sound rules refuse names its box and why; the hidden discount cannot be
+        // corrected on the card, so it keeps the register's own message.
         QTest::newRow("doctor negative salary") << "TRef_Maker_Sql"
                                                 << "D9"
                                                 << "Edit9"
-                                                << "-30000" << failed;
+                                                << "-30000"
+                                                << "เงินเดือน: '-30000' ต้องไม่ติดลบ";
         QTest::newRow("doctor salary nan") << "TRef_Maker_Sql"
                                            << "D9"
                                            << "Edit9"
-                                           << "nan" << failed;
+                                           << "nan"
+                                           << "เงินเดือน: 'nan' ไม่ใช่ตัวเลข";
         QTest::newRow("doctor share inf") << "TRef_Maker_Sql"
                                           << "D9"
                                           << "Edit10"
-                                          << "inf" << failed;
+                                          << "inf"
+                                          << "อัตราคอมมิสชั่น %: 'inf' ไม่ใช่ตัวเลข";
         QTest::newRow("staff negative commission") << "TRef_Sale_Sql"
                                                    << "E9"
                                                    << "Edit10"
-                                                   << "-5" << failed;
+                                                   << "-5"
+                                                   << "อัตราคอมมิสชั่น %: '-5' ต้องไม่ติดลบ";
+        QTest::newRow("staff salary too large") << "TRef_Sale_Sql"
+                                                << "E9"
+                                                << "Edit9"
+                                                << "1e999"
+                                                << "เงินเดือน: '1e999' ไม่ใช่ตัวเลข";
         QTest::newRow("patient discount nan") << "TRef_Cust_Sql"
                                               << "P9"
                                               << "Edit16"
@@ -683,6 +694,8 @@ private slots:
         fixture->exec(QString("delete from %1 where %2 = :k").arg(rc.table, rc.key),
                       {{"k", edit(w.get(), "Edit1")->text()}});
         typeInto(w.get(), "Edit2", "Changed");
+        // The register's own words on screen, the reason in the log.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("save failed: no row updated$"));
         click(w.get(), "Button8");
         QCOMPARE(ui.texts(), QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "});
         QVERIFY(button(w.get(), "Button8")->isEnabled());

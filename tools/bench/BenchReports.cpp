@@ -5,6 +5,7 @@
 #include "core/text/DateText.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "platform/Failure.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/history/cHistory_Sv.h"
 #include "reports/history/cHistory_na.h"
@@ -214,7 +215,7 @@ void reportFigures(int argc, char *argv[])
         }
         figures.clear();
         windows.clear();
-    } catch (const std::exception &e) {
+    } catch (const platform::Failure &e) {
         QTextStream(stderr) << "clinic-bench reports: " << e.what() << '\n';
     }
     ui::setHandler(previous);
