@@ -1,3 +1,8 @@
+# The warnings every target of the program is built with, its tests and tools included.
+function(clinic_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
 # One static library per subsystem folder. Sources are picked up from the folder (and the
 # subfolders named in SUBDIRS), so adding a form never means editing a build file.
 # A folder that is split into two libraries by what they link names the files of the second
@@ -33,5 +38,5 @@ function(clinic_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  clinic_warnings(${name})
 endfunction()

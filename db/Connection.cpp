@@ -13,6 +13,8 @@ namespace db
 namespace
 {
 
+QAtomicInt busyWaitMs = 5000; // see busyTimeoutMs()
+
 // Splits "a=b;c=d" honouring quoted values and {braced} ones.
 QList<QPair<QString, QString>> splitPairs(const QString &s)
 {
@@ -161,14 +163,14 @@ void configureSqlite(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs));
+    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs()));
 }
 
 // A writer waits for another PC's transaction as long as on SQLite, then fails cleanly.
 void configurePostgres(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs)))
+    if (!q.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs())))
         ui::fail(q.lastError().text());
 }
 
@@ -181,6 +183,16 @@ QString openError(const QSqlDatabase &db)
 }
 
 } // namespace
+
+int busyTimeoutMs()
+{
+    return busyWaitMs.loadRelaxed();
+}
+
+void setBusyTimeoutMs(int ms)
+{
+    busyWaitMs.storeRelaxed(ms);
+}
 
 ConnectionSpec parseConnectionString(const QString &connString)
 {
@@ -249,7 +261,7 @@ QSqlDatabase openSqliteFile(const QString &path, const QString &name, bool mustE
         ui::fail(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
     if (!db.open()) {
         const QString msg = openError(db);
         db = QSqlDatabase();

@@ -12,6 +12,7 @@
 #include "core/forms/cdata_serv_tools.h"
 #include "core/forms/creset_que_filter.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QButtonGroup>
@@ -43,8 +44,8 @@ void addVisit(DataFolderFixture &f, const QString &no, int process, const QStrin
 
 void choose(QWidget *form, const QString &radioGroup, int position)
 {
-    auto *b = form->findChild<QRadioButton *>(QString("%1_%2").arg(radioGroup).arg(position));
-    QVERIFY(b);
+    auto *b =
+        testing::component<QRadioButton>(*form, QString("%1_%2").arg(radioGroup).arg(position));
     b->click();
 }
 
@@ -329,8 +330,7 @@ void MaintenanceTest::helpPicturesOpenTheirVideo()
     ScriptedUi ui;
     QWidget *w = forms::open(form);
     QVERIFY(w);
-    auto *button = w->findChild<QToolButton *>(picture);
-    QVERIFY(button);
+    auto *button = testing::component<QToolButton>(*w, picture);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),
              QStringList{QUrl::fromLocalFile(f.workingFolder() + "/" + video).toString()});

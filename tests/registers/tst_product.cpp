@@ -3,6 +3,7 @@
 // the lot panel with its stock figures, lot list, expiry and the choice of the lot in use.
 
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StockLines.h"
 
@@ -20,17 +21,17 @@ namespace
 
 QString labelText(QWidget *w, const QString &name)
 {
-    return w->findChild<QLabel *>(name)->text();
+    return testing::component<QLabel>(*w, name)->text();
 }
 
 QComboBox *combo(QWidget *w, const QString &name)
 {
-    return w->findChild<QComboBox *>(name);
+    return testing::component<QComboBox>(*w, name);
 }
 
 void pressEnter(QWidget *w, const QString &name)
 {
-    QWidget *field = w->findChild<QWidget *>(name);
+    QWidget *field = testing::component<QWidget>(*w, name);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
 }
@@ -235,7 +236,7 @@ void TestProduct::addByCopy()
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("P1"));
     click(w.get(), "SpeedButton7");
     QVERIFY(!button(w.get(), "SpeedButton7")->isEnabled());
-    QVERIFY(!w->findChild<QTabWidget *>("PageControl2")->isEnabled());
+    QVERIFY(!testing::component<QTabWidget>(*w, "PageControl2")->isEnabled());
     QCOMPARE(edit(w.get(), "Edit9")->text(), QString("3"));
     QCOMPARE(edit(w.get(), "Edit12")->text(), QString("2.5"));
 
@@ -287,7 +288,7 @@ void TestProduct::duplicateCodeInEdit()
     QTest::keyClick(edit(w.get(), "Edit1"), Qt::Key_Tab);
     QVERIFY(button(w.get(), "SpeedButton8")->isEnabled());
     typeInto(w.get(), "Edit2", "Renamed");
-    w->findChild<QPlainTextEdit *>("Memo1")->setPlainText("  for pain  ");
+    testing::component<QPlainTextEdit>(*w, "Memo1")->setPlainText("  for pain  ");
     click(w.get(), "SpeedButton8");
     QCOMPARE(ui.texts(), QStringList());
     QCOMPARE(column("p2", "pro_name").toString(), QString("Renamed"));
@@ -324,7 +325,7 @@ void TestProduct::chooseTheLotInUse()
 {
     ScriptedUi ui;
     auto w = openWithProducts();
-    auto *pages = w->findChild<QTabWidget *>("PageControl2");
+    auto *pages = testing::component<QTabWidget>(*w, "PageControl2");
     pages->setCurrentIndex(1);
     QComboBox *lots = combo(w.get(), "ComboBox5");
     QStringList listed;
@@ -370,7 +371,7 @@ void TestProduct::chosenLotKeepsItsProductShown()
     fixture->exec("insert into product (pro_no, pro_name) values ('A9', 'Written last')");
     click(w.get(), "SpeedButton11"); // A9 current
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9"));
-    auto *pages = w->findChild<QTabWidget *>("PageControl2");
+    auto *pages = testing::component<QTabWidget>(*w, "PageControl2");
     for (const QString &lot : {QString("X1"), QString("X2")}) {
         pages->setCurrentIndex(1);
         combo(w.get(), "ComboBox5")->setEditText(lot);

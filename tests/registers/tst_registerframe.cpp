@@ -3,6 +3,7 @@
 // the search panel, the Enter order and refused input.
 
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
@@ -31,7 +32,7 @@ struct RegisterCase {
     bool codeEditableInEdit = true;
     QString addressColumns; // add1, add2, province, postcode
     QString video;
-    QString nameChoice; // the search choice to click for names; empty: preselected
+    QString nameChoice = {}; // the search choice to click for names; empty: preselected
     QString searchEnterFocus = "BitBtn2"; // where Enter in the search field goes
 };
 
@@ -186,7 +187,7 @@ private slots:
                 QVERIFY2(button(w.get(), b)->isEnabled() == !editing, qPrintable(b));
             for (const QString &b : editOn)
                 QVERIFY2(button(w.get(), b)->isEnabled() == editing, qPrintable(b));
-            QCOMPARE(w->findChild<QWidget *>("DBNavigator1")->isEnabled(), !editing);
+            QCOMPARE(testing::component<QWidget>(*w, "DBNavigator1")->isEnabled(), !editing);
             QCOMPARE(edit(w.get(), "Edit2")->isReadOnly(), !editing);
         };
         check(false);
@@ -214,7 +215,7 @@ private slots:
 
         // The help picture opens the register's video from the working folder.
         ui.clear();
-        QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);
+        QTest::mouseClick(testing::component<QWidget>(*w, "Image2"), Qt::LeftButton);
         QCOMPARE(ui.count(ui::PromptKind::OpenUrl), 1);
         QVERIFY(ui.lastText().endsWith("/help_clinic/" + rc.video));
     }
@@ -388,7 +389,7 @@ private slots:
         ScriptedUi ui;
         auto w = openSeeded();
         click(w.get(), "BitBtn1");
-        QVERIFY(!w->findChild<QWidget *>("Panel1")->isVisible());
+        QVERIFY(!testing::component<QWidget>(*w, "Panel1")->isVisible());
         if (!rc.nameChoice.isEmpty())
             click(w.get(), rc.nameChoice);
         QCOMPARE(focusName(), QString("Edit_Search"));
@@ -398,7 +399,7 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit_Search")->text(), QString("O'Brien"));
         QCOMPARE(focusName(), rc.searchEnterFocus);
         click(w.get(), "BitBtn2");
-        QVERIFY(w->findChild<QWidget *>("Panel1")->isVisible());
+        QVERIFY(testing::component<QWidget>(*w, "Panel1")->isVisible());
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
         QCOMPARE(edit(w.get(), "Edit2")->text(), QString("O'Brien"));
         QCOMPARE(ui.texts(), QStringList());
@@ -419,7 +420,7 @@ private slots:
         click(w.get(), "BitBtn1");
         if (!rc.nameChoice.isEmpty())
             click(w.get(), rc.nameChoice);
-        auto *grid = w->findChild<QTableView *>("DBGrid_Search");
+        auto *grid = testing::component<QTableView>(*w, "DBGrid_Search");
         QAbstractItemModel *m = grid->model();
         for (int c = 0; c < m->columnCount(); ++c)
             for (int r = 0; r < m->rowCount(); ++r) {
@@ -565,7 +566,7 @@ private slots:
         QCOMPARE(rowCount(), before + 1);
         // In mode "normal" the last field does not reach the save button.
         click(w.get(), "SpeedButton6");
-        QWidget *last = w->findChild<QWidget *>(rc.enterOrder.at(rc.enterOrder.size() - 2));
+        QWidget *last = testing::component<QWidget>(*w, rc.enterOrder.at(rc.enterOrder.size() - 2));
         last->setFocus();
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(focusName(), rc.lastInNormal);
@@ -677,7 +678,7 @@ private slots:
         QCOMPARE(rowCount(), 3);
         QVERIFY(button(w.get(), "Button8")->isEnabled()); // still in mode "add"
         QCOMPARE(textOf(w.get(), field), value);          // typed values kept
-        QVERIFY(!w->findChild<QWidget *>("DBNavigator1")->isEnabled());
+        QVERIFY(!testing::component<QWidget>(*w, "DBNavigator1")->isEnabled());
     }
 
     void editOfARowDeletedElsewhereReportsFailure_data()

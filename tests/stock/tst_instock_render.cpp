@@ -3,6 +3,7 @@
 // to look at.
 #include "core/Globals.h"
 #include "stock/cinstock.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/stock/StockDesk.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ void InstockRenderTest::render()
     click(form.get(), "Button13");
     click(form.get(), "Button1");
     main_user_level = 4;
-    form->findChild<QWidget *>("Panel17")->show();
+    testing::component<QWidget>(*form, "Panel17")->show();
     QTest::qWait(50);
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-auth.png")));
     my_instock_mode = 3;
