@@ -1,12 +1,29 @@
+# The warnings every target of the program is built with, its tests and tools included.
+function(clinic_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
 # One static library per subsystem folder. Sources are picked up from the folder (and the
 # subfolders named in SUBDIRS), so adding a form never means editing a build file.
+# A folder that is split into two libraries by what they link names the files of the second
+# one: EXCLUDE leaves them out of the first, FILES takes exactly them, and NOROOT leaves out
+# the folder's own files (only the SUBDIRS are taken).
 function(clinic_library name)
-  cmake_parse_arguments(ARG "" "" "SUBDIRS;LINKS" ${ARGN})
-  set(patterns *.cpp *.h *.qrc)
+  cmake_parse_arguments(ARG "NOROOT" "" "SUBDIRS;LINKS;EXCLUDE;FILES" ${ARGN})
+  if(ARG_FILES)
+    set(patterns ${ARG_FILES})
+  elseif(ARG_NOROOT)
+    set(patterns "")
+  else()
+    set(patterns *.cpp *.h *.qrc)
+  endif()
   foreach(sub ${ARG_SUBDIRS})
     list(APPEND patterns ${sub}/*.cpp ${sub}/*.h ${sub}/*.qrc)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
+  endif()
   add_library(${name} STATIC ${sources})
   # Ninja's moc step only watches the headers it has already seen: when the folder gains or
   # loses a file, make it run again.
@@ -21,5 +38,5 @@ function(clinic_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  clinic_warnings(${name})
 endfunction()

@@ -1,7 +1,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "platform/ui/Guard.h"
+#include "platform/Failure.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -24,6 +24,7 @@ namespace
 // Properties of a connection's driver, which every copy of the connection's handle shares.
 constexpr char serverLink[] = "clinic_server"; // a server's link, opened again when it breaks
 constexpr char linkDown[] = "clinic_down";     // opening it again failed: it is closed now
+QAtomicInt busyWaitMs = 5000; // see busyTimeoutMs()
 
 // Splits "a=b;c=d" honouring quoted values and {braced} ones.
 QList<QPair<QString, QString>> splitPairs(const QString &s)
@@ -173,14 +174,14 @@ void configureSqlite(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs));
+    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs()));
 }
 
 // A writer waits for another PC's transaction as long as on SQLite, then fails cleanly.
 void configurePostgres(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs)))
+    if (!q.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs())))
         ui::fail(q.lastError().text());
 }
 
@@ -225,6 +226,16 @@ QString openError(const QSqlDatabase &db)
 }
 
 } // namespace
+
+int busyTimeoutMs()
+{
+    return busyWaitMs.loadRelaxed();
+}
+
+void setBusyTimeoutMs(int ms)
+{
+    busyWaitMs.storeRelaxed(ms);
+}
 
 ConnectionSpec parseConnectionString(const QString &connString)
 {
@@ -355,7 +366,7 @@ QSqlDatabase openSqliteFile(const QString &path, const QString &name, bool mustE
         ui::fail(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
     if (!db.open()) {
         const QString msg = openError(db);
         db = QSqlDatabase();

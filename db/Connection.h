@@ -65,8 +65,10 @@ QString lostWriteText();
 QString unknownWriteText();
 
 // How long a writer waits for another station's transaction before giving up (ms): SQLite's
-// busy timeout, PostgreSQL's lock_timeout.
-constexpr int busyTimeoutMs = 5000;
+// busy timeout, PostgreSQL's lock_timeout; five seconds. Connections opened after a change get
+// the new wait: tests that hold a lock on purpose shorten it, so they need not wait as long.
+int busyTimeoutMs();
+void setBusyTimeoutMs(int ms);
 
 // The connection a form owns for its lifetime. The string is copied when the form is created;
 // the database opens on first use, so a form with a bad string still opens and its first

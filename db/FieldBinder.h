@@ -3,6 +3,8 @@
 // a field of a query's current row. The forms write through their own SQL, so the binding only
 // shows; read the edits back when saving.
 
+#include "db/Query.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -11,8 +13,6 @@ class QWidget;
 
 namespace db
 {
-
-class Query;
 
 class FieldBinder : public QObject
 {

@@ -1,5 +1,5 @@
 #include "db/PostgresSchema.h"
-#include "platform/ui/Guard.h"
+#include "platform/Failure.h"
 
 #include <QRegularExpression>
 

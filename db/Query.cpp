@@ -1,7 +1,8 @@
 #include "db/Query.h"
 #include "db/Connection.h"
+#include "db/Logging.h"
 #include "db/QueryStatement.h"
-#include "platform/ui/Guard.h"
+#include "platform/Failure.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -301,9 +302,14 @@ const Query::Rows *Query::rowsOf(int row, int *at) const
         Rows rows;
         try {
             rows = fetchPage(page);
-        } catch (const ui::Failure &) {
+        } catch (const ui::Failure &e) {
+            // Every row drawn asks again: one line in the log for the whole outage.
+            if (!m_pageUnread)
+                qCWarning(lcDb).noquote() << "a page of the list cannot be read:" << e.message();
+            m_pageUnread = true;
             return nullptr; // drawn empty; the next look tries again
         }
+        m_pageUnread = false;
         if (m_pages.size() >= maxPagesKept)
             m_pages.clear();
         it = m_pages.insert(page, std::move(rows));

@@ -157,6 +157,8 @@ private:
     int m_known = 0;                  // windowed: rows within reach, 0 .. m_known - 1
     bool m_complete = true;           // windowed: m_known is every row
     mutable QHash<int, Rows> m_pages; // windowed: the pages read, by page number
+    // A page could not be read: logged once, until one is read again.
+    mutable bool m_pageUnread = false;
     QSqlRecord m_fields;
     QString m_keyField;
     int m_row = -1;

@@ -1,5 +1,7 @@
 #include "db/QueryModel.h"
+#include "db/Logging.h"
 #include "db/Query.h"
+#include "platform/Failure.h"
 #include "platform/text/FormatFloat.h"
 
 #include <QHeaderView>
@@ -44,8 +46,9 @@ void QueryModel::fetchMore(const QModelIndex &parent)
         return;
     try {
         m_query->fetchMore();
-    } catch (const std::exception &) {
+    } catch (const platform::Failure &e) {
         // A page that cannot be read now stays unread; scrolling back asks again.
+        qCWarning(lcDb).noquote() << "a page of the list cannot be read:" << e.message();
     }
 }
 

@@ -3,6 +3,8 @@
 // formats. The current row of the query and the grid's current row follow each other once
 // the view is attached with attachView().
 
+#include "db/Query.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QVector>
@@ -11,8 +13,6 @@ class QTableView;
 
 namespace db
 {
-
-class Query;
 
 struct Column {
     Column() = default;

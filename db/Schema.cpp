@@ -3,7 +3,7 @@
 #include "db/PostgresSchema.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "platform/ui/Guard.h"
+#include "platform/Failure.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 #include "db/Transaction.h"
 #include "db/Connection.h"
-#include "platform/ui/Guard.h"
+#include "db/Logging.h"
+#include "platform/Failure.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -146,9 +147,10 @@ bool tryTransaction(QSqlDatabase db, const std::function<void()> &body, QString 
     try {
         inTransaction(db, body);
         return true;
-    } catch (const std::exception &e) {
+    } catch (const platform::Failure &e) {
+        qCWarning(lcDb).noquote() << "transaction rolled back:" << e.message();
         if (error)
-            *error = QString::fromUtf8(e.what());
+            *error = e.message();
         return false;
     }
 }

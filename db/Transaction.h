@@ -45,7 +45,8 @@ bool transactionOpen(const QSqlDatabase &db);
 // Runs body inside a transaction; any failure rolls back and is thrown on.
 void inTransaction(QSqlDatabase db, const std::function<void()> &body);
 
-// As inTransaction, but reports the failure's text instead of throwing. Returns true on commit.
+// As inTransaction, but a failure is written to the log (clinic.db) and its text reported
+// instead of thrown; a programming error goes on. Returns true on commit.
 bool tryTransaction(QSqlDatabase db, const std::function<void()> &body, QString *error = nullptr);
 
 } // namespace db

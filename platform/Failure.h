@@ -28,3 +28,10 @@ public:
 [[noreturn]] void fail(const QString &message);
 
 } // namespace platform
+
+namespace ui
+{
+// The failure type and its thrower, under the names the forms have always used.
+using Failure = platform::Failure;
+using platform::fail;
+} // namespace ui

@@ -4,6 +4,7 @@
 #include "db/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/Logging.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -246,7 +247,8 @@ void CodeListRegister::saveRecord()
     }
     try {
         writeEntry(insert);
-    } catch (const std::exception &) {
+    } catch (const platform::Failure &e) {
+        qCWarning(lcRegisters).noquote() << objectName() << "save failed:" << e.message();
         ui::message(texts().saveFailed);
         return;
     }

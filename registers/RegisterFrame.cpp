@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "registers/Envelope.h"
+#include "registers/Logging.h"
 
 #include <QSqlRecord>
 
@@ -356,6 +357,41 @@ void RegisterFrame::codeLeft()
     m_inCodeLeft = false;
 }
 
+namespace
+{
+// The number fields of the registers are prices, rates, salaries, commissions and discounts:
+// none of them is ever negative.
+constexpr text::NumberRule cardNumberRule = text::NumberRule::NotNegative;
+
+// The caption the card shows beside a box ("เงินเดือน"), else its name.
+QString boxCaption(QWidget *box)
+{
+    for (const QLabel *label : box->window()->findChildren<QLabel *>())
+        if (label->buddy() == box)
+            return label->text().remove(QLatin1Char('&')).trimmed();
+    return box->objectName();
+}
+} // namespace
+
+bool RegisterFrame::numbersAccepted()
+{
+    for (const CardField &f : std::as_const(m_fields)) {
+        if (!f.written || f.kind != FieldKind::Number || !f.widget->isVisibleTo(this))
+            continue;
+        // A text that is no number at all keeps the register's own outcome at the write.
+        const QString text = fieldText(f.widget);
+        if (!text::writtenAsNumber(text))
+            continue;
+        const QString why = text::numberRefusal(text, cardNumberRule);
+        if (why.isEmpty())
+            continue;
+        ui::message(boxCaption(f.widget) + QStringLiteral(": ") + why);
+        f.widget->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void RegisterFrame::bindSaveParams(db::Query &statement)
 {
     for (const CardField &f : std::as_const(m_fields)) {
@@ -363,9 +399,7 @@ void RegisterFrame::bindSaveParams(db::Query &statement)
             continue;
         const QString text = fieldText(f.widget);
         if (f.kind == FieldKind::Number) {
-            // The number fields of the registers are prices, rates, salaries, commissions and
-            // discounts: none of them is ever negative.
-            const double value = text::typedNumberOrFail(text, text::NumberRule::NotNegative);
+            const double value = text::typedNumberOrFail(text, cardNumberRule);
             statement.setParam(QStringLiteral("p") + f.column, value);
         } else {
             statement.setParam(QStringLiteral("p") + f.column, text);
@@ -424,13 +458,16 @@ void RegisterFrame::saveRecord()
         m_codeField->setFocus();
         return;
     }
+    if (!numbersAccepted())
+        return;
     // The navigator stays disabled until the row is written: moving it would put another
     // row's values on the card while the mode still says what Save will do.
     bool written = false;
     try {
         writeRecord(insert);
         written = true;
-    } catch (const std::exception &) {
+    } catch (const platform::Failure &e) {
+        qCWarning(lcRegisters).noquote() << objectName() << "save failed:" << e.message();
         if (!m_texts.saveFailed.isEmpty())
             ui::message(m_texts.saveFailed);
         return;

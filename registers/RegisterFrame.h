@@ -272,6 +272,8 @@ private:
     int searchChoice() const;
     QString searchColumn() const;
     void handleCurrentChanged();
+    // False, with a message naming the box and why, when a number box holds a refused number.
+    bool numbersAccepted();
 
     db::Connection m_conn;
     RegisterOptions m_options;

@@ -6,6 +6,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "registers/Logging.h"
 #include "registers/PickTarget.h"
 #include "registers/PlainNumber.h"
 
@@ -199,7 +200,8 @@ void TRef_Sale_Sql::deleteRecord()
     } catch (const LoginsNeedLevel1 &) {
         ui::message(loginsNeedLevel1.in(m_english));
         return;
-    } catch (const std::exception &) {
+    } catch (const platform::Failure &e) {
+        qCWarning(lcRegisters).noquote() << "staff delete failed:" << e.message();
         ui::message(deleteFailed.in(m_english));
         return;
     }

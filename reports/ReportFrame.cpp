@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "reports/Logging.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -380,13 +381,16 @@ void ReportFrame::exportNow()
 
 void ReportFrame::exportCsv()
 {
-    try {
-        exportNow();
-    } catch (const std::exception &) {
-        if (policies.confirmation)
-            ui::message(thaiMessages() ? QStringLiteral("ไม่สามารถดำเนินการได้...")
-                                       : QStringLiteral("Cannot process..."));
-    }
+    ui::guard([this] {
+        try {
+            exportNow();
+        } catch (const platform::Failure &e) {
+            qCWarning(lcReports).noquote() << objectName() << "CSV export failed:" << e.message();
+            if (policies.confirmation)
+                ui::message(thaiMessages() ? QStringLiteral("ไม่สามารถดำเนินการได้...")
+                                           : QStringLiteral("Cannot process..."));
+        }
+    });
 }
 
 void ReportFrame::SpeedButton1Click()

@@ -4,6 +4,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
+#include "stock/Logging.h"
 #include "stock/TradeKinds.h"
 #include "stock/TradeStore.h"
 
@@ -234,6 +235,7 @@ LineOutcome Store::saveLine(const LineWrite &line, QString *error)
         t.commit();
         return LineOutcome::Saved;
     } catch (const ui::Failure &f) {
+        qCWarning(lcStock).noquote() << "receipt line save failed:" << f.message();
         if (error)
             *error = f.message();
         return LineOutcome::LineFailed;
@@ -256,6 +258,7 @@ LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallD
         t.commit();
         return LineOutcome::Saved;
     } catch (const ui::Failure &f) {
+        qCWarning(lcStock).noquote() << "receipt line delete failed:" << f.message();
         if (error)
             *error = f.message();
         return LineOutcome::LineFailed;

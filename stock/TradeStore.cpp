@@ -2,6 +2,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
+#include "stock/Logging.h"
 
 #include <QVector>
 
@@ -130,6 +131,7 @@ HeaderOutcome addNumberedHeader(QSqlDatabase db, const char *headerTable,
         values = row;
         return HeaderOutcome::Saved;
     } catch (const ui::Failure &f) {
+        qCWarning(lcTrade).noquote() << headerTable << "header save failed:" << f.message();
         if (error)
             *error = f.message();
         return HeaderOutcome::Failed;

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "stock/InstockStore.h"
+#include "stock/Logging.h"
 #include "stock/TradeFormParts.h"
 #include "stock/TradeKinds.h"
 #include "stock/cinstock.h"
@@ -310,8 +311,9 @@ void Tinstock::UpdateDueDate()
         return;
     try {
         DBEdit4->setText(DueDateText(DBEdit1->text(), ComboBox1->currentText()));
-    } catch (const ui::Failure &) {
+    } catch (const ui::Failure &e) {
         DBEdit4->clear(); // a date still being typed has no due date yet
+        qCDebug(lcStock).noquote() << "no due date yet:" << e.message();
     }
 }
 
@@ -486,7 +488,8 @@ void Tinstock::Button88Click()
             QString last;
             try {
                 last = trade::lastIssued(m_conn.db(), m_kind);
-            } catch (const ui::Failure &) {
+            } catch (const ui::Failure &e) {
+                qCWarning(lcStock).noquote() << "last receipt number unread:" << e.message();
                 ui::message(trade::numberFailureMessage());
                 return;
             }

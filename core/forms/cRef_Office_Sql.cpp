@@ -1,6 +1,7 @@
 #include "core/forms/cRef_Office_Sql.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/Shell.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -178,33 +179,36 @@ void TRef_Office_Sql::SpeedButton4Click()
         return;
     }
     bool saved = false;
-    try {
-        db::inTransaction(m_conn.db(), [this] {
-            const int rows = db::Query::execute(
-                m_conn.db(),
-                QStringLiteral(" update norvasys set of_name=:pof_name, of_no=:pof_no, "
-                               " of_taxid=:pof_taxid, of_add1=:pof_add1, of_add2=:pof_add2, "
-                               " of_add4=:pof_add4, of_zip=:pof_zip, of_tel=:pof_tel, "
-                               " of_fax=:pof_fax, of_email=:pof_email "
-                               " where of_no=:pold_of_no "),
-                {{QStringLiteral("pof_name"), chrome::textOf(DBEdit1).trimmed()},
-                 {QStringLiteral("pof_no"), chrome::textOf(DBEdit10)},
-                 {QStringLiteral("pof_taxid"), chrome::textOf(DBEdit2)},
-                 {QStringLiteral("pof_add1"), chrome::textOf(DBEdit3)},
-                 {QStringLiteral("pof_add2"), chrome::textOf(DBEdit4)},
-                 {QStringLiteral("pof_add4"), chrome::textOf(DBEdit5)},
-                 {QStringLiteral("pof_zip"), chrome::textOf(DBEdit6)},
-                 {QStringLiteral("pof_tel"), chrome::textOf(DBEdit7)},
-                 {QStringLiteral("pof_fax"), chrome::textOf(DBEdit8)},
-                 {QStringLiteral("pof_email"), chrome::textOf(DBEdit9)},
-                 {QStringLiteral("pold_of_no"), m_ofNo}});
-            if (rows == 0) // no row of that number: nothing stored, so not saved
-                ui::fail(QStringLiteral("no clinic row updated"));
-        });
-        saved = true;
-    } catch (const std::exception &) {
-        // rolled back; the typed values stay on screen in edit mode
-    }
+    ui::guard([&] {
+        try {
+            db::inTransaction(m_conn.db(), [this] {
+                const int rows = db::Query::execute(
+                    m_conn.db(),
+                    QStringLiteral(" update norvasys set of_name=:pof_name, of_no=:pof_no, "
+                                   " of_taxid=:pof_taxid, of_add1=:pof_add1, of_add2=:pof_add2, "
+                                   " of_add4=:pof_add4, of_zip=:pof_zip, of_tel=:pof_tel, "
+                                   " of_fax=:pof_fax, of_email=:pof_email "
+                                   " where of_no=:pold_of_no "),
+                    {{QStringLiteral("pof_name"), chrome::textOf(DBEdit1).trimmed()},
+                     {QStringLiteral("pof_no"), chrome::textOf(DBEdit10)},
+                     {QStringLiteral("pof_taxid"), chrome::textOf(DBEdit2)},
+                     {QStringLiteral("pof_add1"), chrome::textOf(DBEdit3)},
+                     {QStringLiteral("pof_add2"), chrome::textOf(DBEdit4)},
+                     {QStringLiteral("pof_add4"), chrome::textOf(DBEdit5)},
+                     {QStringLiteral("pof_zip"), chrome::textOf(DBEdit6)},
+                     {QStringLiteral("pof_tel"), chrome::textOf(DBEdit7)},
+                     {QStringLiteral("pof_fax"), chrome::textOf(DBEdit8)},
+                     {QStringLiteral("pof_email"), chrome::textOf(DBEdit9)},
+                     {QStringLiteral("pold_of_no"), m_ofNo}});
+                if (rows == 0) // no row of that number: nothing stored, so not saved
+                    ui::fail(QStringLiteral("no clinic row updated"));
+            });
+            saved = true;
+        } catch (const platform::Failure &e) {
+            // rolled back; the typed values stay on screen in edit mode
+            qCWarning(lcSettings).noquote() << "clinic details save failed:" << e.message();
+        }
+    });
     if (!saved) {
         ui::message(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
         return;

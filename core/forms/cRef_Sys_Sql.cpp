@@ -1,6 +1,7 @@
 #include "core/forms/cRef_Sys_Sql.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/Shell.h"
 #include "core/TextFiles.h"
 #include "db/Query.h"
@@ -366,7 +367,8 @@ void TRef_Sys_Sql::writeStationFiles()
         QString old;
         try {
             old = textfiles::readWhole(path);
-        } catch (const ui::Failure &) {
+        } catch (const ui::Failure &e) {
+            qCDebug(lcSettings).noquote() << "no station file yet:" << e.message();
         }
         try {
             textfiles::writeWhole(path, value);
@@ -374,7 +376,8 @@ void TRef_Sys_Sql::writeStationFiles()
             for (const auto &[p, v] : std::as_const(previous))
                 try {
                     textfiles::writeWhole(p, v);
-                } catch (...) {
+                } catch (const ui::Failure &e) {
+                    qCWarning(lcSettings).noquote() << "station file not put back:" << e.message();
                 }
             throw;
         }

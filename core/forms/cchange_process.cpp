@@ -1,6 +1,7 @@
 #include "core/forms/cchange_process.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/Shell.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -190,16 +191,20 @@ void Tchange_process::BitBtn2Click()
     const QString oldState = Query1->text(QStringLiteral("PROCESS"));
     const int newState = targetState->checkedId();
     bool changed = false;
-    try {
-        changed = db::Query::execute(m_conn.db(),
-                                     QStringLiteral(" update service ") + QStringLiteral(" set ") +
-                                         QStringLiteral(" process=:pprocess  ") +
-                                         QStringLiteral(" where serv_no =:pserv_no "),
-                                     {{QStringLiteral("pprocess"), newState},
-                                      {QStringLiteral("pserv_no"), servNo}}) == 1;
-    } catch (const std::exception &) {
-        changed = false;
-    }
+    ui::guard([&] {
+        try {
+            changed =
+                db::Query::execute(m_conn.db(),
+                                   QStringLiteral(" update service ") + QStringLiteral(" set ") +
+                                       QStringLiteral(" process=:pprocess  ") +
+                                       QStringLiteral(" where serv_no =:pserv_no "),
+                                   {{QStringLiteral("pprocess"), newState},
+                                    {QStringLiteral("pserv_no"), servNo}}) == 1;
+        } catch (const platform::Failure &e) {
+            qCWarning(lcSettings).noquote() << "visit state change failed:" << e.message();
+            changed = false;
+        }
+    });
     if (!changed) {
         ui::message(failed);
         return;

@@ -1,6 +1,7 @@
 #include "core/forms/cdata_serv_tools.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "core/Logging.h"
 #include "core/TextFiles.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -141,14 +142,18 @@ void Tdata_serv_tools::run(Tool tool)
             ui::message(doneText);
         }
     } else {
-        try {
-            compactFile(my_abs_file, m_connName);
-            ui::message(doneText);
-        } catch (const std::exception &e) {
-            ok = false;
-            ui::message(QString::fromUtf8(e.what()));
-            ui::error(QString::fromUtf8(e.what()));
-        }
+        const bool ran = ui::guard([&] {
+            try {
+                compactFile(my_abs_file, m_connName);
+                ui::message(doneText);
+            } catch (const platform::Failure &e) {
+                ok = false;
+                qCWarning(lcSettings).noquote() << "compact failed:" << e.message();
+                ui::message(e.message());
+                ui::error(e.message());
+            }
+        });
+        ok = ran && ok; // false after a failure, or a programming error the guard showed
         closeOlder();
     }
     if (openOlder() && ok) {

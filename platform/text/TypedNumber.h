@@ -20,4 +20,13 @@ bool typedNumber(const QString &text, NumberRule rule, double &value);
 // As typedNumber, but a refused text ends the handler with a message saying why (ui::Failure).
 double typedNumberOrFail(const QString &text, NumberRule rule = NumberRule::Any);
 
+// Why the text is refused under the rule, in the user's words ("'-5' ต้องไม่ติดลบ"); empty when
+// it is accepted.
+QString numberRefusal(const QString &text, NumberRule rule);
+
+// True when the text is written as a number, a refused one ("-5", "nan", "inf", "1e999")
+// included: a form with its own message for a text that is no number at all tells the two
+// cases apart with it.
+bool writtenAsNumber(const QString &text);
+
 } // namespace text

@@ -11,10 +11,6 @@
 namespace ui
 {
 
-// The failure type and its thrower, under their older names.
-using Failure = platform::Failure;
-using platform::fail;
-
 // Runs body; a failure shows the error box. Returns false when body failed.
 bool guard(const std::function<void()> &body);
 

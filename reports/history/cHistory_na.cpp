@@ -4,6 +4,7 @@
 #include "core/text/DateText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "reports/Logging.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -189,7 +190,8 @@ void Thistory_na::Button2Click()
         Query1->open();
         PageControl1->setCurrentIndex(1);
         shown = true;
-    } catch (const std::exception &) {
+    } catch (const platform::Failure &e) {
+        qCWarning(lcReports).noquote() << "visit history cannot be read:" << e.message();
         shown = false;
     }
     if (!shown) {

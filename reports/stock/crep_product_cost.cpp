@@ -6,7 +6,9 @@
 #include "core/text/CsvExport.h"
 #include "core/text/DateText.h"
 #include "platform/text/FormatFloat.h"
+#include "platform/ui/Guard.h"
 #include "registers/StockOnHandSets.h"
+#include "reports/Logging.h"
 #include "reports/stock/StockReportSupport.h"
 
 #include <QButtonGroup>
@@ -273,15 +275,18 @@ void Trep_product_cost::DBGrid2CellClick(const QModelIndex &index)
 
 void Trep_product_cost::exportMemory()
 {
-    try {
-        const QString name = csvFileName();
-        if (name.isEmpty() || !Query_Memory->isOpen())
-            return;
-        Query_Memory->first();
-        DataSetToCsv(CsvFolderPath() + name, *Query_Memory);
-    } catch (const std::exception &) {
-        // the outcome messages of the CSV writer are all this export shows
-    }
+    ui::guard([this] {
+        try {
+            const QString name = csvFileName();
+            if (name.isEmpty() || !Query_Memory->isOpen())
+                return;
+            Query_Memory->first();
+            DataSetToCsv(CsvFolderPath() + name, *Query_Memory);
+        } catch (const platform::Failure &e) {
+            // the outcome messages of the CSV writer are all this export shows
+            qCWarning(lcReports).noquote() << "cost list CSV export failed:" << e.message();
+        }
+    });
 }
 
 void Trep_product_cost::design(report::Report &report, int)

@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "printouts/receipts/ReceiptDispatch.h"
 #include "stations/frame/StationFrame.h"
+#include "stations/frame/StationLog.h"
 
 #include <QToolButton>
 
@@ -18,6 +19,7 @@ bool pulseDrawerReported(QSerialPort &port, const QString &portText)
         PulseCashDrawer(port, portText);
         return true;
     } catch (const ui::Failure &failure) {
+        qCWarning(lcStations).noquote() << "cash drawer:" << failure.message();
         ui::error(failure.message());
         return false;
     }

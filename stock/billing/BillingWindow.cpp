@@ -20,8 +20,6 @@
 #include <QStyle>
 #include <QTableView>
 
-Q_LOGGING_CATEGORY(lcBilling, "clinic.billing")
-
 using chrome::named;
 
 namespace billing
@@ -149,16 +147,18 @@ void BillingWindow::runBusy(const QString &busySuffix)
         QApplication::restoreOverrideCursor();
         showKindCaption();
     });
-    try {
-        LoadBillList();
-    } catch (const std::exception &e) {
-        const QString error = QString::fromUtf8(e.what());
-        logFailure("run", error);
-        // The lists stay empty until the next run that succeeds.
-        Query2->close();
-        Query1->close();
-        showRunFailure(error);
-    }
+    ui::guard([this] {
+        try {
+            LoadBillList();
+        } catch (const platform::Failure &e) {
+            const QString error = e.message();
+            logFailure("run", error);
+            // The lists stay empty until the next run that succeeds.
+            Query2->close();
+            Query1->close();
+            showRunFailure(error);
+        }
+    });
 }
 
 void BillingWindow::logFailure(const char *what, const QString &error) const
@@ -190,21 +190,23 @@ void BillingWindow::BitBtn2Click()
     const QStringList keys = shownKeys();
     QString error;
     bool saved = false;
-    try {
-        saved = db::tryTransaction(
-            Database1.db(),
-            [&] {
-                for (const QString &key : keys) {
-                    add_edit->setSql(m_texts.updateSql);
-                    add_edit->setParam(QStringLiteral("pfg_ok"), status);
-                    add_edit->setParam(QStringLiteral("pinv_no"), key);
-                    add_edit->exec();
-                }
-            },
-            &error);
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    }
+    ui::guard([&] {
+        try {
+            saved = db::tryTransaction(
+                Database1.db(),
+                [&] {
+                    for (const QString &key : keys) {
+                        add_edit->setSql(m_texts.updateSql);
+                        add_edit->setParam(QStringLiteral("pfg_ok"), status);
+                        add_edit->setParam(QStringLiteral("pinv_no"), key);
+                        add_edit->exec();
+                    }
+                },
+                &error);
+        } catch (const platform::Failure &e) {
+            error = e.message();
+        }
+    });
     if (!saved) {
         logFailure("status save", error);
         ui::message(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));

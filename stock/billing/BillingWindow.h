@@ -6,8 +6,8 @@
 
 #include "db/Connection.h"
 #include "stock/billing/BillingPrintData.h"
+#include "stock/billing/Logging.h"
 
-#include <QLoggingCategory>
 #include <QWidget>
 
 class QTableView;
@@ -24,8 +24,6 @@ namespace db
 class Query;
 class QueryModel;
 } // namespace db
-
-Q_DECLARE_LOGGING_CATEGORY(lcBilling)
 
 namespace billing
 {

@@ -246,15 +246,17 @@ void TP_Bill2::DataSource1DataChange()
 {
     if (m_listing)
         return;
-    try {
-        loadDocuments();
-    } catch (const std::exception &e) {
-        const QString error = QString::fromUtf8(e.what());
-        logFailure("visit list", error);
-        Query2->close();
-        m_groupTotal = Money();
-        ui::error(error);
-    }
+    ui::guard([this] {
+        try {
+            loadDocuments();
+        } catch (const platform::Failure &e) {
+            const QString error = e.message();
+            logFailure("visit list", error);
+            Query2->close();
+            m_groupTotal = Money();
+            ui::error(error);
+        }
+    });
     showDocumentState();
 }
 

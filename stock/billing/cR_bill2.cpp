@@ -213,14 +213,16 @@ void TR_Bill2::DataSource1DataChange()
 {
     if (m_listing)
         return;
-    try {
-        loadDocuments();
-    } catch (const std::exception &e) {
-        const QString error = QString::fromUtf8(e.what());
-        logFailure("document list", error);
-        Query2->close();
-        ui::error(error);
-    }
+    ui::guard([this] {
+        try {
+            loadDocuments();
+        } catch (const platform::Failure &e) {
+            const QString error = e.message();
+            logFailure("document list", error);
+            Query2->close();
+            ui::error(error);
+        }
+    });
     DataSource2DataChange();
 }
 

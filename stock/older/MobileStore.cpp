@@ -4,6 +4,7 @@
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
+#include "stock/Logging.h"
 #include "stock/TradeKinds.h"
 #include "stock/TradeStore.h"
 
@@ -232,6 +233,7 @@ LineOutcome MobileStore::saveLine(const LineWrite &line, QString *error)
         t.commit();
         return LineOutcome::Saved;
     } catch (const ui::Failure &f) {
+        qCWarning(lcTrade).noquote() << "document line save failed:" << f.message();
         if (error)
             *error = f.message();
         return LineOutcome::LineFailed;
@@ -255,6 +257,7 @@ LineOutcome MobileStore::deleteLine(int autoKey, const QString &invNo, double ov
         t.commit();
         return LineOutcome::Saved;
     } catch (const ui::Failure &f) {
+        qCWarning(lcTrade).noquote() << "document line delete failed:" << f.message();
         if (error)
             *error = f.message();
         return LineOutcome::LineFailed;

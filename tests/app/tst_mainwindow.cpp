@@ -8,6 +8,7 @@
 #include "core/cPSer.h"
 #include "core/forms/cPasswd.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QAction>
@@ -88,8 +89,7 @@ void MainWindowTest::levelOneWindowRendered()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.menuItem("Login1")->trigger();
-    auto *login = w.findChild<Tpasswd *>();
-    QVERIFY(login);
+    auto *login = testing::componentOfType<Tpasswd>(w);
     login->Edit1->setFocus();
     QTest::keyClicks(login->Edit1, "admin");
     QTest::keyClicks(login->Edit2, f.password());
@@ -98,8 +98,7 @@ void MainWindowTest::levelOneWindowRendered()
     QCOMPARE(login->Label1->text(), QString("Hello ผู้ดูแลระบบ"));
 
     // The window with the main menu's "รายการ" group opened under its title.
-    QMenu *items = w.findChild<QMenu *>("mMain");
-    QVERIFY(items);
+    QMenu *items = testing::component<QMenu>(w, "mMain");
     QPixmap shot = w.grab();
     items->popup(w.mapToGlobal(w.menuBar()->actionGeometry(items->menuAction()).bottomLeft()));
     QVERIFY(QTest::qWaitForWindowExposed(items));

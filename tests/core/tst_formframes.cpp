@@ -8,6 +8,7 @@
 #include "core/forms/cPasswd.h"
 #include "core/forms/cchange_process.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QAbstractButton>
@@ -81,8 +82,7 @@ void FormFramesTest::ownCloseButtonTakesTheFrame()
     QWidget *opened = forms::open(form);
     QVERIFY(opened);
     QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
-    auto *b = opened->findChild<QAbstractButton *>(button);
-    QVERIFY(b);
+    auto *b = testing::component<QAbstractButton>(*opened, button);
     b->click();
     settle();
     QCOMPARE(w.mdiArea()->subWindowList().size(), 0);
@@ -102,8 +102,7 @@ void FormFramesTest::enterOnTheReachedButtonPressesIt()
 
     // After a login the focus is on "เข้าที่ทำงาน"; Enter there closes the login window.
     w.menuItem("Login1")->trigger();
-    auto *login = w.findChild<Tpasswd *>();
-    QVERIFY(login);
+    auto *login = testing::componentOfType<Tpasswd>(w);
     login->Edit1->setFocus();
     QTest::keyClicks(login->Edit1, "admin");
     QTest::keyClick(login->Edit1, Qt::Key_Return);

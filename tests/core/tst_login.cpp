@@ -9,6 +9,7 @@
 #include "core/forms/cPasswd.h"
 #include "core/forms/cconfirm_password.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QButtonGroup>
@@ -52,7 +53,7 @@ struct LoginWindow {
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.menuItem("Login1")->trigger();
-        form = w.findChild<Tpasswd *>();
+        form = testing::componentOfType<Tpasswd>(w);
     }
     void login(const QString &user, const QString &pass)
     {

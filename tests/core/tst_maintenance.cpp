@@ -13,6 +13,7 @@
 #include "core/forms/creset_que_filter.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/HelpFile.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QButtonGroup>
@@ -44,8 +45,8 @@ void addVisit(DataFolderFixture &f, const QString &no, int process, const QStrin
 
 void choose(QWidget *form, const QString &radioGroup, int position)
 {
-    auto *b = form->findChild<QRadioButton *>(QString("%1_%2").arg(radioGroup).arg(position));
-    QVERIFY(b);
+    auto *b =
+        testing::component<QRadioButton>(*form, QString("%1_%2").arg(radioGroup).arg(position));
     b->click();
 }
 
@@ -330,8 +331,7 @@ void MaintenanceTest::helpPicturesOpenTheirVideo()
     ScriptedUi ui;
     QWidget *w = forms::open(form);
     QVERIFY(w);
-    auto *button = w->findChild<QToolButton *>(picture);
-    QVERIFY(button);
+    auto *button = testing::component<QToolButton>(*w, picture);
     testing::putHelpFile(video);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(ui.texts(ui::PromptKind::OpenUrl),

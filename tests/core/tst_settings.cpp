@@ -6,6 +6,7 @@
 #include "core/forms/cRef_Office_Sql.h"
 #include "core/forms/cRef_Sys_Sql.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QButtonGroup>
@@ -53,8 +54,8 @@ QString settingsRows(DataFolderFixture &f)
 
 void choose(QWidget *form, const QString &radioGroup, int position)
 {
-    auto *b = form->findChild<QRadioButton *>(QString("%1_%2").arg(radioGroup).arg(position));
-    QVERIFY(b);
+    auto *b =
+        testing::component<QRadioButton>(*form, QString("%1_%2").arg(radioGroup).arg(position));
     b->click();
 }
 
@@ -211,7 +212,7 @@ void SettingsTest::prefixOfOtherThanFourCharactersStoresNothing()
     form.show();
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
     retype(form.Edit10, "changed");
-    retype(form.findChild<QLineEdit *>(edit), typed);
+    retype(testing::component<QLineEdit>(form, edit), typed);
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
     QCOMPARE(ui.texts(), QStringList{"รหัสนำหน้าใบรับ / ใบคืน ไม่ครบ 4 หลัก..."});
     QCOMPARE(settingsRows(f), rows);

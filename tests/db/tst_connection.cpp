@@ -94,7 +94,7 @@ void ConnectionTest::opensTheClinicFile()
         QCOMPARE(que.value("que_no").toString(), QString("0"));
         QCOMPARE(db::Query::selectOne(d, "PRAGMA foreign_keys").value(0).toInt(), 1);
         QCOMPARE(db::Query::selectOne(d, "PRAGMA busy_timeout").value(0).toInt(),
-                 db::busyTimeoutMs);
+                 db::busyTimeoutMs());
     }
     db::removeConnection(name);
     QVERIFY(!QSqlDatabase::contains(name));

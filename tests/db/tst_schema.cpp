@@ -349,9 +349,9 @@ void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
 void SchemaTest::earlierStockBalanceIsFormedAfresh()
 {
     DataFolderFixture f;
-    for (const QString &table : {"order1", "invoice1", "service1"})
-        for (const QString &what : {"insert", "delete", "update"})
-            f.dropTrigger(table + "_balance_" + what, table);
+    for (const char *table : {"order1", "invoice1", "service1"})
+        for (const char *what : {"insert", "delete", "update"})
+            f.dropTrigger(QString(table) + "_balance_" + what, table);
     f.exec("drop table stock_balance");
     f.exec("create table stock_balance (pro_no varchar(15) not null, attrib varchar(40) not null,"
            " qty double precision not null, primary key (pro_no, attrib))");

@@ -51,7 +51,7 @@ int runWriter(int argc, char *argv[])
         db::Connection c(conn, QStringLiteral("writer"));
         for (int i = 0; i < count; ++i)
             bumpCounter(c.db());
-    } catch (const std::exception &e) {
+    } catch (const platform::Failure &e) {
         fprintf(stderr, "writer: %s\n", e.what());
         return 1;
     }

@@ -27,6 +27,7 @@ private slots:
     void scrollingReachesEveryRow();
     void gridGrowsPageByPage();
     void statementsReusedSafely();
+    void unreadablePageIsLoggedOnce();
 
 private:
     std::unique_ptr<DataFolderFixture> m_f;
@@ -213,6 +214,22 @@ void WindowedQueryTest::statementsReusedSafely()
     QCOMPARE(db::Query::execute(d, "update customer set cust_tel = :t where cust_no = :n",
                                 {{"t", "2"}, {"n", "C00000"}}),
              1);
+}
+
+// A page that cannot be read is drawn empty; the database's words reach the log once for the
+// whole outage, not once for every row the grid draws.
+void WindowedQueryTest::unreadablePageIsLoggedOnce()
+{
+    db::Query windowed(m_f->db());
+    windowed.setSql(listSql + " order by cust_no");
+    windowed.setWindow("cust_no", pageRows);
+    windowed.open();
+    windowed.fetchAll(); // every row within reach, only the first page read
+    db::Query::execute(m_f->db(), "alter table customer rename to customer_gone");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("a page of the list cannot be read: .+"));
+    QCOMPARE(windowed.value(pageRows + 1, "cust_no"), QVariant());
+    QTest::failOnWarning(QRegularExpression("cannot be read"));
+    QCOMPARE(windowed.value(pageRows + 2, "cust_no"), QVariant());
 }
 
 QTEST_MAIN(WindowedQueryTest)

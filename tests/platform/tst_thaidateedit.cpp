@@ -5,6 +5,7 @@
 
 #include "platform/ui/ThaiCalendarWidget.h"
 #include "platform/ui/ThaiDateEdit.h"
+#include "tests/fixtures/FormDriver.h"
 
 #include "tests/fixtures/ScriptedUi.h"
 
@@ -33,10 +34,7 @@ struct DefaultLocale {
 
 template <typename T> T *part(QWidget *calendar, const char *name)
 {
-    T *found = calendar->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("the calendar has no %s", name);
-    return found;
+    return testing::component<T>(*calendar, QLatin1String(name));
 }
 
 ui::ThaiCalendarWidget *calendarOf(ui::ThaiDateEdit &edit)

@@ -14,6 +14,7 @@
 #include "printouts/slips/cfprn_appoint3.h"
 #include "printouts/slips/cfprn_appoint4s.h"
 #include "printouts/slips/cprint_appointment.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
@@ -276,15 +277,15 @@ void AppointmentTest::deskCardSearchOrderedByCard()
     addDeskVisits();
     Tprint_appointment desk;
     desk.DateTimePicker1->setDate(QDate::currentDate().addDays(-1));
-    desk.findChild<QAbstractButton *>("RadioGroup1_1")->click();
+    testing::component<QAbstractButton>(desk, "RadioGroup1_1")->click();
     desk.Edit1->setText("08");
     desk.Button1->click();
     QCOMPARE(desk.searchMode(), Tprint_appointment::SearchMode::Individual);
     QCOMPARE(visitsListed(desk), (QStringList{"ABCD1000004", "ABCD1000002", "ABCD1000001"}));
     // The doctor's name instead of the patient's.
-    desk.findChild<QAbstractButton *>("RadioGroup2_1")->click();
+    testing::component<QAbstractButton>(desk, "RadioGroup2_1")->click();
     QCOMPARE(desk.RadioGroup1->title(), QString("  ค้นหา จากแพทย์  "));
-    desk.findChild<QAbstractButton *>("RadioGroup1_0")->click();
+    testing::component<QAbstractButton>(desk, "RadioGroup1_0")->click();
     desk.Edit1->setText("สอง");
     desk.Button1->click();
     QCOMPARE(visitsListed(desk), QStringList{"ABCD1000002"});

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "platform/report/Fonts.h"
 #include "printouts/slips/cCertificate.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
 
@@ -35,7 +36,7 @@ private:
 
 namespace
 {
-report::Document press(TCertificate &c, QPushButton *button, ReceiptFixture &f)
+report::Document press(TCertificate &, QPushButton *button, ReceiptFixture &f)
 {
     return f.printed([button] { button->click(); });
 }
@@ -70,7 +71,7 @@ void CertificateTest::bothLayoutsPrintTheVisit()
     TCertificate c;
     my_cert_serv_no = "ABCD9999999"; // a later hand-over does not change an open window
     c.show();
-    const report::Document d = press(c, c.findChild<QPushButton *>(button), *f);
+    const report::Document d = press(c, testing::component<QPushButton>(c, button), *f);
     QCOMPARE(d.pageCount(), 1);
     f->capture.savePngs(stem);
     QCOMPARE(d.textOf("custName"), QString("นางสาวสมหญิง ใจงาม"));

@@ -109,8 +109,8 @@ private slots:
         const report::Document d = print("Tbarcode_a12_address3");
         QCOMPARE(d.pageCount(), 1);
         QCOMPARE(d.pageSizeMm, QSizeF(160, 220));
-        for (const QString &element : {"logo", "clinic", "address", "patient", "drug", "expiry",
-                                       "usage", "usage2", "footer"})
+        for (const QString &element : QStringList{"logo", "clinic", "address", "patient", "drug",
+                                                  "expiry", "usage", "usage2", "footer"})
             QCOMPARE(labelsByPosition(d, element).keys(), ticked);
         for (int p : ticked) {
             QCOMPARE(labelsByPosition(d, "drug").value(p), "พาราเซตามอล 500 มก.");
@@ -146,7 +146,7 @@ private slots:
         my_label_age = age;
         place(1, "P1", "L1");
         place(2, "P1", "L1");
-        for (const QString &sheet : {"Tbarcode_a12", "Tbarcode_a12_address"}) {
+        for (const QString &sheet : QStringList{"Tbarcode_a12", "Tbarcode_a12_address"}) {
             const report::Document d = print(sheet);
             QCOMPARE(labelsByPosition(d, "usage").value(1), usage);
             QCOMPARE(labelsByPosition(d, "usage").value(2), usage);

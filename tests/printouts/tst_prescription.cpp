@@ -11,6 +11,7 @@
 #include "platform/ui/InterfaceFont.h"
 #include "printouts/slips/cfprn_drug4s.h"
 #include "printouts/slips/cprint_drug.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/WindowPicture.h"
 #include "tests/printouts/ReceiptFixture.h"
@@ -88,7 +89,7 @@ void PrescriptionTest::lineChoices()
     QVERIFY(desk.Button2->isEnabled());
     QCOMPARE(desk.Label1->text(), QString("นางสาวสมหญิง ใจงาม"));
     QCOMPARE(column(*desk.Query2, "spr_no").size(), 3); // "ยาทั้งหมด" at the start
-    desk.findChild<QAbstractButton *>(QString("RadioGroup1_%1").arg(choice))->click();
+    testing::component<QAbstractButton>(desk, QString("RadioGroup1_%1").arg(choice))->click();
     QCOMPARE(column(*desk.Query2, "spr_no"), codes);
 }
 
@@ -167,7 +168,7 @@ void PrescriptionTest::patientSearchPicksThatPatient()
     desk.Button33->click();
     desk.Button1->click();
     QVERIFY(desk.Panel2->isVisible());
-    desk.findChild<QAbstractButton *>("RadioGroup2_0")->click(); // by code
+    testing::component<QAbstractButton>(desk, "RadioGroup2_0")->click(); // by code
     QCOMPARE(column(*desk.Query3, "cust_no"), (QStringList{"12", "12", "123", "C001"}));
     QTest::keyClicks(desk.Edit1, "12");
     QTest::keyClick(desk.Edit1, Qt::Key_Return);

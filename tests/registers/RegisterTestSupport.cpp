@@ -2,9 +2,9 @@
 
 #include "core/FormRegistry.h"
 #include "registers/RegistersForms.h"
+#include "tests/fixtures/FormDriver.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTest>
 
 namespace testing
@@ -22,26 +22,19 @@ std::unique_ptr<QWidget> openRegister(const QString &className)
     if (!form)
         return nullptr;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    QApplication::setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
+    if (!activate(*form))
         qWarning("register window did not become active");
     return std::unique_ptr<QWidget>(form);
 }
 
 QLineEdit *edit(QWidget *form, const QString &name)
 {
-    auto *e = form->findChild<QLineEdit *>(name);
-    if (!e)
-        qFatal("no line edit %s", qPrintable(name));
-    return e;
+    return component<QLineEdit>(*form, name);
 }
 
 QAbstractButton *button(QWidget *form, const QString &name)
 {
-    auto *b = form->findChild<QAbstractButton *>(name);
-    if (!b)
-        qFatal("no button %s", qPrintable(name));
-    return b;
+    return component<QAbstractButton>(*form, name);
 }
 
 void click(QWidget *form, const QString &name)
@@ -52,21 +45,14 @@ void click(QWidget *form, const QString &name)
     b->click();
 }
 
-static QLineEdit *editOf(QWidget *form, const QString &name)
-{
-    if (auto *combo = form->findChild<QComboBox *>(name))
-        return combo->lineEdit();
-    return edit(form, name);
-}
-
 QString textOf(QWidget *form, const QString &name)
 {
-    return editOf(form, name)->text();
+    return lineEditOf(*form, name)->text();
 }
 
 void typeInto(QWidget *form, const QString &name, const QString &text)
 {
-    QLineEdit *e = editOf(form, name);
+    QLineEdit *e = lineEditOf(*form, name);
     e->setFocus();
     e->selectAll();
     bool ascii = true;

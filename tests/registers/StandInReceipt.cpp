@@ -1,8 +1,6 @@
 #include "tests/registers/StandInReceipt.h"
 #include "core/text/DateText.h"
-
-#include <QApplication>
-#include <QTest>
+#include "tests/fixtures/FormDriver.h"
 
 namespace testing
 {
@@ -35,9 +33,7 @@ void StandInReceipt::setStaff(const QString &no, const QString &name)
 
 void StandInReceipt::showActive()
 {
-    show();
-    QApplication::setActiveWindow(this);
-    if (!QTest::qWaitForWindowActive(this))
+    if (!activate(*this))
         qWarning("stand-in opener did not become active");
 }
 

@@ -2,6 +2,7 @@
 // register without add and delete and with its catalogue order kept, and refused input.
 
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QApplication>
@@ -52,7 +53,8 @@ class TestCodeLists : public QObject
         fixture = std::make_unique<DataFolderFixture>();
         fixture->loadGlobals();
         if (lc.table != "lap_table")
-            for (const QString &v : {"M", "T"}) // two entries; the values of the last one sort last
+            for (const QString &v :
+                 QStringList{"M", "T"}) // two entries; the values of the last one sort last
                 insertRow({v + "1", v + "2", v + "3"});
         return openRegister(form);
     }
@@ -83,7 +85,7 @@ class TestCodeLists : public QObject
     }
     static QString currentFirstColumn(QWidget *w)
     {
-        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        auto *grid = testing::component<QTableView>(*w, "DBGrid1");
         return grid->model()->index(grid->currentIndex().row(), 0).data().toString();
     }
 
@@ -193,8 +195,8 @@ private slots:
             return;
         }
         QCOMPARE(group->title(), QString("  จัดเรียงโดย  "));
-        QVERIFY(w->findChild<QRadioButton *>("RadioButton1")->isChecked());
-        w->findChild<QRadioButton *>(choice)->click();
+        QVERIFY(testing::component<QRadioButton>(*w, "RadioButton1")->isChecked());
+        testing::component<QRadioButton>(*w, choice)->click();
         click(w.get(), "nbFirst");
         QCOMPARE(currentFirstColumn(w.get()), firstAfter);
         click(w.get(), "SpeedButton3");
@@ -211,7 +213,8 @@ private slots:
         click(w.get(), "nbNext");
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("CBC"));
         click(w.get(), "SpeedButton3");
-        QVERIFY(!w->findChild<QTableView *>("DBGrid1")->isEnabled()); // no other row while editing
+        QVERIFY(!testing::component<QTableView>(*w, "DBGrid1")
+                     ->isEnabled()); // no other row while editing
         typeInto(w.get(), "Edit2", "Blood count");
         click(w.get(), "Button8");
         QCOMPARE(ui.texts(), QStringList());
@@ -360,7 +363,7 @@ private slots:
         auto w = open(form);
         insertRow(entry);
         click(w.get(), "SpeedButton11");
-        auto *grid = w->findChild<QTableView *>("DBGrid1");
+        auto *grid = testing::component<QTableView>(*w, "DBGrid1");
         QAbstractItemModel *m = grid->model();
         int row = -1;
         for (int r = 0; r < m->rowCount(); ++r)

@@ -3,6 +3,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QAbstractItemModel>
@@ -80,7 +81,7 @@ private slots:
         ScriptedUi ui;
         auto w = openRegister("TRef_Maker_Sql");
         auto rows = [&] {
-            return w->findChild<QTableView *>("DBGrid_Search")->model()->rowCount();
+            return testing::component<QTableView>(*w, "DBGrid_Search")->model()->rowCount();
         };
         click(w.get(), "BitBtn1");
         QCOMPARE(rows(), 2);

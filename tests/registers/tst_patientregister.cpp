@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/text/DateText.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ class TestPatientRegister : public QObject
     }
     static QRgb shownColour(QWidget *w)
     {
-        const QPixmap p = w->findChild<QLabel *>("Image1")->pixmap();
+        const QPixmap p = testing::component<QLabel>(*w, "Image1")->pixmap();
         return p.isNull() ? 0 : p.toImage().pixel(4, 4);
     }
     static bool near(QRgb a, Qt::GlobalColor b)
@@ -67,7 +68,7 @@ private slots:
         my_auto_cust = "1";
         ScriptedUi ui;
         auto w = openRegister("TRef_Cust_Sql");
-        QCOMPARE(w->findChild<QLabel *>("Label_AutoRun")->text(), QString("( Auto Run )"));
+        QCOMPARE(testing::component<QLabel>(*w, "Label_AutoRun")->text(), QString("( Auto Run )"));
         click(w.get(), "SpeedButton1");
         QCOMPARE(edit(w.get(), "Edit1")->text(), next);
         QVERIFY(edit(w.get(), "Edit1")->isReadOnly());
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit12")->text(), QString("0")); // e-mail after Add
         QCOMPARE(textOf(w.get(), "ComboBox1"), QString("สด"));
         QCOMPARE(edit(w.get(), "Edit16")->text(), QString("0"));
-        QCOMPARE(w->findChild<QLabel *>("Label_Age")->text(), QString());
+        QCOMPARE(testing::component<QLabel>(*w, "Label_Age")->text(), QString());
         typeInto(w.get(), "Edit2", "New patient");
         QTest::keyClick(edit(w.get(), "Edit2"), Qt::Key_Tab);
         click(w.get(), "Button8");
@@ -103,7 +104,8 @@ private slots:
         start({"P1"});
         ScriptedUi ui;
         auto w = openRegister("TRef_Cust_Sql");
-        QCOMPARE(w->findChild<QLabel *>("Label_AutoRun")->text(), QString("( ไม่เกิน 8 หลัก )"));
+        QCOMPARE(testing::component<QLabel>(*w, "Label_AutoRun")->text(),
+                 QString("( ไม่เกิน 8 หลัก )"));
         click(w.get(), "SpeedButton3");
         QVERIFY(edit(w.get(), "Edit1")->isReadOnly());
         QVERIFY(!edit(w.get(), "Edit2")->isReadOnly());
@@ -146,7 +148,7 @@ private slots:
                       {{"b", birth}});
         ScriptedUi ui;
         auto w = openRegister("TRef_Cust_Sql");
-        QCOMPARE(w->findChild<QLabel *>("Label_Age")->text(), age);
+        QCOMPARE(testing::component<QLabel>(*w, "Label_Age")->text(), age);
         QCOMPARE(ui.texts(), QStringList());
     }
 
@@ -175,7 +177,7 @@ private slots:
         writePicture("../P1.jpg", Qt::green);
         ScriptedUi ui;
         auto w = openRegister("TRef_Cust_Sql");
-        QCOMPARE(w->findChild<QLabel *>("Label_Photo")->text(), label);
+        QCOMPARE(testing::component<QLabel>(*w, "Label_Photo")->text(), label);
         const QRgb shown = shownColour(w.get());
         if (colour == 0)
             QCOMPARE(shown, QRgb(0));
@@ -183,7 +185,7 @@ private slots:
             QVERIFY(near(shown, colour == 1 ? Qt::red : Qt::blue));
         // Add shows the stand-in with an empty file label.
         click(w.get(), "SpeedButton1");
-        QCOMPARE(w->findChild<QLabel *>("Label_Photo")->text(),
+        QCOMPARE(testing::component<QLabel>(*w, "Label_Photo")->text(),
                  QString(standInExists ? "" : "ไม่พบรูป ..."));
         QCOMPARE(ui.texts(), QStringList());
     }

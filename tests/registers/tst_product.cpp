@@ -3,6 +3,7 @@
 // the lot panel with its stock figures, lot list, expiry and the choice of the lot in use.
 
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StockLines.h"
 
@@ -20,17 +21,17 @@ namespace
 
 QString labelText(QWidget *w, const QString &name)
 {
-    return w->findChild<QLabel *>(name)->text();
+    return testing::component<QLabel>(*w, name)->text();
 }
 
 QComboBox *combo(QWidget *w, const QString &name)
 {
-    return w->findChild<QComboBox *>(name);
+    return testing::component<QComboBox>(*w, name);
 }
 
 void pressEnter(QWidget *w, const QString &name)
 {
-    QWidget *field = w->findChild<QWidget *>(name);
+    QWidget *field = testing::component<QWidget>(*w, name);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
 }
@@ -129,17 +130,21 @@ void TestProduct::saveChecks_data()
                                       << "" << incomplete << "Edit1" << false;
     QTest::newRow("any stock flag") << "Edit6"
                                     << "x" << QStringList() << "" << true;
-    // A number field that holds no number fails silently; the form stays in add mode.
+    // A number field that holds no number fails silently; the form stays in add mode. A number
+    // the sound rules refuse names its box and why.
     QTest::newRow("buying price empty") << "Edit8"
                                         << "" << QStringList() << "" << false;
     QTest::newRow("selling price text") << "Edit9"
                                         << "abc" << QStringList() << "" << false;
-    QTest::newRow("selling price negative") << "Edit9"
-                                            << "-12" << QStringList() << "" << false;
-    QTest::newRow("buying price inf") << "Edit8"
-                                      << "inf" << QStringList() << "" << false;
-    QTest::newRow("reorder point nan") << "Edit10"
-                                       << "nan" << QStringList() << "" << false;
+    QTest::newRow("selling price negative")
+        << "Edit9"
+        << "-12" << QStringList{"ราคาขาย: '-12' ต้องไม่ติดลบ"} << "Edit9" << false;
+    QTest::newRow("buying price inf")
+        << "Edit8"
+        << "inf" << QStringList{"ราคาซื้อ: 'inf' ไม่ใช่ตัวเลข"} << "Edit8" << false;
+    QTest::newRow("reorder point nan")
+        << "Edit10"
+        << "nan" << QStringList{"จำนวนต่ำสุดที่ต้องสั่งซื้อ: 'nan' ไม่ใช่ตัวเลข"} << "Edit10" << false;
 }
 
 void TestProduct::saveChecks()
@@ -156,6 +161,10 @@ void TestProduct::saveChecks()
     typeInto(w.get(), "Edit2", "New drug");
     typeInto(w.get(), field, value);
     ui.clear();
+    // A save refused without a word on screen still says why in the log.
+    if (!saved && messages.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("save failed: '" + value + "' ไม่ใช่ตัวเลข$"));
     QMetaObject::invokeMethod(w.get(), "Button8Click");
     QCOMPARE(ui.texts(), messages);
     if (!focus.isEmpty())
@@ -227,7 +236,7 @@ void TestProduct::addByCopy()
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("P1"));
     click(w.get(), "SpeedButton7");
     QVERIFY(!button(w.get(), "SpeedButton7")->isEnabled());
-    QVERIFY(!w->findChild<QTabWidget *>("PageControl2")->isEnabled());
+    QVERIFY(!testing::component<QTabWidget>(*w, "PageControl2")->isEnabled());
     QCOMPARE(edit(w.get(), "Edit9")->text(), QString("3"));
     QCOMPARE(edit(w.get(), "Edit12")->text(), QString("2.5"));
 
@@ -279,7 +288,7 @@ void TestProduct::duplicateCodeInEdit()
     QTest::keyClick(edit(w.get(), "Edit1"), Qt::Key_Tab);
     QVERIFY(button(w.get(), "SpeedButton8")->isEnabled());
     typeInto(w.get(), "Edit2", "Renamed");
-    w->findChild<QPlainTextEdit *>("Memo1")->setPlainText("  for pain  ");
+    testing::component<QPlainTextEdit>(*w, "Memo1")->setPlainText("  for pain  ");
     click(w.get(), "SpeedButton8");
     QCOMPARE(ui.texts(), QStringList());
     QCOMPARE(column("p2", "pro_name").toString(), QString("Renamed"));
@@ -316,7 +325,7 @@ void TestProduct::chooseTheLotInUse()
 {
     ScriptedUi ui;
     auto w = openWithProducts();
-    auto *pages = w->findChild<QTabWidget *>("PageControl2");
+    auto *pages = testing::component<QTabWidget>(*w, "PageControl2");
     pages->setCurrentIndex(1);
     QComboBox *lots = combo(w.get(), "ComboBox5");
     QStringList listed;
@@ -362,7 +371,7 @@ void TestProduct::chosenLotKeepsItsProductShown()
     fixture->exec("insert into product (pro_no, pro_name) values ('A9', 'Written last')");
     click(w.get(), "SpeedButton11"); // A9 current
     QCOMPARE(edit(w.get(), "Edit1")->text(), QString("A9"));
-    auto *pages = w->findChild<QTabWidget *>("PageControl2");
+    auto *pages = testing::component<QTabWidget>(*w, "PageControl2");
     for (const QString &lot : {QString("X1"), QString("X2")}) {
         pages->setCurrentIndex(1);
         combo(w.get(), "ComboBox5")->setEditText(lot);

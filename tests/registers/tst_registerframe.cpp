@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "tests/fixtures/HelpFile.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/registers/RegisterTestSupport.h"
 
@@ -32,7 +33,7 @@ struct RegisterCase {
     bool codeEditableInEdit = true;
     QString addressColumns; // add1, add2, province, postcode
     QString video;
-    QString nameChoice; // the search choice to click for names; empty: preselected
+    QString nameChoice = {}; // the search choice to click for names; empty: preselected
     QString searchEnterFocus = "BitBtn2"; // where Enter in the search field goes
 };
 
@@ -187,7 +188,7 @@ private slots:
                 QVERIFY2(button(w.get(), b)->isEnabled() == !editing, qPrintable(b));
             for (const QString &b : editOn)
                 QVERIFY2(button(w.get(), b)->isEnabled() == editing, qPrintable(b));
-            QCOMPARE(w->findChild<QWidget *>("DBNavigator1")->isEnabled(), !editing);
+            QCOMPARE(testing::component<QWidget>(*w, "DBNavigator1")->isEnabled(), !editing);
             QCOMPARE(edit(w.get(), "Edit2")->isReadOnly(), !editing);
         };
         check(false);
@@ -216,7 +217,7 @@ private slots:
         // The help picture opens the register's video from the working folder.
         ui.clear();
         testing::putHelpFile("help_clinic/" + rc.video);
-        QTest::mouseClick(w->findChild<QWidget *>("Image2"), Qt::LeftButton);
+        QTest::mouseClick(testing::component<QWidget>(*w, "Image2"), Qt::LeftButton);
         QCOMPARE(ui.count(ui::PromptKind::OpenUrl), 1);
         QVERIFY(ui.lastText().endsWith("/help_clinic/" + rc.video));
     }
@@ -390,7 +391,7 @@ private slots:
         ScriptedUi ui;
         auto w = openSeeded();
         click(w.get(), "BitBtn1");
-        QVERIFY(!w->findChild<QWidget *>("Panel1")->isVisible());
+        QVERIFY(!testing::component<QWidget>(*w, "Panel1")->isVisible());
         if (!rc.nameChoice.isEmpty())
             click(w.get(), rc.nameChoice);
         QCOMPARE(focusName(), QString("Edit_Search"));
@@ -400,7 +401,7 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit_Search")->text(), QString("O'Brien"));
         QCOMPARE(focusName(), rc.searchEnterFocus);
         click(w.get(), "BitBtn2");
-        QVERIFY(w->findChild<QWidget *>("Panel1")->isVisible());
+        QVERIFY(testing::component<QWidget>(*w, "Panel1")->isVisible());
         QCOMPARE(edit(w.get(), "Edit1")->text(), QString("B02"));
         QCOMPARE(edit(w.get(), "Edit2")->text(), QString("O'Brien"));
         QCOMPARE(ui.texts(), QStringList());
@@ -421,7 +422,7 @@ private slots:
         click(w.get(), "BitBtn1");
         if (!rc.nameChoice.isEmpty())
             click(w.get(), rc.nameChoice);
-        auto *grid = w->findChild<QTableView *>("DBGrid_Search");
+        auto *grid = testing::component<QTableView>(*w, "DBGrid_Search");
         QAbstractItemModel *m = grid->model();
         for (int c = 0; c < m->columnCount(); ++c)
             for (int r = 0; r < m->rowCount(); ++r) {
@@ -567,7 +568,7 @@ private slots:
         QCOMPARE(rowCount(), before + 1);
         // In mode "normal" the last field does not reach the save button.
         click(w.get(), "SpeedButton6");
-        QWidget *last = w->findChild<QWidget *>(rc.enterOrder.at(rc.enterOrder.size() - 2));
+        QWidget *last = testing::component<QWidget>(*w, rc.enterOrder.at(rc.enterOrder.size() - 2));
         last->setFocus();
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(focusName(), rc.lastInNormal);
@@ -629,22 +630,33 @@ private slots:
                                             << "D9"
                                             << "Edit10"
                                             << "" << failed;
+        // A number the sound rules refuse names its box and why; the hidden discount cannot be
+        // corrected on the card, so it keeps the register's own message.
         QTest::newRow("doctor negative salary") << "TRef_Maker_Sql"
                                                 << "D9"
                                                 << "Edit9"
-                                                << "-30000" << failed;
+                                                << "-30000"
+                                                << "เงินเดือน: '-30000' ต้องไม่ติดลบ";
         QTest::newRow("doctor salary nan") << "TRef_Maker_Sql"
                                            << "D9"
                                            << "Edit9"
-                                           << "nan" << failed;
+                                           << "nan"
+                                           << "เงินเดือน: 'nan' ไม่ใช่ตัวเลข";
         QTest::newRow("doctor share inf") << "TRef_Maker_Sql"
                                           << "D9"
                                           << "Edit10"
-                                          << "inf" << failed;
+                                          << "inf"
+                                          << "อัตราคอมมิสชั่น %: 'inf' ไม่ใช่ตัวเลข";
         QTest::newRow("staff negative commission") << "TRef_Sale_Sql"
                                                    << "E9"
                                                    << "Edit10"
-                                                   << "-5" << failed;
+                                                   << "-5"
+                                                   << "อัตราคอมมิสชั่น %: '-5' ต้องไม่ติดลบ";
+        QTest::newRow("staff salary too large") << "TRef_Sale_Sql"
+                                                << "E9"
+                                                << "Edit9"
+                                                << "1e999"
+                                                << "เงินเดือน: '1e999' ไม่ใช่ตัวเลข";
         QTest::newRow("patient discount nan") << "TRef_Cust_Sql"
                                               << "P9"
                                               << "Edit16"
@@ -668,7 +680,7 @@ private slots:
         QCOMPARE(rowCount(), 3);
         QVERIFY(button(w.get(), "Button8")->isEnabled()); // still in mode "add"
         QCOMPARE(textOf(w.get(), field), value);          // typed values kept
-        QVERIFY(!w->findChild<QWidget *>("DBNavigator1")->isEnabled());
+        QVERIFY(!testing::component<QWidget>(*w, "DBNavigator1")->isEnabled());
     }
 
     void editOfARowDeletedElsewhereReportsFailure_data()
@@ -685,6 +697,8 @@ private slots:
         fixture->exec(QString("delete from %1 where %2 = :k").arg(rc.table, rc.key),
                       {{"k", edit(w.get(), "Edit1")->text()}});
         typeInto(w.get(), "Edit2", "Changed");
+        // The register's own words on screen, the reason in the log.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("save failed: no row updated$"));
         click(w.get(), "Button8");
         QCOMPARE(ui.texts(), QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "});
         QVERIFY(button(w.get(), "Button8")->isEnabled());

@@ -5,6 +5,7 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "platform/report/Document.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
@@ -119,7 +120,7 @@ void TestStaff::textsByLanguage()
                             button(w.get(), "SpeedButton2")->text(),
                             caption(w.get(), "Edit1"),
                             caption(w.get(), "Edit8"),
-                            w->findChild<QGroupBox *>("RadioGroup1")->title(),
+                            testing::component<QGroupBox>(*w, "RadioGroup1")->title(),
                             button(w.get(), "BitBtn2")->text()};
     QCOMPARE(shown, captions);
 

@@ -248,8 +248,8 @@ void StockOnHandTest::balanceRebuiltFromTheLines()
 void StockOnHandTest::olderDatabaseGetsTheBalance()
 {
     DataFolderFixture f;
-    for (const QString &name : {"order1", "invoice1", "service1"})
-        for (const QString &what : {"insert", "delete", "update"})
+    for (const QString &name : QStringList{"order1", "invoice1", "service1"})
+        for (const QString &what : QStringList{"insert", "delete", "update"})
             f.exec(QString("drop trigger %1_balance_%2").arg(name, what));
     f.exec("drop table stock_balance");
     f.exec("drop index customer_name");

@@ -5,6 +5,7 @@
 
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/registers/RegisterTestSupport.h"
 #include "tests/registers/StandInReceipt.h"
 
@@ -204,10 +205,10 @@ void TestSupplier::creditTermCheck()
     StandInReceipt opener("11/01/2568");
     auto w = openPicker(opener);
     click(w.get(), "SpeedButton1");
-    QCOMPARE(w->findChild<QComboBox *>("ComboBox1")->currentText(), QString("สด"));
+    QCOMPARE(testing::component<QComboBox>(*w, "ComboBox1")->currentText(), QString("สด"));
     typeInto(w.get(), "Edit1", "S03");
     typeInto(w.get(), "Edit2", "Gamma");
-    w->findChild<QComboBox *>("ComboBox1")->setEditText(term);
+    testing::component<QComboBox>(*w, "ComboBox1")->setEditText(term);
     edit(w.get(), "Edit10")->clear(); // an empty discount is stored as 0
     ui.clear();
     click(w.get(), "Button8");
@@ -292,7 +293,7 @@ void TestSupplier::enterOrder()
     QCOMPARE(visited, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
                                    "Edit8", "ComboBox1", "Edit9", "Button8"}));
     // A choice from the credit-term list moves on to the grade as well.
-    auto *terms = w->findChild<QComboBox *>("ComboBox1");
+    auto *terms = testing::component<QComboBox>(*w, "ComboBox1");
     terms->setFocus();
     QTest::keyClick(terms, Qt::Key_Down);
     QCOMPARE(focusName(), QString("Edit9"));

@@ -119,8 +119,7 @@ std::unique_ptr<QWidget> openReport(const QString &className)
     if (!form)
         return nullptr;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
-    QApplication::setActiveWindow(form);
-    if (!QTest::qWaitForWindowExposed(form))
+    if (!activate(*form))
         qWarning("report window was not shown");
     return std::unique_ptr<QWidget>(form);
 }

@@ -4,6 +4,7 @@
 // windows opened as the menu opens them, and the CSV files read back.
 
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/QueryColumn.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
@@ -78,10 +79,7 @@ QString csvHeader(const QString &csv);
 QString queryPlan(ReportFixture &fixture, db::Query *query);
 template <class T> T *child(QWidget *form, const QString &name)
 {
-    T *w = form->findChild<T *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
+    return component<T>(*form, name);
 }
 
 template <class T> std::unique_ptr<T> openReportAs(const QString &className)

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "db/Transaction.h"
+#include "platform/Failure.h"
 #include "reports/stock/cPoint.h"
 #include "reports/stock/cexpire_product.h"
 #include "reports/stock/cfind_product_code.h"
@@ -210,7 +211,7 @@ static int reorderChild()
     for (int i = 0; i < 15; ++i) {
         try {
             f.run();
-        } catch (const std::exception &e) {
+        } catch (const platform::Failure &e) {
             QTextStream(stdout) << "failed " << e.what() << "\n";
             return 2;
         }

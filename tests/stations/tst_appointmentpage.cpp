@@ -75,7 +75,7 @@ class AppointmentPageTest : public QObject
         form.show();
         form.visitList()->locate("serv_no", servNo);
         child<QToolButton>(form, "SpeedButton4")->click();
-        return *form.findChild<AppointmentPage *>();
+        return *testing::componentOfType<AppointmentPage>(form);
     }
 
     // With CLINIC_REPORT_PNG set, the window as its user sees it at 1366 x 768.
@@ -124,7 +124,7 @@ private slots:
     void controlsCarryTheirNames()
     {
         TRecieve_Rent form;
-        auto *page = form.findChild<AppointmentPage *>();
+        auto *page = testing::componentOfType<AppointmentPage>(form);
         const QList<QPair<const char *, QObject *>> named{{"appointment", page->appointment},
                                                           {"MaskEdit1", page->MaskEdit1},
                                                           {"Edit10", page->Edit10},

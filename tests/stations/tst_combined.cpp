@@ -76,7 +76,7 @@ struct Typed {
 void enterNewVisit(TRecieve_Serv &w, const Typed &t = Typed())
 {
     click(w, "SpeedButton26");
-    auto *picker = w.findChild<stations::PatientPicker *>();
+    auto *picker = testing::componentOfType<stations::PatientPicker>(w);
     QCOMPARE(testing::component<QStackedWidget>(w, QStringLiteral("PageControl1"))->currentWidget(),
              picker->find_rent_cust);
     QVERIFY(
@@ -342,10 +342,10 @@ void CombinedTest::screeningBoxesLockedInBrowseOnly()
     QCOMPARE(text(*w, "Edit18"), QString("ABCD1000001"));
     // Enter walks the screening boxes in order, then to the note.
     click(*w, "SpeedButton27");
-    w->activateWindow();
+    QVERIFY(testing::activate(*w)); // focus moves only within the active window
     part<QLineEdit>(*w, "Edit40")->setFocus();
     QTest::keyClick(part<QLineEdit>(*w, "Edit40"), Qt::Key_Return);
-    QVERIFY(part<QPlainTextEdit>(*w, "Memo8")->hasFocus() || !w->isActiveWindow());
+    QVERIFY(part<QPlainTextEdit>(*w, "Memo8")->hasFocus());
 }
 
 void CombinedTest::emptyDoctorIsRefused()
@@ -442,7 +442,7 @@ void CombinedTest::longSeriesIsListedAWindowAtATime()
 
     // The visit search jumps to a visit the window does not hold.
     click(*w, "navFirst");
-    auto *search = w->findChild<stations::VisitSearch *>();
+    auto *search = testing::componentOfType<stations::VisitSearch>(*w);
     search->QuerySearch->setSql("select serv_no from service where serv_no = :n");
     search->QuerySearch->setParam("n", number(300));
     search->QuerySearch->open();

@@ -9,6 +9,7 @@
 #include "db/Transaction.h"
 #include "stations/StationsForms.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/ShortBusyWait.h"
 #include "tests/stations/ScreeningDesk.h"
 
 #include <QDateEdit>
@@ -568,6 +569,7 @@ void FilterTest::boxesTakeAtMostTheirColumnsWidth()
 // no numbers; the delete never says the visit was deleted.
 void FilterTest::lockedDatabaseReportsFailure()
 {
+    testing::ShortBusyWait shortWait;
     Desk d;
     d.visit("ABCD1000001", "C0001", 0);
     ScriptedUi ui;
@@ -660,7 +662,8 @@ void FilterTest::photoOfPatient()
     QDir(d.f.dataPath()).mkpath("pict_member/sub");
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(Qt::red);
-    for (const QString &file : {"pict_member/C0001.jpg", "pict_member/sub/C0001.jpg", "secret.jpg"})
+    for (const QString &file :
+         QStringList{"pict_member/C0001.jpg", "pict_member/sub/C0001.jpg", "secret.jpg"})
         QVERIFY(img.save(d.f.dataPath() + file, "JPG"));
     img.fill(Qt::blue);
     QVERIFY(img.save(d.f.dataPath() + "pict_member/temp.jpg", "JPG"));

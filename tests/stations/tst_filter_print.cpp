@@ -274,7 +274,7 @@ void FilterPrintTest::visitWithoutRecordPrintsEmptyLayout()
 {
     PrintDesk d;
     my_print_doc_no = "ABCD1000099"; // no record, no visit
-    for (const QString &layout : {"0", "1", "2"}) {
+    for (const QString &layout : QStringList{"0", "1", "2"}) {
         const report::Document doc = slipOf(layout)->render();
         QCOMPARE(doc.textOf("QRLabelQue"), QString("0"));
         QVERIFY(!doc.texts().contains("กมล ใจดี"));

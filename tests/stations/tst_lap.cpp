@@ -164,9 +164,12 @@ void LapTest::addThenEditOneRow()
     QCOMPARE(w->mode(), QString("add"));
     QVERIFY(!result(*w, 1)->isReadOnly());
     QVERIFY(result(*w, 1)->text().isEmpty());
+    // Enter moves on to the next line: focus moves only within the active window.
+    QVERIFY(testing::activate(*w));
+    result(*w, 1)->setFocus();
     QTest::keyClicks(result(*w, 1), "12.5");
-    QTest::keyClick(result(*w, 1), Qt::Key_Return); // Enter moves on to the next line
-    QVERIFY(result(*w, 2)->hasFocus() || !w->isActiveWindow());
+    QTest::keyClick(result(*w, 1), Qt::Key_Return);
+    QVERIFY(result(*w, 2)->hasFocus());
     QTest::keyClicks(result(*w, 15), "neg");
     click(*w, "Button11");
 

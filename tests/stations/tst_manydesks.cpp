@@ -219,7 +219,7 @@ void ManyDesksTest::lineDesk()
     stations::VisitLines *lines = w.visitLines();
     QCOMPARE(testing::component<QLineEdit>(w, QStringLiteral("Edit18"))->text(), lotVisit);
     for (int taken = 0; taken <= 7; ++taken) {
-        w.findChild<QAbstractButton *>("SpeedButton3")->click();
+        testing::component<QAbstractButton>(w, "SpeedButton3")->click();
         lines->Edit20->clear();
         QTest::keyClicks(lines->Edit20, "P1");
         QTest::keyClick(lines->Edit20, Qt::Key_Return);

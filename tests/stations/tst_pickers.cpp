@@ -62,10 +62,7 @@ std::unique_ptr<StationFrame> openRent(bool combined = false)
 
 template <class T> T *picker(StationFrame &w)
 {
-    T *p = w.findChild<T *>();
-    if (!p)
-        qFatal("picker missing");
-    return p;
+    return testing::componentOfType<T>(w);
 }
 
 QStringList column(db::Query *q, const QString &field)
@@ -78,7 +75,7 @@ QStringList column(db::Query *q, const QString &field)
 
 void editVisit(StationFrame &w)
 {
-    w.findChild<QToolButton *>("SpeedButton27")->click();
+    testing::component<QToolButton>(w, "SpeedButton27")->click();
     QCOMPARE(w.mode(), QString("edit"));
 }
 } // namespace
@@ -287,9 +284,9 @@ void PickersTest::visitSearch()
     p->Button8->click();
     QCOMPARE(w->visitList()->text("serv_no"), QString("ABCD1000002"));
 
-    QComboBox *rooms = w->findChild<QComboBox *>("ComboBox1");
+    QComboBox *rooms = testing::component<QComboBox>(*w, "ComboBox1");
     rooms->setCurrentIndex(rooms->findText("R01"));
-    w->findChild<QPushButton *>("Button33")->click();
+    testing::component<QPushButton>(*w, "Button33")->click();
     testing::component<QToolButton>(*w, QStringLiteral("SpeedButton1"))->click();
     QCOMPARE(column(p->QuerySearch, "serv_no"), (QStringList{"ABCD1000001", "ABCD1000003"}));
     // A room chosen without loading the queue again does not change the search: it keeps

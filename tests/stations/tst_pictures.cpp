@@ -232,7 +232,7 @@ private slots:
         TRecieve_Rent rent;
         rent.resize(1366, 768);
         rent.show();
-        auto *pages = rent.findChild<StationSidePages *>();
+        auto *pages = testing::componentOfType<StationSidePages>(rent);
         testing::component<QToolButton>(rent, QStringLiteral("SpeedButton7"))->click();
         QCOMPARE(testing::component<QStackedWidget>(rent, QStringLiteral("PageControl1"))
                      ->currentWidget(),
@@ -307,8 +307,7 @@ private slots:
         m_data->addScreening("F2", "02/01/2569", "ล่าสุด");
         TRecieve_Rent rent;
         rent.show();
-        auto *grid = rent.findChild<QTableView *>("DBGrid9");
-        QVERIFY(grid);
+        auto *grid = testing::component<QTableView>(rent, "DBGrid9");
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString("วันที่ตรวจ"));
         QCOMPARE(testing::component<QPlainTextEdit>(rent, QStringLiteral("Memo8"))->toPlainText(),
                  QString("ล่าสุด"));

@@ -138,7 +138,7 @@ void ScreensTest::lineEntryPanel()
     testing::component<QToolButton>(*w, QStringLiteral("SpeedButton3"))->click();
     QCoreApplication::processEvents();
     save(main, "examination line panel");
-    QTableView *list = w->findChild<QTableView *>("DBGrid5");
+    QTableView *list = testing::component<QTableView>(*w, "DBGrid5");
     QVERIFY(list && list->isVisible());
     const int name = list->columnWidth(1);
     QVERIFY2(name > list->fontMetrics().horizontalAdvance(
@@ -172,7 +172,7 @@ void ScreensTest::station()
     auto *w = qobject_cast<StationFrame *>(forms::open(form));
     QVERIFY(w);
     QCoreApplication::processEvents();
-    QMdiArea *area = main.findChild<QMdiArea *>();
+    QMdiArea *area = testing::componentOfType<QMdiArea>(main);
     QMdiSubWindow *sub = area->subWindowList().value(0);
     QVERIFY(sub);
     save(main, QTest::currentDataTag());
@@ -183,8 +183,7 @@ void ScreensTest::station()
     testing::component<QTabWidget>(*w, QStringLiteral("PageControl2"))
         ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
     QCoreApplication::processEvents();
-    QTableView *lines = w->findChild<QTableView *>("DBGrid2");
-    QVERIFY(lines);
+    QTableView *lines = testing::component<QTableView>(*w, "DBGrid2");
     QVERIFY2(visibleRows(lines) >= 8, qPrintable(QString::number(visibleRows(lines))));
     save(main, QTest::currentDataTag() + QString("-lines"));
     // No toolbar button without a caption.
@@ -251,7 +250,7 @@ void ScreensTest::moneyPanel()
     main.show();
     auto *w = qobject_cast<StationFrame *>(forms::open("TPaid"));
     QVERIFY(w);
-    QAbstractButton *pay = w->findChild<QAbstractButton *>("Button10");
+    QAbstractButton *pay = testing::component<QAbstractButton>(*w, "Button10");
     pay->click();
     QCoreApplication::processEvents();
     save(main, "counter money panel");
@@ -267,8 +266,8 @@ void ScreensTest::moneyPanel()
     for (QAbstractButton *b : testing::component<QWidget>(*w, QStringLiteral("Panel15"))
                                   ->findChildren<QAbstractButton *>())
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
-    w->findChild<QAbstractButton *>("Button1")->click();
-    w->findChild<QAbstractButton *>("Button12")->click(); // the pickup panel
+    testing::component<QAbstractButton>(*w, "Button1")->click();
+    testing::component<QAbstractButton>(*w, "Button12")->click(); // the pickup panel
     save(main, "counter pickup panel");
     for (QAbstractButton *b : testing::component<QWidget>(*w, QStringLiteral("Panel15"))
                                   ->findChildren<QAbstractButton *>())

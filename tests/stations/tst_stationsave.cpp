@@ -1,6 +1,7 @@
 // The station frame's header save: what it writes, what it refuses, the widths of its boxes,
 // a line or a lock of another desk meanwhile, and cancel.
 
+#include "tests/fixtures/ShortBusyWait.h"
 #include "tests/stations/OtherDesk.h"
 #include "tests/stations/StationFrameDriver.h"
 
@@ -260,6 +261,7 @@ void StationSaveTest::boxesTakeAtMostTheirColumnsWidth()
 
 void StationSaveTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
 {
+    testing::ShortBusyWait shortWait;
     StationData f;
     f.addVisit("ABCD1000001", 0, "R01", 0);
     ScriptedUi ui;
@@ -268,7 +270,7 @@ void StationSaveTest::saveFailsWhileAnotherDeskHoldsTheDatabase()
     child<QLineEdit>(*w, "Edit126")->setText("ไม่ควรถูกบันทึก");
 
     {
-        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs + 2000);
+        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs() + 1000);
         QVERIFY(other.holdsLock());
         click(*w, "Button29");
     }

@@ -54,10 +54,10 @@ struct Desk {
             ->setCurrentWidget(testing::component<QWidget>(*w, QStringLiteral("TabSheet5")));
         lines = w->visitLines();
     }
-    QString label(const char *name) { return w->findChild<QLabel *>(name)->text(); }
+    QString label(const char *name) { return testing::component<QLabel>(*w, name)->text(); }
     void click(const char *name)
     {
-        auto *b = w->findChild<QAbstractButton *>(name);
+        auto *b = testing::component<QAbstractButton>(*w, name);
         QVERIFY2(b && b->isEnabled(), name);
         b->click();
     }
@@ -101,7 +101,7 @@ void VisitLinesPanelTest::addOpensAnEmptyPanel()
     ScriptedUi ui;
     Desk d;
     d.addPicked("P1");
-    auto *details = d.w->findChild<QLineEdit *>("Edit17");
+    auto *details = testing::component<QLineEdit>(*d.w, "Edit17");
     details->setText("หลังอาหาร");
     d.typeQty("3");
     d.click("Button17");
@@ -109,7 +109,7 @@ void VisitLinesPanelTest::addOpensAnEmptyPanel()
 
     d.click("SpeedButton3");
     for (const char *box : {"Edit20", "Edit22", "Edit23", "Edit24", "Edit25", "Edit17"})
-        QVERIFY2(d.w->findChild<QLineEdit *>(box)->text().isEmpty(), box);
+        QVERIFY2(testing::component<QLineEdit>(*d.w, box)->text().isEmpty(), box);
     QVERIFY(d.label("Label54").isEmpty());
     d.click("Button17"); // nothing picked: refused, nothing written
     QCOMPARE(d.lineCount(), 1);
@@ -141,7 +141,7 @@ void VisitLinesPanelTest::enterOrderReplacesTheText()
     QVERIFY(QTest::qWaitForWindowActive(d.w.get()));
     d.addPicked("P1"); // Enter in the search box ends in the details box
     QWidget *details = QApplication::focusWidget();
-    QCOMPARE(details, d.w->findChild<QWidget *>("Edit17"));
+    QCOMPARE(details, testing::component<QWidget>(*d.w, "Edit17"));
     QTest::keyClick(details, Qt::Key_Return); // picks again, on to the quantity
     QCOMPARE(QApplication::focusWidget(), d.lines->Edit22);
     QCOMPARE(d.lines->Edit22->text(), QString("1"));
@@ -310,8 +310,7 @@ void VisitLinesPanelTest::refusedNumbersWriteNothing()
     ScriptedUi ui;
     Desk d;
     d.addPicked("P1");
-    auto *edit = d.w->findChild<QLineEdit *>(box);
-    QVERIFY(edit);
+    auto *edit = testing::component<QLineEdit>(*d.w, box);
     edit->setText(typed);
     d.click("Button17");
     QCOMPARE(ui.texts(), QStringList{message});

@@ -8,6 +8,7 @@
 #include "stations/frame/VisitNumbering.h"
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/ShortBusyWait.h"
 #include "tests/stations/OtherDesk.h"
 
 #include <QSet>
@@ -77,7 +78,7 @@ private slots:
 void VisitNumberingTest::lastNumberReadsOneRowOfTheSeries()
 {
     DataFolderFixture f;
-    for (const QString &no : {"ABCD1000001", "ABCD1000002", "ABCD1000003", "WXYZ2000009"})
+    for (const char *no : {"ABCD1000001", "ABCD1000002", "ABCD1000003", "WXYZ2000009"})
         insertVisit(f.db(), no);
     db::Query q(f.db());
     q.setSql(visitnum::lastNumberSql(f.datasetNo()));
@@ -183,7 +184,8 @@ void VisitNumberingTest::recomputeAfterDelete()
 {
     QFETCH(QString, datasetNo);
     DataFolderFixture f;
-    for (const QString &no : {"ABCD1000039", "ABCD1000040", "ABCD1000041", "WXYZ2000099"})
+    for (const QString &no :
+         QStringList{"ABCD1000039", "ABCD1000040", "ABCD1000041", "WXYZ2000099"})
         insertVisit(f.db(), no);
     const visitnum::Series lump = *visitnum::seriesFor("0", "ABCD", "WXYZ");
     auto deleteVisit = [&](const QString &no) {
@@ -225,6 +227,7 @@ void VisitNumberingTest::twoProcessesNumberOneSeries()
 // the save fails (its form then shows its message), no visit, no counter change.
 void VisitNumberingTest::saveThatCannotGetTheDatabaseWritesNothing()
 {
+    testing::ShortBusyWait shortWait;
     DataFolderFixture f;
     insertVisit(f.db(), "ABCD1000007");
     ScriptedUi ui;
@@ -232,7 +235,7 @@ void VisitNumberingTest::saveThatCannotGetTheDatabaseWritesNothing()
     QVERIFY(plan.ok);
     bool inserted = false;
     {
-        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs + 2000);
+        testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs() + 1000);
         QVERIFY(other.holdsLock());
         QVERIFY_THROWS_EXCEPTION(
             ui::Failure, visitnum::insertNewVisit(f.db(), plan, "3", [&](const QString &no) {

@@ -3,6 +3,7 @@
 // password is slow on purpose) and the steps and looks at the window by component name.
 
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -15,10 +16,7 @@ namespace billtest
 
 template <typename T> T *part(QWidget &w, const char *name)
 {
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no component %s", name);
-    return c;
+    return testing::component<T>(w, QLatin1String(name));
 }
 
 inline bool enabled(QWidget &w, const char *name)
@@ -28,10 +26,7 @@ inline bool enabled(QWidget &w, const char *name)
 
 inline void click(QWidget &w, const char *name)
 {
-    QAbstractButton *b = part<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qFatal("button %s is disabled", name);
-    b->click();
+    testing::clickComponent(w, QLatin1String(name));
 }
 
 inline QString label(QWidget &w, const char *name)

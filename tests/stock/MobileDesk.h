@@ -9,6 +9,7 @@
 #include "stock/StockForms.h"
 #include "stock/older/cmobile_service.h"
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
@@ -91,20 +92,12 @@ public:
         form = std::make_unique<Tmobile_service>();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->resize(1366, 768);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("form did not become active");
+        // The form closes itself at its activation when the older file is missing.
+        activate(*form);
         return form.get();
     }
 
-    template <typename T> T *part(const QString &name)
-    {
-        T *c = form->findChild<T *>(name);
-        if (!c)
-            qFatal("no component %s", qPrintable(name));
-        return c;
-    }
+    template <typename T> T *part(const QString &name) { return component<T>(*form, name); }
     QLineEdit *edit(const QString &name) { return part<QLineEdit>(name); }
     QString text(const QString &name) { return edit(name)->text(); }
     void setText(const QString &name, const QString &t) { edit(name)->setText(t); }

@@ -5,8 +5,6 @@
 #include "stock/StockForms.h"
 #include "stock/cinstock.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFrame>
 #include <QTest>
 
@@ -57,17 +55,14 @@ std::unique_ptr<Tinstock> openReceipt()
         qFatal("Tinstock is not registered");
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     form->resize(1366, 768);
-    QApplication::setActiveWindow(form);
-    if (!QTest::qWaitForWindowActive(form))
+    if (!testing::activate(*form))
         qWarning("receipt window did not become active");
     return std::unique_ptr<Tinstock>(form);
 }
 
 QLineEdit *edit(QWidget *w, const QString &name)
 {
-    if (auto *combo = w->findChild<QComboBox *>(name))
-        return combo->lineEdit();
-    return part<QLineEdit>(w, name);
+    return testing::lineEditOf(*w, name);
 }
 
 void click(QWidget *w, const QString &name)
@@ -80,11 +75,7 @@ void click(QWidget *w, const QString &name)
 
 void enter(QWidget *w, const QString &name)
 {
-    QWidget *c = w->findChild<QWidget *>(name);
-    if (auto *combo = qobject_cast<QComboBox *>(c))
-        c = combo;
-    if (!c)
-        qFatal("no component %s", qPrintable(name));
+    QWidget *c = part<QWidget>(w, name);
     c->setFocus();
     QTest::keyClick(c, Qt::Key_Return);
 }

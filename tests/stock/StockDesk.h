@@ -4,6 +4,7 @@
 // name.
 
 #include "tests/fixtures/DataFolderFixture.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
 
 #include <QAbstractButton>
@@ -34,10 +35,7 @@ std::unique_ptr<Tinstock> openReceipt();
 
 template <typename T> T *part(QWidget *w, const QString &name)
 {
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no component %s", qPrintable(name));
-    return c;
+    return testing::component<T>(*w, name);
 }
 QLineEdit *edit(QWidget *w, const QString &name);
 void click(QWidget *w, const QString &name);

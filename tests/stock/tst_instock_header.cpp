@@ -143,6 +143,7 @@ void InstockHeaderTest::takenNumberKeepsCounterAndForm()
            " 'S02')");
     ScriptedUi ui;
     auto form = openReceipt();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("order0 header save failed: .+"));
     addDocument(form.get(), ui, "S01", "03/05/2567", "30 ว.");
     QVERIFY(ui.lastText().startsWith(QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น")));
     QCOMPARE(f.scalar("select que_ord_n from que where que_id = 1").toString(),
@@ -241,6 +242,8 @@ void InstockHeaderTest::editOfADeletedDocument()
     setText(form.get(), "DBEdit3", "PO-88");
     f.exec("delete from order0");
     ui.clear();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("rolled back: Document RCPT3000005 no longer exists"));
     click(form.get(), "Button88");
     QVERIFY(ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
     QCOMPARE(form->headerMode(), QStringLiteral("edit"));

@@ -84,6 +84,7 @@ private slots:
     void productBoxRetypedBeforeOk();
     void editToAnotherProduct();
     void failedWriteChangesNothing();
+    void failedDeleteKeepsTheLine();
     void staleLineTouchesNoOtherDocument_data();
     void staleLineTouchesNoOtherDocument();
     void lineOfADeletedDocument();
@@ -430,11 +431,28 @@ void InstockLinesTest::failedWriteChangesNothing()
     // The line write now fails: a column it writes is gone.
     d.f.exec("alter table order1 rename column s_price to s_price_gone");
     d.ui.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receipt line save failed: .*s_price"));
     addLine(d.form, d.ui, {"P1", "L1", 2, 50}, true);
     QVERIFY(d.ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
     QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
              QStringLiteral("OLD"));
     QCOMPARE(d.f.scalar("select sum_total from order0").toDouble(), 50.0);
+    QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
+}
+
+void InstockLinesTest::failedDeleteKeepsTheLine()
+{
+    NewDocument d;
+    addLine(d.form, d.ui, {"P1", "L1", 2, 50});
+    click(d.form, "Button1");
+    // The header's new totals cannot be written: the line stays, and the log says why.
+    d.f.exec("alter table order0 rename column sum_total to sum_total_gone");
+    d.ui.clear();
+    d.ui.answerYes();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("receipt line delete failed: .*sum_total"));
+    click(d.form, "BitBtn2");
+    QCOMPARE(d.ui.lastText(), QStringLiteral("ไม่สามารถดำเนินการได้...กดแก้ไช แล้วทำรายการนี้ใหม่..."));
     QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);
 }
 

@@ -3,6 +3,7 @@
 // to look at.
 #include "core/Globals.h"
 #include "stock/cinstock.h"
+#include "tests/fixtures/FormDriver.h"
 #include "tests/stock/StockDesk.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ void InstockRenderTest::render()
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-search.png")));
     click(form.get(), "Button6");
     main_user_level = 4;
-    form->findChild<QWidget *>("Panel17")->show();
+    testing::component<QWidget>(*form, "Panel17")->show();
     QTest::qWait(50);
     QVERIFY(form->grab().save(QDir(dir).filePath("instock-" + tag + "-auth.png")));
     my_instock_mode = 3;

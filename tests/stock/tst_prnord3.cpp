@@ -461,7 +461,7 @@ void PrnOrd3Test::pageLooksRight()
                12.75, 5, 7, 14535});
     f.addLine({"P0002", "ยาแก้ไอน้ำดำ ตราเสือดาว ขนาด 60 มล.", "L2", 36, 35, 0, 7, 1260});
     f.addLine({"S0099", "ผ้าก๊อซปิดแผลปลอดเชื้อ ขนาด 3x3 นิ้ว", "", 500, 2.5, 0, 0, 1250});
-    for (const QString &lang : {"0", "1"}) {
+    for (const QString &lang : QStringList{"0", "1"}) {
         my_lang = lang;
         const report::Document d = f.print();
         f.capture.savePngs("prnord3-" + lang);

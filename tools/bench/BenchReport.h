@@ -24,6 +24,13 @@ struct Goal {
     bool flat = false; // the same at every history size (judged when several sizes ran)
     QString what;      // what the time is taken to, when not the whole run
 
+    Goal(double maxMs = 20, double maxRatio = 1.5, double nearMs = 0,
+         QString unit = QStringLiteral("ms"), bool flat = false, QString what = {})
+        : maxMs(maxMs), maxRatio(maxRatio), nearMs(nearMs), unit(std::move(unit)), flat(flat),
+          what(std::move(what))
+    {
+    }
+
     // A station operation: under 20 ms and within 1.5 times its raw statements (or, for the
     // sub-millisecond operations on SQLite, within nearMs of them: there the fixed cost of a
     // call through the driver outweighs any statement).

@@ -28,6 +28,14 @@ struct RawStep {
     bool firstRowOnly = false;       // a look-up that reads one row (db::Query::selectOne)
     std::map<int, QVariant> byIndex; // a recorded statement's values, by parameter index
     QString file;                    // the database it ran on; empty: the bench's clinic file
+
+    // Steps are written as short brace lists in the desks' files; the constructor fills the rest.
+    RawStep(QString sql = {}, QVariantMap params = {}, bool firstRowOnly = false,
+            std::map<int, QVariant> byIndex = {}, QString file = {})
+        : sql(std::move(sql)), params(std::move(params)), firstRowOnly(firstRowOnly),
+          byIndex(std::move(byIndex)), file(std::move(file))
+    {
+    }
 };
 
 class RawSqlite

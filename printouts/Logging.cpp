@@ -1,0 +1,3 @@
+#include "printouts/Logging.h"
+
+Q_LOGGING_CATEGORY(lcPrintouts, "clinic.printouts", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "stock/billing/Logging.h"
+
+Q_LOGGING_CATEGORY(lcBilling, "clinic.billing", QtInfoMsg)
