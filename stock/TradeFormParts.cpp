@@ -1,6 +1,7 @@
 #include "stock/TradeFormParts.h"
 #include "core/FormChrome.h"
 #include "db/Query.h"
+#include "platform/text/FormatFloat.h"
 #include "platform/text/TypedNumber.h"
 #include "platform/ui/Guard.h"
 
@@ -82,6 +83,24 @@ db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTa
     model->attachView(grid);
     v->addWidget(grid, 1);
     return model;
+}
+
+void showPartyAddress(const QSqlRecord &party, const QList<QLineEdit *> &boxes)
+{
+    static const char *columns[] = {"CUST_ADD1", "CUST_ADD2", "CUST_ADD4",
+                                    "CUST_ZIP",  "CUST_TEL",  "CUST_FAX"};
+    for (int i = 0; i < boxes.size() && i < 6; ++i)
+        boxes[i]->setText(party.value(QLatin1String(columns[i])).toString());
+}
+
+void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discount, QLabel *tax,
+                QLabel *grand)
+{
+    const QString mask = QStringLiteral("##,###,##0.00");
+    net->setText(text::formatFloat(mask, totals.netSum));
+    discount->setText(text::formatFloat(mask, totals.headerDiscount));
+    tax->setText(text::formatFloat(mask, totals.tax));
+    grand->setText(text::formatFloat(mask, totals.grandTotal));
 }
 
 double notNegative(QLineEdit *box)

@@ -1,11 +1,13 @@
 #pragma once
 // The controls and texts that the two trade forms (stock receipt, and sale, purchase and
 // quotation on the older file) build alike: right-aligned captions, plain buttons, line edits,
-// read-only single-row grids, one-row radio groups, the price and discount rule, the busy-file
-// message, the column a document search looks in and the product a line panel's product box
-// names.
+// read-only single-row grids, one-row radio groups, the party's address and the totals shown,
+// the price and discount rule, the busy-file message, the column a document search looks in
+// and the product a line panel's product box names.
 
+#include "db/Query.h"
 #include "db/QueryModel.h"
+#include "stock/TradeTotals.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -22,11 +24,6 @@ class QObject;
 class QPushButton;
 class QTableView;
 class QWidget;
-
-namespace db
-{
-class Query;
-}
 
 namespace tradeform
 {
@@ -46,6 +43,13 @@ QGroupBox *radios(const char *name, const QString &title, const QStringList &ite
 // model (owned by owner) of the columns. Returns the model.
 db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
                            db::Query *query, const QVector<db::Column> &columns, QObject *owner);
+
+// The party's address in the six boxes of a document header, in this order: address lines 1
+// and 2, province, post code, telephone and fax.
+void showPartyAddress(const QSqlRecord &party, const QList<QLineEdit *> &boxes);
+// The document's totals in the amount labels of a totals bar.
+void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discount, QLabel *tax,
+                QLabel *grand);
 
 // A price or a discount as typed, never negative (as at the stations). A refusal ends the
 // handler with the reason (ui::Failure), the focus on the box to correct.
