@@ -1,7 +1,10 @@
 #pragma once
 // The actions a panel of a trade form runs on events of its controls: Enter in a control (the
 // key is then taken), the focus coming or going, a key that types text (taken), a click on a
-// label (taken). Each action runs inside ui::guard, so a failure ends that action only.
+// label (taken). Each action runs inside ui::guard, so a failure ends that action only; and the
+// same for a handler connected to a signal.
+
+#include "platform/ui/Guard.h"
 
 #include <QHash>
 #include <QObject>
@@ -38,5 +41,13 @@ private:
     Actions m_textKey;  // a key that types text
     Actions m_click;    // a mouse click released on the control
 };
+
+// Connects the sender's signal to the receiver's handler, which runs inside ui::guard.
+template <class Receiver, class Sender, class Signal>
+void onSignal(Receiver *receiver, Sender *sender, Signal signal, void (Receiver::*handler)())
+{
+    QObject::connect(sender, signal, receiver,
+                     [receiver, handler] { ui::guard([&] { (receiver->*handler)(); }); });
+}
 
 } // namespace tradeform

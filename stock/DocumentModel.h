@@ -59,6 +59,10 @@ public:
     // ---- the header shown ----
     const QVariantMap &header() const { return m_header; }
     void setHeader(const QVariantMap &header) { m_header = header; }
+    void setHeaderValue(const QString &column, const QVariant &value)
+    {
+        m_header.insert(column, value);
+    }
     // The stored header of the number; an empty map for an empty number or none stored.
     void loadHeader(const QString &invNo);
     // A new document: every column empty or 0.

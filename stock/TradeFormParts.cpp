@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,6 +46,15 @@ QLineEdit *edit(const char *name, int maxLength, int width, bool readOnly)
         e->setFixedWidth(width);
     e->setReadOnly(readOnly);
     return e;
+}
+
+QFrame *shape(const char *name, int width, int height)
+{
+    auto *s = named(new QFrame, name);
+    s->setFixedSize(width, height);
+    s->setFrameShape(QFrame::Box);
+    s->setAutoFillBackground(true);
+    return s;
 }
 
 QTableView *grid(const char *name)
@@ -129,20 +139,6 @@ QString seekColumn(int id)
     default:
         return QStringLiteral("inv_no");
     }
-}
-
-QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
-                             const QString &boxText, bool byName)
-{
-    const QString column = byName ? QStringLiteral("PRO_NAME") : QStringLiteral("PRO_NO");
-    const QString text = boxText.trimmed();
-    if (text.isEmpty())
-        return QSqlRecord();
-    if (!taken.isEmpty() && taken.value(column).toString() == text)
-        return taken;
-    return db::Query::selectOne(
-        db, QStringLiteral("select * from product where %1 = :pvalue").arg(column.toLower()),
-        {{QStringLiteral("pvalue"), text}});
 }
 
 } // namespace tradeform

@@ -2,21 +2,21 @@
 // The controls and texts that the two trade forms (stock receipt, and sale, purchase and
 // quotation on the older file) build alike: right-aligned captions, plain buttons, line edits,
 // read-only single-row grids, one-row radio groups, the party's address and the totals shown,
-// the price and discount rule, the busy-file message, the column a document search looks in
-// and the product a line panel's product box names.
+// the price and discount rule, the busy-file message and the column a document search looks
+// in.
 
 #include "db/Query.h"
 #include "db/QueryModel.h"
 #include "stock/TradeTotals.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class QButtonGroup;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +33,8 @@ QLabel *caption(const QString &text);
 QPushButton *button(const char *name, const QString &text);
 // maxLength and width 0 leave the edit's own.
 QLineEdit *edit(const char *name, int maxLength = 0, int width = 0, bool readOnly = false);
+// A small framed square that shows a state by its colour.
+QFrame *shape(const char *name, int width, int height);
 // Whole rows, one at a time, never edited in place.
 QTableView *grid(const char *name);
 // The items of a radio group in one row above a search field; group receives the group's
@@ -59,12 +61,5 @@ double notNegative(QLineEdit *box);
 QString lockMessage();
 // The header column the document search looks in: number, date or name.
 QString seekColumn(int id);
-
-// The product a line is saved for: the one the product box names now. That is the product
-// taken when the box still shows its code (or its name, when the box searches by name), else
-// the product whose code (or name) is exactly the box's text, read from db; an empty record
-// when no product has it. A box retyped without Enter so never saves the product it showed.
-QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
-                             const QString &boxText, bool byName);
 
 } // namespace tradeform

@@ -56,11 +56,9 @@ void Tinstock::buildControls()
     m_toolbar = new instock::Toolbar;
     outer->addWidget(m_toolbar);
     PageControl1 = named(new QStackedWidget, "PageControl1");
-    outer->addWidget(PageControl1, 1);
-    // The panels that float over the pages.
-    m_authorisation = new instock::AuthorisationPanel(&m_conn, this);
-    m_prices = new instock::PricePanel(&m_conn, this);
-    m_entry = new instock::LineEntry(m_receipt, &m_conn, m_prices, this);
+    m_authorisation = new instock::AuthorisationPanel(&m_conn);
+    m_prices = new instock::PricePanel(&m_conn);
+    m_entry = new instock::LineEntry(m_receipt, &m_conn, m_prices);
 
     MainPage = named(new QWidget, "MainPage");
     auto *main = new QVBoxLayout(MainPage);
@@ -77,6 +75,12 @@ void Tinstock::buildControls()
     PageControl1->addWidget(MainPage);
     PageControl1->addWidget(m_search);
     PageControl1->addWidget(m_party);
+    outer->addWidget(PageControl1, 1);
+    // The panels that float over the pages come after them, so that they lie on top and end
+    // the focus chain.
+    for (QWidget *w : {static_cast<QWidget *>(m_authorisation), static_cast<QWidget *>(m_prices),
+                       m_entry->banner()})
+        w->setParent(this);
     resize(designedSize);
 }
 

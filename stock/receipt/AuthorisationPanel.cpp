@@ -19,8 +19,7 @@ namespace instock
 using tradeform::caption;
 using tradeform::edit;
 
-AuthorisationPanel::AuthorisationPanel(db::Connection *connection, QWidget *form)
-    : QFrame(form), m_connection(connection)
+AuthorisationPanel::AuthorisationPanel(db::Connection *connection) : m_connection(connection)
 {
     setObjectName(QStringLiteral("Panel17"));
     setFrameShape(QFrame::Panel);

@@ -20,8 +20,9 @@ namespace instock
 class AuthorisationPanel : public QFrame
 {
 public:
-    // Floats over the form; reads the users through the form's connection.
-    AuthorisationPanel(db::Connection *connection, QWidget *form);
+    // Floats over the form, which takes it as a child; reads the users through the form's
+    // connection.
+    explicit AuthorisationPanel(db::Connection *connection);
 
     bool authorised() const { return m_authorised; }
     void setAuthorised(bool authorised) { m_authorised = authorised; }

@@ -59,15 +59,14 @@ using tradeform::button;
 using tradeform::caption;
 using tradeform::edit;
 
-LineEntry::LineEntry(Receipt &receipt, db::Connection *connection, PricePanel *prices,
-                     QWidget *form)
+LineEntry::LineEntry(Receipt &receipt, db::Connection *connection, PricePanel *prices)
     : m_receipt(receipt), m_prices(prices)
 {
     setObjectName(QStringLiteral("Panel8"));
     QueryProduct = new db::Query(connection, this);
     QueryProduct->setObjectName(QStringLiteral("QueryProduct"));
     build();
-    buildBanner(form);
+    buildBanner();
     connectEvents();
     hide();
 }
@@ -191,9 +190,14 @@ void LineEntry::build()
     g->setColumnStretch(6, 1);
 }
 
-void LineEntry::buildBanner(QWidget *form)
+QWidget *LineEntry::banner() const
 {
-    Panel19 = named(new QLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."), form), "Panel19");
+    return Panel19;
+}
+
+void LineEntry::buildBanner()
+{
+    Panel19 = named(new QLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว...")), "Panel19");
     Panel19->setAlignment(Qt::AlignCenter);
     Panel19->setAutoFillBackground(true);
     Panel19->setStyleSheet(QStringLiteral("background: #ffff99; border: 2px solid #808000;"));

@@ -34,8 +34,10 @@ class LineEntry : public QFrame
 {
     Q_OBJECT
 public:
-    // The banner floats over the form; prices is the form's earlier-prices panel.
-    LineEntry(Receipt &receipt, db::Connection *connection, PricePanel *prices, QWidget *form);
+    // prices is the form's earlier-prices panel.
+    LineEntry(Receipt &receipt, db::Connection *connection, PricePanel *prices);
+    // The saved banner, which floats over the form: the form takes it as a child.
+    QWidget *banner() const;
 
     // The product list's statement, opened when the panel opens.
     void setUp();
@@ -66,7 +68,7 @@ signals:
 
 private:
     void build();
-    void buildBanner(QWidget *form);
+    void buildBanner();
     void connectEvents();
     void OpenLineEntry();
     QString searchColumn() const;

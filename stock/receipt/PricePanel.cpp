@@ -21,7 +21,7 @@ QVector<db::Column> priceColumns(const QString &caption)
 
 } // namespace
 
-PricePanel::PricePanel(db::Connection *connection, QWidget *form) : QFrame(form)
+PricePanel::PricePanel(db::Connection *connection)
 {
     setObjectName(QStringLiteral("Panel18"));
     setFrameShape(QFrame::Panel);

@@ -21,8 +21,8 @@ class PricePanel : public QFrame
 {
     Q_OBJECT
 public:
-    // Floats over the form; reads through the form's connection.
-    PricePanel(db::Connection *connection, QWidget *form);
+    // Floats over the form, which takes it as a child; reads through the form's connection.
+    explicit PricePanel(db::Connection *connection);
 
     // The prices of the product and lot from the party, on the kind's line table.
     void open(const QString &lineTable, const QString &productNo, const QString &lot,
