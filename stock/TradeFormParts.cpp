@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -111,6 +112,28 @@ void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discou
     discount->setText(text::formatFloat(mask, totals.headerDiscount));
     tax->setText(text::formatFloat(mask, totals.tax));
     grand->setText(text::formatFloat(mask, totals.grandTotal));
+}
+
+double typedNumber(const QLineEdit *box)
+{
+    double value = 0;
+    text::parseFloat(box->text(), value);
+    return value;
+}
+
+QString temporaryNumber()
+{
+    return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+}
+
+QVariantMap currentRow(const db::Query &query)
+{
+    QVariantMap row;
+    if (query.isEmpty())
+        return row;
+    for (const QString &f : query.fieldNames())
+        row.insert(f.toLower(), query.field(f));
+    return row;
 }
 
 double notNegative(QLineEdit *box)

@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 class QButtonGroup;
@@ -52,6 +53,14 @@ void showPartyAddress(const QSqlRecord &party, const QList<QLineEdit *> &boxes);
 // The document's totals in the amount labels of a totals bar.
 void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discount, QLabel *tax,
                 QLabel *grand);
+
+// A figure as typed, through the program's one number parser; 0 when it is none (the checks
+// before a save refuse such a text first).
+double typedNumber(const QLineEdit *box);
+// The number a new document shows until its header save gives it one.
+QString temporaryNumber();
+// The current row of a query by lower-case field name; empty when the query has no rows.
+QVariantMap currentRow(const db::Query &query);
 
 // A price or a discount as typed, never negative (as at the stations). A refusal ends the
 // handler with the reason (ui::Failure), the focus on the box to correct.

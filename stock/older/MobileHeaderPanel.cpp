@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 
 namespace older
 {
@@ -186,8 +185,7 @@ void MobileHeaderPanel::startNew()
 {
     setEditable(true);
     clear();
-    DBEdit2->setText(QStringLiteral("TEMP") +
-                     QString::number(QRandomGenerator::global()->bounded(999999)));
+    DBEdit2->setText(tradeform::temporaryNumber());
     DBEdit1->setText(DateToThaiStr(QDate::currentDate()));
     DBEdit6->setText(QStringLiteral("0"));
 }
@@ -212,9 +210,7 @@ void MobileHeaderPanel::focusStaff()
 
 double MobileHeaderPanel::overallDiscount() const
 {
-    double value = 0;
-    text::parseFloat(DBEdit6->text(), value);
-    return value;
+    return tradeform::typedNumber(DBEdit6);
 }
 
 bool MobileHeaderPanel::readOverallDiscount(double &value) const

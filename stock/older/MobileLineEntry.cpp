@@ -27,15 +27,6 @@ namespace
 
 const QString notEnough = QStringLiteral("จำนวนไม่พอ...");
 
-// A typed figure through the program's one number parser; 0 when it is none (the checks
-// before a save refuse such a text first).
-double number(const QLineEdit *e)
-{
-    double value = 0;
-    text::parseFloat(e->text(), value);
-    return value;
-}
-
 bool sellingKind(int kind)
 {
     return kind <= 2 || kind >= 7;
@@ -378,7 +369,7 @@ bool MobileLineEntry::checkLineNumbers()
     for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
         if (!IsNumberText(e->text().trimmed()))
             return false;
-    if (number(Edit5) <= 0) {
+    if (tradeform::typedNumber(Edit5) <= 0) {
         ui::message(QStringLiteral("จำนวนต้องมากกว่า 0 ..."));
         Edit5->setFocus();
         return false;
@@ -394,8 +385,9 @@ QVariantMap MobileLineEntry::lineValues() const
     const double taxRate = withProduct ? product.value(QStringLiteral("TAX_RATE")).toDouble()
                                        : m.line().value(QStringLiteral("tax_rate")).toDouble();
     // The warranty ends by the term in the panel, counted from today.
-    QVariantMap v =
-        m.lineValues({{number(Edit5), number(Edit10), number(Edit6), taxRate}, DBEdit19->text()});
+    QVariantMap v = m.lineValues({{tradeform::typedNumber(Edit5), tradeform::typedNumber(Edit10),
+                                   tradeform::typedNumber(Edit6), taxRate},
+                                  DBEdit19->text()});
     if (withProduct) {
         v.insert(QStringLiteral("pro_no"), product.value(QStringLiteral("PRO_NO")).toString());
         v.insert(QStringLiteral("pro_name"), product.value(QStringLiteral("PRO_NAME")).toString());
@@ -438,8 +430,8 @@ void MobileLineEntry::Button2Click()
         return;
     // The figure shown first; the store checks it again inside the write.
     const int kind = m_document.kind();
-    const double qty = number(Edit5);
-    const double shown = number(Edit1);
+    const double qty = tradeform::typedNumber(Edit5);
+    const double shown = tradeform::typedNumber(Edit1);
     const double oldQty =
         m.lineKey() >= 0 ? m.line().value(QStringLiteral("pro_qty")).toDouble() : 0;
     bool allowed = true;

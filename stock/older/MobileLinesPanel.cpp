@@ -129,10 +129,7 @@ void MobileLinesPanel::BitBtn3Click()
     }
     trade::DocumentModel &m = m_document.model;
     m.setLineMode(EditMode::Edit);
-    QVariantMap line;
-    for (const QString &f : QueryLines->fieldNames())
-        line.insert(f.toLower(), QueryLines->field(f));
-    m.setLine(line);
+    m.setLine(tradeform::currentRow(*QueryLines));
     emit entryOpened();
     m_entry->openForEdit();
 }

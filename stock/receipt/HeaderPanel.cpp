@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTimer>
 
 namespace instock
@@ -30,11 +29,6 @@ namespace
 {
 
 const QString editMask = QStringLiteral("#######0.00");
-
-QString newTempNumber()
-{
-    return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
-}
 
 } // namespace
 
@@ -252,7 +246,7 @@ void HeaderPanel::showDocument()
 
 void HeaderPanel::showTempNumber()
 {
-    DBEdit2->setText(newTempNumber());
+    DBEdit2->setText(tradeform::temporaryNumber());
 }
 
 void HeaderPanel::startNew()
@@ -262,7 +256,7 @@ void HeaderPanel::startNew()
     h = HandOver();
     DBEdit6->setText(QStringLiteral("0"));
     DBEdit1->setText(DateToThaiStr(QDate::currentDate()));
-    DBEdit2->setText(newTempNumber());
+    DBEdit2->setText(tradeform::temporaryNumber());
     ComboBox1->setEditText(QStringLiteral("    "));
 }
 
@@ -293,9 +287,7 @@ void HeaderPanel::focusStaff()
 
 double HeaderPanel::overallDiscount() const
 {
-    double value = 0;
-    text::parseFloat(DBEdit6->text(), value);
-    return value;
+    return tradeform::typedNumber(DBEdit6);
 }
 
 // ---- the header save ----

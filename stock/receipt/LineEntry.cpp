@@ -38,13 +38,6 @@ namespace
 const QString editMask = QStringLiteral("#######0.00");
 const QString quantityMask = QStringLiteral("#######0.##");
 
-double numberOf(const QLineEdit *edit)
-{
-    double value = 0;
-    text::parseFloat(edit->text(), value);
-    return value;
-}
-
 QString lotListCaption(bool open)
 {
     if (english())
@@ -481,7 +474,7 @@ void LineEntry::Edit5KeyPress()
         const int kind = m_receipt.kind();
         if ((kind == 1 || kind == 2) && !product.isEmpty()) {
             // The sale price by quantity breaks.
-            const double qty = numberOf(Edit5);
+            const double qty = tradeform::typedNumber(Edit5);
             static const char *prices[] = {"PRO_SPRICE", "PRO_SP2", "PRO_SP3", "PRO_SP4",
                                            "PRO_SP5"};
             QString price;
@@ -615,7 +608,8 @@ QVariantMap LineEntry::lineValues() const
     const auto p = [&](const char *c) { return m.product().value(QLatin1String(c)); };
     const auto l = [&](const char *c) { return m.line().value(QLatin1String(c)); };
     const int kind = m_receipt.kind();
-    const trade::LineInput input{numberOf(Edit5), numberOf(Edit10), numberOf(Edit6),
+    const trade::LineInput input{tradeform::typedNumber(Edit5), tradeform::typedNumber(Edit10),
+                                 tradeform::typedNumber(Edit6),
                                  m_stockFlag == QLatin1String("0") ? clinic::vatPercent
                                                                    : p("TAX_RATE").toDouble()};
     // The warranty ends by the product's own term.
@@ -675,7 +669,7 @@ void LineEntry::Button2Click()
         const bool adding = m.lineMode() == EditMode::Add;
         const QString productNo = m.product().value(QStringLiteral("PRO_NO")).toString();
         const QString lot = DBEdit17->text();
-        const double qty = numberOf(Edit5);
+        const double qty = tradeform::typedNumber(Edit5);
         const QString duplicate =
             english() ? QStringLiteral("Duplicate Lot-NO. or SN : ") + productNo +
                             QStringLiteral("  ") + lot + QStringLiteral(" Cannot save... ")
@@ -699,7 +693,7 @@ void LineEntry::Button2Click()
             DBEdit17->clear();
         }
         if (kind == 1 || kind == 2) {
-            const double limit = numberOf(Edit1) + (adding ? 0 : m_prevQty);
+            const double limit = tradeform::typedNumber(Edit1) + (adding ? 0 : m_prevQty);
             if (qty > limit) {
                 notEnough();
                 return;

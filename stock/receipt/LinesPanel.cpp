@@ -19,21 +19,6 @@
 namespace instock
 {
 
-namespace
-{
-
-QVariantMap rowMap(const db::Query *q)
-{
-    QVariantMap m;
-    if (q->isEmpty())
-        return m;
-    for (const QString &f : q->fieldNames())
-        m.insert(f.toLower(), q->field(f));
-    return m;
-}
-
-} // namespace
-
 LinesPanel::LinesPanel(Receipt &receipt, db::Connection *connection, LineEntry *entry,
                        AuthorisationPanel *authorisation, QWidget *parent)
     : QWidget(parent), m_receipt(receipt), m_entry(entry), m_authorisation(authorisation)
@@ -98,7 +83,7 @@ void LinesPanel::showButtons(bool shown)
 
 void LinesPanel::loadCurrentLine()
 {
-    m_receipt.model.setLine(rowMap(QueryLines));
+    m_receipt.model.setLine(tradeform::currentRow(*QueryLines));
 }
 
 void LinesPanel::openLines()
