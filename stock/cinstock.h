@@ -142,11 +142,13 @@ private:
 
     // ---- state ----
     static constexpr QSize designedSize{1330, 690}; // the working size of the form
-    db::Connection m_conn;
-    instock::Receipt m_receipt; // the document and the settings its panels share
-    bool m_firstActivation = true;
-    trade::SeriesHeads m_heads;
-    int m_position = 0, m_count = 0, m_savedPosition = 0;
+    db::Connection m_conn;         // the form's own connection to the clinic database
+    instock::Receipt m_receipt;    // the document and the settings its panels share
+    bool m_firstActivation = true; // the set-up is still to run
+    trade::SeriesHeads m_heads;    // the eight series heads, for the counter rewrite
+    int m_position = 0;            // zero-based position of the document shown in the series
+    int m_count = 0;               // documents in the series
+    int m_savedPosition = 0;       // the position before an add, for its cancel
 
     // ---- panels ----
     QLabel *PanelLoad;                            // "กำลัง Load ข้อมูล ..."

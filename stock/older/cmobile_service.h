@@ -117,9 +117,9 @@ private:
     // ---- state ----
     db::Connection Database1;         // the older file
     older::MobileDocument m_document; // the document its panels share
-    bool m_firstActivation = true;
-    QString m_line5;     // LINE5 of norvasys: the sale print
-    db::Query *q_master; // the series' numbers
+    bool m_firstActivation = true;    // the set-up is still to run
+    QString m_line5;                  // LINE5 of norvasys: the sale print
+    db::Query *q_master;              // the series' numbers
 
     // ---- panels ----
     older::MobileToolbar *m_toolbar;    // Panel2: document buttons, navigator, picture

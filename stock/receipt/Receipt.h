@@ -21,7 +21,7 @@ struct HandOver {
 
 struct Receipt {
     trade::DocumentModel model;              // the document shown and the line being entered
-    HandOver *handOver;                      // the form's hand-over values
+    HandOver *handOver = nullptr;            // the form's hand-over values
     QString haveVat;                         // HAVE_VAT of norvasys: "0" documents without VAT
     double scale[5] = {0, 0, 0, 0, 0};       // SCALE1..5: the quantity breaks of the sale prices
     std::function<double()> overallDiscount; // the overall discount as the header shows it
