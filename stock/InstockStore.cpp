@@ -1,21 +1,12 @@
 #include "stock/InstockStore.h"
-#include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
-#include "stock/Logging.h"
 #include "stock/TradeKinds.h"
 #include "stock/TradeStore.h"
 
 namespace instock
 {
-
-namespace
-{
-// What a line save and delete read of the line they replace.
-const QString oldLineColumns = QStringLiteral("pro_no, attrib, pro_qty");
-} // namespace
 
 const QStringList &headerColumns()
 {
@@ -39,24 +30,11 @@ const QStringList &lineColumns()
 }
 
 Store::Store(QSqlDatabase db, int kind, QString head, QString typeVat, QString datasetNo)
-    : m_db(std::move(db)), m_kind(kind), m_head(std::move(head)), m_typeVat(std::move(typeVat)),
-      m_datasetNo(std::move(datasetNo))
+    : DocumentStore(std::move(db), kind, std::move(head),
+                    {headerColumns(), lineColumns(), QStringLiteral("pro_no, attrib, pro_qty"),
+                     datasetNo, std::move(typeVat), true}),
+      m_datasetNo(datasetNo)
 {
-}
-
-const char *Store::headerTable() const
-{
-    return trade::kindInfo(m_kind).headerTable;
-}
-
-const char *Store::lineTable() const
-{
-    return trade::kindInfo(m_kind).lineTable;
-}
-
-QString Store::seriesFilter() const
-{
-    return QStringLiteral("%1(inv_no,1,5) = :phead").arg(db::substrFunction(m_datasetNo));
 }
 
 QVariantMap Store::blankHeader()
@@ -107,32 +85,9 @@ int Store::indexOf(const QString &invNo) const
     return header(invNo).isEmpty() ? -1 : r.value(0).toInt();
 }
 
-QVariantMap Store::header(const QString &invNo) const
+trade::NumberChoice Store::takeNumber(const std::optional<QString> &firstSix)
 {
-    return trade::headerRow(m_db, headerTable(), invNo);
-}
-
-QSqlRecord Store::party(const QString &code) const
-{
-    return trade::partyRow(m_db, trade::kindInfo(m_kind).partyTable, code);
-}
-
-trade::DocumentTotals Store::retotal(const QString &invNo, double overallDiscount) const
-{
-    return trade::retotalLines(m_db, lineTable(), invNo, m_kind, m_typeVat, overallDiscount);
-}
-
-Store::HeaderOutcome Store::addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
-                                      QString *error)
-{
-    return trade::addNumberedHeader(
-        m_db, headerTable(), headerColumns(), values,
-        [&] { return trade::takeNextNumber(m_db, m_kind, m_head, firstSix); }, error);
-}
-
-Store::HeaderOutcome Store::updateHeader(const QVariantMap &values, QString *error)
-{
-    return trade::updateHeaderRow(m_db, headerTable(), headerColumns(), values, error);
+    return trade::takeNextNumber(m_db, m_kind, m_head, firstSix);
 }
 
 bool Store::lotReceived(const QString &invNo, const QString &productNo, const QString &lot,
@@ -164,110 +119,46 @@ bool Store::leavesStock(const QString &productNo, const QString &lot, double rem
     return onHand(productNo, lot) - removed >= -trade::stockTolerance;
 }
 
-void Store::updateHeaderTotals(const QString &invNo, double overallDiscount)
+LineOutcome Store::lineRule(const LineWrite &line, const QSqlRecord &old) const
 {
-    const trade::DocumentTotals t = retotal(invNo, overallDiscount);
-    db::Query::execute(m_db,
-                       QStringLiteral("update %1 set total = :ptotal, discount = :pdiscount,"
-                                      " tax = :ptax, sum_total = :psum_total"
-                                      " where inv_no = :pinv_no")
-                           .arg(QLatin1String(headerTable())),
-                       {{QStringLiteral("ptotal"), t.netSum},
-                        {QStringLiteral("pdiscount"), t.headerDiscount},
-                        {QStringLiteral("ptax"), t.tax},
-                        {QStringLiteral("psum_total"), t.grandTotal},
-                        {QStringLiteral("pinv_no"), invNo}});
-}
-
-QSqlRecord Store::oldLine(int autoKey, const QString &invNo) const
-{
-    return trade::lineOfDocument(m_db, lineTable(), oldLineColumns, autoKey, invNo);
-}
-
-LineOutcome Store::saveLine(const LineWrite &line, QString *error)
-{
+    if (!trade::isReceipt(m_kind))
+        return LineOutcome::Saved;
     const QVariantMap &v = line.values;
     const QString invNo = v.value(QStringLiteral("inv_no")).toString();
     const QString productNo = v.value(QStringLiteral("pro_no")).toString();
     const QString lot = v.value(QStringLiteral("attrib")).toString();
-    const double qty = v.value(QStringLiteral("pro_qty")).toDouble();
-    const bool adding = line.autoKey < 0;
-    try {
-        db::Transaction t(m_db);
-        QSqlRecord old;
-        if (!trade::documentTakesLine(m_db, headerTable(), lineTable(), oldLineColumns, invNo,
-                                      line.autoKey, old))
-            return LineOutcome::NoLine;
-        if (trade::isReceipt(m_kind)) {
-            if (adding) {
-                if (lotReceived(invNo, productNo, lot))
-                    return LineOutcome::DuplicateLot;
-            } else {
-                const QString oldProduct = old.value(0).toString();
-                const QString oldLot = old.value(1).toString();
-                const double oldQty = old.value(2).toDouble();
-                if (oldProduct == productNo && oldLot == lot) {
-                    if (!leavesStock(productNo, lot, oldQty - qty))
-                        return LineOutcome::NotEnough;
-                } else {
-                    // Another product or lot: the old line comes out, a new one goes in.
-                    if (!leavesStock(oldProduct, oldLot, oldQty))
-                        return LineOutcome::NotEnough;
-                    if (lotReceived(invNo, productNo, lot, line.autoKey))
-                        return LineOutcome::DuplicateLot;
-                }
-            }
-        }
-        if (adding) {
-            trade::insertRow(m_db, lineTable(), lineColumns(), v);
-        } else {
-            QStringList columns = lineColumns();
-            columns.removeAll(QStringLiteral("inv_no"));
-            trade::updateLineRow(m_db, lineTable(), columns, v, line.autoKey);
-        }
-        if (line.setLotDefault)
-            db::Query::execute(
-                m_db,
-                QStringLiteral("update product set lot_default = :plot where pro_no = :ppro_no"),
-                {{QStringLiteral("plot"), line.lotDefault},
-                 {QStringLiteral("ppro_no"), productNo}});
-        updateHeaderTotals(invNo, line.overallDiscount);
-        t.commit();
-        return LineOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        qCWarning(lcStock).noquote() << "receipt line save failed:" << f.message();
-        if (error)
-            *error = f.message();
-        return LineOutcome::LineFailed;
+    if (line.autoKey < 0)
+        return lotReceived(invNo, productNo, lot) ? LineOutcome::DuplicateLot : LineOutcome::Saved;
+    const QString oldProduct = old.value(0).toString();
+    const QString oldLot = old.value(1).toString();
+    const double oldQty = old.value(2).toDouble();
+    if (oldProduct == productNo && oldLot == lot) {
+        const double qty = v.value(QStringLiteral("pro_qty")).toDouble();
+        return leavesStock(productNo, lot, oldQty - qty) ? LineOutcome::Saved
+                                                         : LineOutcome::NotEnough;
     }
+    // Another product or lot: the old line comes out, a new one goes in.
+    if (!leavesStock(oldProduct, oldLot, oldQty))
+        return LineOutcome::NotEnough;
+    if (lotReceived(invNo, productNo, lot, line.autoKey))
+        return LineOutcome::DuplicateLot;
+    return LineOutcome::Saved;
 }
 
-LineOutcome Store::deleteLine(int autoKey, const QString &invNo, double overallDiscount,
-                              QString *error)
+void Store::afterLineWrite(const LineWrite &line)
 {
-    try {
-        db::Transaction t(m_db);
-        const QSqlRecord old = oldLine(autoKey, invNo);
-        if (old.isEmpty())
-            return LineOutcome::NoLine;
-        if (trade::isReceipt(m_kind) &&
-            !leavesStock(old.value(0).toString(), old.value(1).toString(), old.value(2).toDouble()))
-            return LineOutcome::NotEnough;
-        trade::deleteLineRow(m_db, lineTable(), autoKey);
-        updateHeaderTotals(invNo, overallDiscount);
-        t.commit();
-        return LineOutcome::Saved;
-    } catch (const ui::Failure &f) {
-        qCWarning(lcStock).noquote() << "receipt line delete failed:" << f.message();
-        if (error)
-            *error = f.message();
-        return LineOutcome::LineFailed;
-    }
+    if (!line.setLotDefault)
+        return;
+    db::Query::execute(
+        m_db, QStringLiteral("update product set lot_default = :plot where pro_no = :ppro_no"),
+        {{QStringLiteral("plot"), line.lotDefault},
+         {QStringLiteral("ppro_no"), line.values.value(QStringLiteral("pro_no")).toString()}});
 }
 
-int Store::lineCount(const QString &invNo) const
+bool Store::mayDelete(const QSqlRecord &old) const
 {
-    return trade::lineCount(m_db, lineTable(), invNo);
+    return !trade::isReceipt(m_kind) ||
+           leavesStock(old.value(0).toString(), old.value(1).toString(), old.value(2).toDouble());
 }
 
 bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads, QString *error)

@@ -1,11 +1,13 @@
 #include "stock/TradeFormParts.h"
 #include "core/FormChrome.h"
 #include "db/Query.h"
+#include "platform/text/FormatFloat.h"
 #include "platform/text/TypedNumber.h"
 #include "platform/ui/Guard.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -44,6 +47,15 @@ QLineEdit *edit(const char *name, int maxLength, int width, bool readOnly)
         e->setFixedWidth(width);
     e->setReadOnly(readOnly);
     return e;
+}
+
+QFrame *shape(const char *name, int width, int height)
+{
+    auto *s = named(new QFrame, name);
+    s->setFixedSize(width, height);
+    s->setFrameShape(QFrame::Box);
+    s->setAutoFillBackground(true);
+    return s;
 }
 
 QTableView *grid(const char *name)
@@ -84,6 +96,46 @@ db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTa
     return model;
 }
 
+void showPartyAddress(const QSqlRecord &party, const QList<QLineEdit *> &boxes)
+{
+    static const char *columns[] = {"CUST_ADD1", "CUST_ADD2", "CUST_ADD4",
+                                    "CUST_ZIP",  "CUST_TEL",  "CUST_FAX"};
+    for (int i = 0; i < boxes.size() && i < 6; ++i)
+        boxes[i]->setText(party.value(QLatin1String(columns[i])).toString());
+}
+
+void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discount, QLabel *tax,
+                QLabel *grand)
+{
+    const QString mask = QStringLiteral("##,###,##0.00");
+    net->setText(text::formatFloat(mask, totals.netSum));
+    discount->setText(text::formatFloat(mask, totals.headerDiscount));
+    tax->setText(text::formatFloat(mask, totals.tax));
+    grand->setText(text::formatFloat(mask, totals.grandTotal));
+}
+
+double typedNumber(const QLineEdit *box)
+{
+    double value = 0;
+    text::parseFloat(box->text(), value);
+    return value;
+}
+
+QString temporaryNumber()
+{
+    return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+}
+
+QVariantMap currentRow(const db::Query &query)
+{
+    QVariantMap row;
+    if (query.isEmpty())
+        return row;
+    for (const QString &f : query.fieldNames())
+        row.insert(f.toLower(), query.field(f));
+    return row;
+}
+
 double notNegative(QLineEdit *box)
 {
     try {
@@ -110,20 +162,6 @@ QString seekColumn(int id)
     default:
         return QStringLiteral("inv_no");
     }
-}
-
-QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
-                             const QString &boxText, bool byName)
-{
-    const QString column = byName ? QStringLiteral("PRO_NAME") : QStringLiteral("PRO_NO");
-    const QString text = boxText.trimmed();
-    if (text.isEmpty())
-        return QSqlRecord();
-    if (!taken.isEmpty() && taken.value(column).toString() == text)
-        return taken;
-    return db::Query::selectOne(
-        db, QStringLiteral("select * from product where %1 = :pvalue").arg(column.toLower()),
-        {{QStringLiteral("pvalue"), text}});
 }
 
 } // namespace tradeform

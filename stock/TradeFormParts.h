@@ -1,20 +1,23 @@
 #pragma once
 // The controls and texts that the two trade forms (stock receipt, and sale, purchase and
 // quotation on the older file) build alike: right-aligned captions, plain buttons, line edits,
-// read-only single-row grids, one-row radio groups, the price and discount rule, the busy-file
-// message, the column a document search looks in and the product a line panel's product box
-// names.
+// read-only single-row grids, one-row radio groups, the party's address and the totals shown,
+// the price and discount rule, the busy-file message and the column a document search looks
+// in.
 
+#include "db/Query.h"
 #include "db/QueryModel.h"
+#include "stock/TradeTotals.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 class QButtonGroup;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,11 +25,6 @@ class QObject;
 class QPushButton;
 class QTableView;
 class QWidget;
-
-namespace db
-{
-class Query;
-}
 
 namespace tradeform
 {
@@ -36,6 +34,8 @@ QLabel *caption(const QString &text);
 QPushButton *button(const char *name, const QString &text);
 // maxLength and width 0 leave the edit's own.
 QLineEdit *edit(const char *name, int maxLength = 0, int width = 0, bool readOnly = false);
+// A small framed square that shows a state by its colour.
+QFrame *shape(const char *name, int width, int height);
 // Whole rows, one at a time, never edited in place.
 QTableView *grid(const char *name);
 // The items of a radio group in one row above a search field; group receives the group's
@@ -47,6 +47,21 @@ QGroupBox *radios(const char *name, const QString &title, const QStringList &ite
 db::QueryModel *searchPage(QWidget *page, const QList<QWidget *> &searchRow, QTableView *grid,
                            db::Query *query, const QVector<db::Column> &columns, QObject *owner);
 
+// The party's address in the six boxes of a document header, in this order: address lines 1
+// and 2, province, post code, telephone and fax.
+void showPartyAddress(const QSqlRecord &party, const QList<QLineEdit *> &boxes);
+// The document's totals in the amount labels of a totals bar.
+void showTotals(const trade::DocumentTotals &totals, QLabel *net, QLabel *discount, QLabel *tax,
+                QLabel *grand);
+
+// A figure as typed, through the program's one number parser; 0 when it is none (the checks
+// before a save refuse such a text first).
+double typedNumber(const QLineEdit *box);
+// The number a new document shows until its header save gives it one.
+QString temporaryNumber();
+// The current row of a query by lower-case field name; empty when the query has no rows.
+QVariantMap currentRow(const db::Query &query);
+
 // A price or a discount as typed, never negative (as at the stations). A refusal ends the
 // handler with the reason (ui::Failure), the focus on the box to correct.
 double notNegative(QLineEdit *box);
@@ -55,12 +70,5 @@ double notNegative(QLineEdit *box);
 QString lockMessage();
 // The header column the document search looks in: number, date or name.
 QString seekColumn(int id);
-
-// The product a line is saved for: the one the product box names now. That is the product
-// taken when the box still shows its code (or its name, when the box searches by name), else
-// the product whose code (or name) is exactly the box's text, read from db; an empty record
-// when no product has it. A box retyped without Enter so never saves the product it showed.
-QSqlRecord productNamedByBox(const QSqlDatabase &db, const QSqlRecord &taken,
-                             const QString &boxText, bool byName);
 
 } // namespace tradeform

@@ -1,8 +1,9 @@
 #pragma once
 // The statements that the trade stores (stock receipt, and sale, purchase and quotation on the
 // older file) share: parameter lists of the column lists they write, one header or party row,
-// the re-total from the lines, and the row-level inserts and deletes. Each store keeps its own
-// column lists, transactions and rules; these helpers only spell the common SQL once.
+// the re-total from the lines, and the row-level inserts and deletes. The document store
+// (DocumentStore) builds its transactions and the stores their rules from them; these helpers
+// only spell the common SQL once.
 
 #include "stock/TradeNumbers.h"
 #include "stock/TradeTotals.h"

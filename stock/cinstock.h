@@ -1,51 +1,38 @@
 #pragma once
 // The stock-receipt form: one trade document at a time (kind 3, or 4 with VAT, in use; built
-// for all eight kinds), its header, its lines by lot and expiry, the authorisation panel for
-// line changes, the side lists of earlier prices and lots, the pickers and the print
-// hand-over. The statements live in InstockStore; the form's code is split by concern:
-// cinstock.cpp (controls), cinstockSetup.cpp (set-up), cinstockHeader.cpp (list, header,
-// search pages), cinstockLines.cpp (line panel), cinstockPanels.cpp (delete, authorisation,
-// side lists, pickers, print).
+// for all eight kinds). The form holds the document flow (the series list and its paging, add,
+// edit, cancel, the header save, the document delete, the prints) over the trade document
+// model, and its panels do the rest: the tool bar, the header, the lines with the line-entry
+// panel, the totals, the two search pages, the authorisation panel and the earlier prices
+// (stock/receipt/). The documented handlers stay the form's slots; those of a panel hand on
+// to it here.
 
-#include "core/EditMode.h"
 #include "db/Connection.h"
 #include "registers/PickTarget.h"
 #include "stock/TradeNumbers.h"
-#include "stock/TradeTotals.h"
+#include "stock/receipt/AuthorisationPanel.h"
+#include "stock/receipt/HeaderPanel.h"
+#include "stock/receipt/LineEntry.h"
+#include "stock/receipt/LinesPanel.h"
+#include "stock/receipt/PartyPage.h"
+#include "stock/receipt/PricePanel.h"
+#include "stock/receipt/Receipt.h"
+#include "stock/receipt/SearchPage.h"
+#include "stock/receipt/Toolbar.h"
 
-#include <QHash>
 #include <QSize>
-#include <QSqlRecord>
-#include <QVariantMap>
 #include <QWidget>
-#include <functional>
-#include <memory>
+#include <optional>
 
-class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QStackedWidget;
-class QTableView;
-class QTableWidget;
-class QTimer;
-class QToolButton;
-
-namespace db
-{
-class Query;
-class QueryModel;
-} // namespace db
 
 namespace instock
 {
-class Store;
+class TotalsBar;
 }
 
-class Tinstock : public QWidget, public registers::PickTarget
+class Tinstock : public QWidget, public registers::PickTarget, public instock::HandOver
 {
     Q_OBJECT
 public:
@@ -57,17 +44,13 @@ public:
     void UpdateDueDate() override;
     void setStaff(const QString &saleNo, const QString &saleName) override;
 
-    int kind() const { return m_kind; }
-    QString headerMode() const { return editModeText(m_headerMode); }
-    QString lineMode() const { return editModeText(m_lineMode); }
+    int kind() const { return m_receipt.kind(); }
+    QString headerMode() const { return editModeText(m_receipt.model.headerMode()); }
+    QString lineMode() const { return editModeText(m_receipt.model.lineMode()); }
     int position() const { return m_position; }
     int count() const { return m_count; }
-    bool editAuthorised() const { return m_editAuthorised; }
+    bool editAuthorised() const;
     QString currentNumber() const;
-
-    // The party and staff of the document being edited (the pickers write them).
-    QString instock_party_no, instock_party_name, instock_party_card, instock_party_birth;
-    QString instock_sale_no, instock_sale_name;
 
 public slots:
     // toolbar and navigation
@@ -84,292 +67,100 @@ public slots:
     void Button21Click();     // ">]"
     void Button22Click();     // Refresh
     // header
-    void Edit2KeyPress();  // Enter in the party code
-    void DBEdit1Exit();    // leaving the date
-    void ComboBox1Click(); // a credit term chosen
+    void Edit2KeyPress() { m_header->Edit2KeyPress(); }   // Enter in the party code
+    void DBEdit1Exit() { m_header->DBEdit1Exit(); }       // leaving the date
+    void ComboBox1Click() { m_header->ComboBox1Click(); } // a credit term chosen
     // document search page
-    void Edit15KeyPress();
-    void Button25Click(); // list
-    void Button24Click(); // show all
-    void DBGrid4CellClick();
-    void Button6Click(); // back
+    void Edit15KeyPress() { m_search->Edit15KeyPress(); }
+    void Button25Click() { m_search->Button25Click(); } // list
+    void Button24Click() { m_search->Button24Click(); } // show all
+    void DBGrid4CellClick() { m_search->DBGrid4CellClick(); }
+    void Button6Click() { m_search->Button6Click(); } // back
     // party search page
-    void RadioGroup2Click();
-    void Edit26KeyPress();
-    void DBGrid1CellClick();
-    void Button7Click(); // use this party
-    void Button3Click(); // cancel
+    void RadioGroup2Click() { m_party->RadioGroup2Click(); }
+    void Edit26KeyPress() { m_party->Edit26KeyPress(); }
+    void DBGrid1CellClick() { m_party->DBGrid1CellClick(); }
+    void Button7Click() { m_party->Button7Click(); } // use this party
+    void Button3Click() { m_party->Button3Click(); } // cancel
     // lines
-    void BitBtn1Click(); // add line
-    void BitBtn3Click(); // edit line
-    void BitBtn2Click(); // delete line
-    void MaskEdit1Enter();
-    void MaskEdit1KeyPress();
-    void DBGrid3CellClick();
-    void RadioGroup1Click();
-    void Button11Click(); // refresh the product list
-    void Button2Click();  // line OK
-    void Button1Click();  // finish
-    void Edit5KeyPress();
+    void BitBtn1Click() { m_lines->BitBtn1Click(); } // add line
+    void BitBtn3Click() { m_lines->BitBtn3Click(); } // edit line
+    void BitBtn2Click() { m_lines->BitBtn2Click(); } // delete line
+    void MaskEdit1Enter() { m_entry->MaskEdit1Enter(); }
+    void MaskEdit1KeyPress() { m_entry->MaskEdit1KeyPress(); }
+    void DBGrid3CellClick() { m_entry->DBGrid3CellClick(); }
+    void RadioGroup1Click() { m_entry->RadioGroup1Click(); }
+    void Button11Click() { m_entry->Button11Click(); } // refresh the product list
+    void Button2Click() { m_entry->Button2Click(); }   // line OK
+    void Button1Click() { m_entry->Button1Click(); }   // finish
+    void Edit5KeyPress() { m_entry->Edit5KeyPress(); }
     // authorisation panel
-    void Button16Click(); // log in
-    void Button17Click(); // quit
-    void Button15Click(); // withdraw
+    void Button16Click() { m_authorisation->Button16Click(); } // log in
+    void Button17Click() { m_authorisation->Button17Click(); } // quit
+    void Button15Click() { m_authorisation->Button15Click(); } // withdraw
     // earlier prices
-    void Button12Click();
-    void Button14Click(); // use this price
-    void Button13Click(); // cancel
+    void Button12Click() { m_entry->Button12Click(); }
+    void Button14Click() { m_prices->Button14Click(); } // use this price
+    void Button13Click() { m_prices->Button13Click(); } // cancel
     // lot list
-    void Button23Click();
-    void DBGrid6CellClick();
-    void DBGrid6KeyPress();
-    void Timer1Timer();
+    void Button23Click() { m_entry->Button23Click(); }
+    void DBGrid6CellClick() { m_entry->DBGrid6CellClick(); }
+    void DBGrid6KeyPress() { m_entry->DBGrid6KeyPress(); }
+    void Timer1Timer() { m_entry->Timer1Timer(); }
     // pickers
-    void Button10Click();
-    void Button26Click();
+    void Button10Click() { m_header->Button10Click(); }
+    void Button26Click() { m_header->Button26Click(); }
     // print
     void SpeedButton9Click();
     void SpeedButton10Click();
     void SpeedButton7Click();
-    void Image2Click();
+    void Image2Click() { m_toolbar->Image2Click(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // ---- building (cinstock.cpp) ----
     void buildControls();
-    QWidget *buildToolbar();
-    QWidget *buildHeader();
-    QWidget *buildLineButtons();
-    QWidget *buildLinePanel();
-    QWidget *buildTotals();
-    QWidget *buildSeekPage();
-    QWidget *buildPartyPage();
-    void buildFloatingPanels();
-    void connectHandlers();
+    void connectPanels();
     void FormActivate();
     void fitIntoWorkArea(); // the designed size, once every part of the form shows
     void applyKind();
     void applyEnglishCaptions();
-    void onEnter(QWidget *widget, std::function<void()> action);
-    bool english() const;
-    // A message in the form's language: Thai for "0", English for "1" (Thai when there is no
-    // English text), nothing for any other language value.
-    void say(const QString &thai, const QString &englishText = QString()) const;
-    bool ask(const QString &thai, const QString &englishText = QString()) const;
 
-    // ---- list and header (cinstockHeader.cpp) ----
+    // ---- the document flow (cinstockDocument.cpp) ----
     void loadList(int position);
     void Data_MasterDataChange(const QString &invNo);
     void showDocument();
-    void showTotals(const trade::DocumentTotals &totals);
     void setBrowsing();
     void setHeaderEntry();
     void setHeaderReadOnly(bool readOnly);
-    void clearHeaderFields();
-    void fillParty(const QSqlRecord &party, bool referenceFromDocument);
-    bool lookUpParty(const QString &code);
-    void openLines();
-    QString newTempNumber() const;
-    double overallDiscount() const;
-    QVariantMap headerValues() const;
-
-    // ---- lines (cinstockLines.cpp) ----
-    void OpenLineEntry();
-    void takeProduct();
-    // A product box retyped without Enter names another product: the line is saved for it.
-    void takeTypedProduct(const QSqlRecord &product);
-    void takeLotFromList(const QString &lot);
-    // Takes the lot of the lot list's current row (and its product when none is taken yet)
-    // and hides the list; false when the list has no current row.
-    bool takeListedLot();
-    void showStockFlag(bool counted);
-    void loadCurrentLine();
-    bool readProduct(const QString &productNo);
-    QVariantMap lineValues() const;
-    void afterLineChange(int autoKey);
-
-    // ---- panels (cinstockPanels.cpp) ----
-    void openAuthorisation();
-    void showBanner();
+    // The first number of a new series, asked before the write begins; false (after the
+    // message) when none may be used.
+    bool askFirstNumber(std::optional<QString> &firstSix);
+    void searchBack(const QString &number);
 
     // ---- state ----
     static constexpr QSize designedSize{1330, 690}; // the working size of the form
-    db::Connection m_conn;
-    std::unique_ptr<instock::Store> m_store;
-    bool m_firstActivation = true;
-    int m_kind = 0;
-    EditMode m_headerMode = EditMode::Normal;
-    EditMode m_lineMode = EditMode::Normal;
-    trade::SeriesHeads m_heads;
-    QString m_haveVat, m_typeVat;
-    double m_scale[5] = {0, 0, 0, 0, 0};
-    int m_position = 0, m_count = 0, m_savedPosition = 0;
-    bool m_editAuthorised = false;
-    QVariantMap m_doc;              // the current document's header values
-    trade::DocumentTotals m_totals; // the last retotal
-    QSqlRecord m_product;           // the product of the line panel
-    QVariantMap m_line;             // the current line (as loaded or reset)
-    double m_prevQty = 0;           // stored quantity of the edited line
-    double m_sPrice = 0;            // earlier unit price of the chosen lot
-    QString m_productLotDefault;    // the product's lot_default when it was taken
-    QString m_stockFlag;            // "1" counted, "0" not (the panel's stock flag)
-    QHash<QObject *, std::function<void()>> m_enter; // Enter actions by control
+    db::Connection m_conn;         // the form's own connection to the clinic database
+    instock::Receipt m_receipt;    // the document and the settings its panels share
+    bool m_firstActivation = true; // the set-up is still to run
+    trade::SeriesHeads m_heads;    // the eight series heads, for the counter rewrite
+    int m_position = 0;            // zero-based position of the document shown in the series
+    int m_count = 0;               // documents in the series
+    int m_savedPosition = 0;       // the position before an add, for its cancel
 
-    // ---- toolbar panel ----
-    QFrame *PanelTool;          // the toolbar panel
-    QToolButton *SpeedButton1;  // add
-    QToolButton *SpeedButton4;  // edit
-    QToolButton *SpeedButton3;  // delete document
-    QToolButton *SpeedButton6;  // cancel ("ไม่บันทึก")
-    QToolButton *Button88;      // save
-    QToolButton *SpeedButton2;  // exit
-    QToolButton *SpeedButton5;  // search page
-    QToolButton *SpeedButton9;  // print ("ใบนำเข้า")
-    QToolButton *SpeedButton10; // receipt / tax invoice (hidden for kinds 3 to 8)
-    QToolButton *SpeedButton7;  // document set (hidden for kinds 3 to 8)
-    QPushButton *Button20;      // "[<"
-    QPushButton *Button18;      // "<"
-    QPushButton *Button19;      // ">"
-    QPushButton *Button21;      // ">]"
-    QPushButton *Button22;      // Refresh
-    QLabel *Image2;             // help video
-    QLabel *PanelLoad;          // "กำลัง Load ข้อมูล ..."
-
-    // ---- pages ----
-    QStackedWidget *PageControl1; // main page, document search, party search
-    QWidget *MainPage;            // header, lines and totals
-    QWidget *Inv_Seek;            // document search page
-    QWidget *PartyPage;           // party search page
-
-    // ---- header ----
-    QLabel *LabelParty; // "รหัสผู้ขาย"
-    QLabel *LabelName;  // "ชื่อผู้ขาย"
-    QLabel *LabelRef;   // "อ้างถึงใบสั่งซื้อเลขที่"
-    QLabel *LabelDisc;  // "ส่วนลดรวม (บาท)"
-    QList<QLabel *> m_headerLabels; // the other captions, for the English set
-    QLineEdit *Edit2;               // party code
-    QPushButton *Button10;          // "ค้น/เพิ่ม": party picker
-    QLineEdit *Edit3;               // party name
-    QLineEdit *Edit4;               // address line 1
-    QLineEdit *Edit9;               // address line 2
-    QLineEdit *Edit11;              // province
-    QLineEdit *Edit12;              // post code
-    QLineEdit *Edit13;              // telephone
-    QLineEdit *Edit14;              // fax
-    QLineEdit *DBEdit2;             // document number
-    QLineEdit *DBEdit1;             // document date
-    QComboBox *ComboBox1;           // credit term
-    QLineEdit *DBEdit4;             // due date
-    QLineEdit *ComboBox3;           // staff name (only the staff picker fills it)
-    QPushButton *Button26;          // "ค้น": staff picker
-    QLineEdit *DBEdit3;             // reference (ref_order)
-    QLineEdit *DBEdit6;             // overall discount in baht
-    QLabel *Image1;                 // branch picture
-
-    // ---- line buttons and grid ----
-    QWidget *LineButtons;  // BitBtn1..3 with Shape1
-    QPushButton *BitBtn1;  // add line
-    QPushButton *BitBtn3;  // edit line
-    QPushButton *BitBtn2;  // delete line
-    QFrame *Shape1;        // frame of the line buttons
-    QTableView *DBGrid2;   // lines of the document
-    db::Query *QueryLines; // lines of the document in auto order
-    db::QueryModel *LinesModel;
-
-    // ---- totals bar ----
-    QLabel *Label54; // "รวมเงิน"
-    QLabel *Label55; // sum
-    QLabel *Label18; // "ส่วนลด"
-    QLabel *Label19; // overall discount
-    QLabel *Label60; // "ภาษี"
-    QLabel *Label16; // tax
-    QLabel *Label62; // "บาท" after the tax
-    QLabel *Label61; // "รวมทั้งสิ้น"
-    QLabel *Panel3;  // grand total
-
-    // ---- line-entry panel ----
-    QFrame *Panel8;         // the line-entry panel
-    QGroupBox *RadioGroup1; // search by code, name or group
-    QButtonGroup *RadioGroup1Buttons;
-    QLabel *LabelSearch;     // "รหัสสินค้า "
-    QLineEdit *MaskEdit1;    // product search text, then the product's code or name
-    QTableView *DBGrid3;     // product list
-    db::Query *QueryProduct; // pro_no, pro_name, pro_group of product
-    db::QueryModel *ProductModel;
-    QLabel *LabelLot;      // "Lot No. / SN : "
-    QLineEdit *DBEdit17;   // lot
-    QPushButton *Button23; // lot list toggle
-    QTableWidget *DBGrid6; // lots of the product
-    QLabel *LabelDesc2;    // "รายละเอียด 2"
-    QLineEdit *DBEdit18;   // second description
-    QLabel *LabelExp;      // "วันหมดอายุ"
-    QLineEdit *Edit8;      // expiry date
-    QLabel *LabelWarn;     // "รับประกัน"
-    QLineEdit *DBEdit19;   // warranty term of the product
-    QLabel *LabelSPrice;   // "ราคาเดิม Lot นี้"
-    QLineEdit *EditSPrice; // earlier unit price of the chosen lot (s_price)
-    QLabel *LabelBalance;  // "คงเหลือ"
-    QLineEdit *Edit1;      // on hand
-    QLabel *Label15;       // "คงเหลือ : " and the figure (hidden)
-    QLabel *LabelQty;      // "จำนวน"
-    QLineEdit *Edit5;      // quantity
-    QLabel *LabelUnit;     // "หน่วยนับ"
-    QLineEdit *Edit7;      // unit
-    QLabel *LabelPrice;    // "ราคา/หน่วย"
-    QLineEdit *Edit10;     // unit price
-    QPushButton *Button12; // "ราคาเดิม": earlier prices
-    QLabel *LabelLineDisc; // "ลด%"
-    QLineEdit *Edit6;      // discount percent
-    QFrame *Shape4;        // stock flag colour
-    QLabel *Label25;       // "<Update Stock>" or "<Not Update Stock>"
-    QPushButton *Button2;  // "ตกลง": save the line
-    QPushButton *Button1;  // "จบ/ยกเลิก": close the panel
-    QPushButton *Button11; // Refresh the product list
-
-    // ---- authorisation panel ----
-    QFrame *Panel17;       // authorisation of line changes
-    QLabel *LabelUser;     // "ชื่อผู้ใช้งาน"
-    QLineEdit *Edit18;     // user name
-    QLabel *LabelPass;     // "รหัสผ่าน"
-    QLineEdit *Edit19;     // password
-    QPushButton *Button16; // "เข้าใช้งาน"
-    QPushButton *Button17; // "เลิก"
-    QPushButton *Button15; // the large button: authorised, press to withdraw
-
-    // ---- earlier prices ----
-    QFrame *Panel18;       // earlier prices of the product, lot and party
-    QTableView *DBGrid5;   // distinct unit prices
-    db::Query *QueryPrice; // the prices
-    db::QueryModel *PriceModel;
-    QPushButton *Button14; // "ใช้ราคานี้"
-    QPushButton *Button13; // "ยกเลิก"
-
-    // ---- saved banner ----
-    QLabel *Panel19; // "บันทึกข้อมูลเสร็จแล้ว..."
-    QTimer *Timer1;  // hides the banner after 500 ms
-
-    // ---- document search page ----
-    QGroupBox *RadioGroup3; // search column: number, date, party name
-    QButtonGroup *RadioGroup3Buttons;
-    QLabel *LabelSeek;     // "ค้นหา ..." beside the search text
-    QLineEdit *Edit15;     // search text
-    QPushButton *Button25; // "ดูรายการ"
-    QPushButton *Button24; // "ดูทั้งหมด"
-    QPushButton *Button6;  // "กลับ"
-    QTableView *DBGrid4;   // found documents
-    db::Query *QuerySeek;  // inv_no, inv_date, cust_name
-    db::QueryModel *SeekModel;
-
-    // ---- party search page ----
-    QGroupBox *RadioGroup2; // search by code or name
-    QButtonGroup *RadioGroup2Buttons;
-    QLineEdit *Edit26;     // search text
-    QTableView *DBGrid1;   // parties
-    db::Query *QueryParty; // the party list by name
-    db::QueryModel *PartyModel;
-    QPushButton *Button7; // "ใช้ข้อมูลนี้"
-    QPushButton *Button3; // "ยกเลิก"
+    // ---- panels ----
+    QLabel *PanelLoad;                            // "กำลัง Load ข้อมูล ..."
+    instock::Toolbar *m_toolbar;                  // PanelTool: document buttons, paging, help
+    QStackedWidget *PageControl1;                 // main page, document search, party search
+    QWidget *MainPage;                            // header, lines and totals
+    instock::HeaderPanel *m_header;               // PanelHeader
+    instock::LineEntry *m_entry;                  // Panel8: the line-entry panel
+    instock::LinesPanel *m_lines;                 // line buttons, the entry panel, the line grid
+    instock::TotalsBar *m_totals;                 // PanelTotals
+    instock::SearchPage *m_search;                // Inv_Seek: document search page
+    instock::PartyPage *m_party;                  // PartyPage: party search page
+    instock::AuthorisationPanel *m_authorisation; // Panel17: authorisation of line changes
+    instock::PricePanel *m_prices;                // Panel18: earlier prices of the line
 };

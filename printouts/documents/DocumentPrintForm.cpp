@@ -1,5 +1,6 @@
 #include "printouts/documents/DocumentPrintForm.h"
 #include "core/Globals.h"
+#include "core/OlderFile.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -122,7 +123,8 @@ void DocumentPrintForm::fillTotals(bool taxPrinted, bool discountPrinted)
 
 void DocumentPrintForm::requireConnection(const QString &message) const
 {
-    if (Database1.connString().trimmed().isEmpty())
+    // A path that names no file would open, and so create, an empty database in its place.
+    if (Database1.connString().trimmed().isEmpty() || !olderfile::present())
         ui::fail(message);
 }
 

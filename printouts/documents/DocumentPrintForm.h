@@ -50,7 +50,8 @@ protected:
     // The footer amounts: the tax and discount values empty where the form prints none.
     void fillTotals(bool taxPrinted, bool discountPrinted);
 
-    // Fails with the message when the form was given no connection (an older file never set).
+    // Fails with the message when the form was given no connection or the older file it reads
+    // is not there (never set, or gone).
     void requireConnection(const QString &message) const;
 
     report::Element &el(const QString &name);

@@ -70,6 +70,9 @@ QVector<Field> Trep_service::fields()
 
 void Trep_service::statement()
 {
+    // Without the older file the run says which file is missing before anything would open
+    // (and so create) it.
+    reports::requireOlderFile();
     Query1->addSql(
         QStringLiteral(" select ") + reports::selectList(fields()) +
         QStringLiteral(" from service1, service where service.serv_no = service1.serv_no and ") +

@@ -1,11 +1,11 @@
 #pragma once
-// The statements of the sale, purchase and quotation form on the older file: the series list,
-// one document with its party, the header save that takes its number, the line writes with
-// their stock check and header re-total, and the deletes. Every decision that depends on the
-// file's contents (the next number, the stock left) is taken again inside the write's own
-// transaction, so another desk's write in between is never missed.
+// The statements of the sale, purchase and quotation form on the older file: its kind and
+// billing key, the number that continues the series, and this file's own stock on hand with
+// the stock rules of a line change. Every decision that depends on the file's contents (the
+// next number, the stock left) is taken again inside the write's own transaction, so another
+// desk's write in between is never missed.
 
-#include "stock/TradeStore.h"
+#include "stock/DocumentStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -34,45 +34,18 @@ QString mobileBillKey(const QString &dueDate, int kind, const QString &partyCode
 // line's value (purchase kinds keep it with the flag "0").
 double mobileLinePosting(int kind, bool counted, double previous);
 
-enum class LineOutcome {
-    Saved,
-    NotEnough,  // the change would leave the product with less than nothing
-    LineFailed, // the write failed: nothing changed
-    NoLine,     // the line is gone (another desk deleted it)
-};
+using LineOutcome = trade::LineOutcome;
 
-class MobileStore
+class MobileStore : public trade::DocumentStore
 {
 public:
     MobileStore(QSqlDatabase db, int kind, QString prefix);
 
-    int kind() const { return m_kind; }
+    using LineWrite = trade::LineWrite;
+
     QString prefix() const { return m_prefix; }
-    QString head() const { return m_head; }
-    const char *headerTable() const;
-    const char *lineTable() const;
-    const char *partyTable() const;
-
-    // ---- the series ----
-    // Numbers of the series in number order.
-    QStringList seriesNumbers() const;
-    // The highest number of the series; empty when it has none.
-    QString highestNumber() const;
-
-    // ---- one document ----
     static QVariantMap blankHeader();
-    QVariantMap header(const QString &invNo) const; // keys lower-case; empty when none
-    QSqlRecord party(const QString &code) const;    // empty record when none
-    trade::DocumentTotals retotal(const QString &invNo, double overallDiscount) const;
-
-    // ---- header save ----
-    using HeaderOutcome = trade::HeaderOutcome;
-    // Takes the next number (highest of the series plus one, or the head and firstSix for a
-    // new series), writes it to the kind's counter and inserts the header, in one
-    // transaction. The number used is written into values.
-    HeaderOutcome addHeader(QVariantMap &values, const std::optional<QString> &firstSix,
-                            QString *error = nullptr);
-    HeaderOutcome updateHeader(const QVariantMap &values, QString *error = nullptr);
+    QString billKey(const QString &dueDate, const QString &partyCode) const override;
 
     // ---- stock ----
     // The product's opening quantity plus what the older file's lines leave of it: received
@@ -82,36 +55,17 @@ public:
     // quantity; 0 for an edited purchase-order or quotation line.
     double shownAvailable(const QString &productNo, int editedAuto) const;
 
-    // ---- lines ----
-    struct LineWrite {
-        int autoKey = -1;    // the edited line; -1 for a new line
-        QVariantMap values;  // lineColumns(), keys lower-case
-        bool counted = true; // the panel's stock flag
-        double overallDiscount = 0;
-    };
-    // The stock check, the line and the header's totals in one transaction.
-    LineOutcome saveLine(const LineWrite &line, QString *error = nullptr);
-    // Deletes the line and re-totals in one transaction; a received line goes only when the
-    // product keeps at least nothing without it.
-    LineOutcome deleteLine(int autoKey, const QString &invNo, double overallDiscount,
-                           QString *error = nullptr);
-
-    // ---- document delete ----
-    int lineCount(const QString &invNo) const;
-    // Deletes a header without lines; false with the failure's text.
-    bool deleteDocument(const QString &invNo, QString *error = nullptr);
+protected:
+    // The highest number of the series plus one, or the head and firstSix for a new series,
+    // also written to the kind's counter.
+    trade::NumberChoice takeNumber(const std::optional<QString> &firstSix) override;
+    void checkLine(const LineWrite &line) const override;
+    LineOutcome lineRule(const LineWrite &line, const QSqlRecord &old) const override;
+    // As on the stock-receipt form: a received quantity that is already sold stays.
+    bool mayDelete(const QSqlRecord &old) const override;
 
 private:
-    QString seriesFilter() const;
-    bool stockAllows(const LineWrite &line, const QSqlRecord &old) const;
-    // The line of this key if it still belongs to the document: pro_no, pro_qty, stk_post.
-    QSqlRecord oldLine(int autoKey, const QString &invNo) const;
-    void updateHeaderTotals(const QString &invNo, double overallDiscount);
-
-    QSqlDatabase m_db;
-    int m_kind;
     QString m_prefix;
-    QString m_head;
 };
 
 } // namespace older

@@ -175,35 +175,43 @@ void OlderReportsTest::withoutOlderFile_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("path");
-    for (const char *report : {"TrStock_Card", "TbTax"}) {
-        QTest::addRow("%s, none named", report) << report << QString();
-        QTest::addRow("%s, gone", report) << report << "gone/dat_clinic.abs";
+    QTest::addColumn<int>("toldAtOpening"); // the reports that read the file as they open
+    QTest::addColumn<int>("told");
+    const QList<std::tuple<const char *, int, int>> reports{
+        {"TrStock_Card", 1, 2}, {"TbTax", 1, 3}, {"Trep_service", 0, 1}};
+    for (const auto &[report, atOpening, told] : reports) {
+        QTest::addRow("%s, none named", report) << report << QString() << atOpening << told;
+        QTest::addRow("%s, gone", report) << report << "gone/dat_clinic.abs" << atOpening << told;
     }
 }
 
-// No older file named, or one that is gone: the opening and every run say in Thai which file is
-// missing and where it is set, and no empty file takes its place.
+// No older file named, or one that is gone: the opening (of the reports that read it then) and
+// every run say in Thai which file is missing and where it is set, and no empty file takes its
+// place.
 void OlderReportsTest::withoutOlderFile()
 {
     QFETCH(QString, report);
     QFETCH(QString, path);
+    QFETCH(int, toldAtOpening);
+    QFETCH(int, told);
     ReportFixture fx;
     my_abs_file = path.isEmpty() ? QString() : fx.folder.dataPath() + path;
     const QString missing = "ยังไม่ได้กำหนดแฟ้มข้อมูล dat_clinic.abs หรือไม่พบแฟ้มนี้ จึงแสดงรายงานไม่ได้"
                             " (กำหนดได้ที่หน้าจอเครื่องมือฐานข้อมูล)";
     std::unique_ptr<QWidget> f = openReport(report);
-    QCOMPARE(fx.ui.texts(), QStringList{missing});
+    QCOMPARE(fx.ui.texts().size(), toldAtOpening);
     if (auto *card = qobject_cast<TrStock_Card *>(f.get())) {
         QCOMPARE(card->ComboBox1->count(), 1); // only the empty item
         card->SpeedButton1->click();
         QVERIFY(card->SpeedButton1->isVisible());
-    } else {
-        auto *tax = qobject_cast<TbTax *>(f.get());
+    } else if (auto *tax = qobject_cast<TbTax *>(f.get())) {
         tax->SpeedButton2->click();
         tax->BitBtn4->click();
-        QCOMPARE(fx.capture.count(), 0);
+    } else {
+        qobject_cast<Trep_service *>(f.get())->SpeedButton2->click();
     }
-    QCOMPARE(fx.ui.texts().size(), report == "TbTax" ? 3 : 2);
+    QCOMPARE(fx.capture.count(), 0);
+    QCOMPARE(fx.ui.texts().size(), told);
     QCOMPARE(fx.ui.texts().filter(missing).size(), fx.ui.texts().size());
     if (!path.isEmpty())
         QVERIFY(!QFile::exists(my_abs_file));

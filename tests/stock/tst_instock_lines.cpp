@@ -431,7 +431,7 @@ void InstockLinesTest::failedWriteChangesNothing()
     // The line write now fails: a column it writes is gone.
     d.f.exec("alter table order1 rename column s_price to s_price_gone");
     d.ui.clear();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receipt line save failed: .*s_price"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("order1 line save failed: .*s_price"));
     addLine(d.form, d.ui, {"P1", "L1", 2, 50}, true);
     QVERIFY(d.ui.lastText().startsWith("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น"));
     QCOMPARE(d.f.scalar("select lot_default from product where pro_no = 'P1'").toString(),
@@ -450,7 +450,7 @@ void InstockLinesTest::failedDeleteKeepsTheLine()
     d.ui.clear();
     d.ui.answerYes();
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("receipt line delete failed: .*sum_total"));
+                         QRegularExpression("order1 line delete failed: .*sum_total"));
     click(d.form, "BitBtn2");
     QCOMPARE(d.ui.lastText(), QStringLiteral("ไม่สามารถดำเนินการได้...กดแก้ไช แล้วทำรายการนี้ใหม่..."));
     QCOMPARE(d.f.scalar("select count(*) from order1").toInt(), 1);

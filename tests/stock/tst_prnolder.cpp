@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "platform/report/Fonts.h"
+#include "stock/SaleDocumentPrint.h"
 #include "stock/SalePrints.h"
 #include "stock/cPrnDO4s.h"
 #include "stock/cPrnDO8.h"
@@ -135,6 +136,7 @@ private slots:
     void stockIn();
     void settingChoosesTheSalePrint_data();
     void settingChoosesTheSalePrint();
+    void missingFilePathIsToldNotPrinted_data();
     void missingFilePathIsToldNotPrinted();
     void previewsLeaveNoConnection();
     void pagesLookRight();
@@ -452,16 +454,27 @@ void PrnOlderTest::settingChoosesTheSalePrint()
     QCOMPARE(d.textOf(numbered ? "lineNo" : "proNo"), firstColumn);
 }
 
+void PrnOlderTest::missingFilePathIsToldNotPrinted_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("none named") << QString();
+    QTest::newRow("gone") << "dat_clinic_moved.abs";
+}
+
+// No older file named, or one that is gone: the prints say which file is missing, and no empty
+// file takes its place.
 void PrnOlderTest::missingFilePathIsToldNotPrinted()
 {
+    QFETCH(QString, path);
     OlderFixture f;
-    my_abs_file.clear();
+    my_abs_file = path.isEmpty() ? QString() : f.folder.dataPath() + path;
     OlderFixture::handOver("SALE1000001", 1, 1);
     QVERIFY(!printouts::printAndRelease<TPrnDO8>());
     QVERIFY(!printouts::printAndRelease<TPrnSV_IN8>());
     QCOMPARE(f.capture.count(), 0);
-    QCOMPARE(f.ui.count(ui::PromptKind::Error), 2);
-    QVERIFY(f.ui.lastText().contains("dat_clinic.abs"));
+    QCOMPARE(f.ui.texts(ui::PromptKind::Error), QStringList(2, trade::olderFileMissingMessage()));
+    if (!path.isEmpty())
+        QVERIFY(!QFile::exists(my_abs_file));
 }
 
 void PrnOlderTest::previewsLeaveNoConnection()
