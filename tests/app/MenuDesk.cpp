@@ -21,13 +21,15 @@ bool hiddenInMenu(const menu::Item &item)
 }
 } // namespace
 
-MenuDesk::MenuDesk()
+MenuDesk::MenuDesk(const std::function<void(DataFolderFixture &)> &prepare, const QRect &geometry)
 {
     registerAllForms();
     m_folder = std::make_unique<DataFolderFixture>();
+    if (prepare)
+        prepare(*m_folder);
     m_ui = std::make_unique<ScriptedUi>();
     m_window = std::make_unique<TPservice>();
-    m_window->resize(1366, 768);
+    m_window->setGeometry(geometry);
     m_window->show();
     m_window->activateWindow(); // some forms set themselves up on their first activation
     if (!QTest::qWaitForWindowActive(m_window.get()))
@@ -57,18 +59,21 @@ QStringList MenuDesk::formItems()
 QWidget *MenuDesk::open(const QString &name)
 {
     const menu::Item *item = menu::find(name);
-    if (!item)
-        return nullptr;
+    return item ? open(*item, hiddenInMenu(*item)) : nullptr;
+}
+
+QWidget *MenuDesk::open(const menu::Item &item, bool direct)
+{
     QMdiArea *mdi = m_window->mdiArea();
     const QWidgetList before = QApplication::topLevelWidgets();
     const QList<QMdiSubWindow *> subsBefore = mdi->subWindowList();
-    if (hiddenInMenu(*item)) {
+    if (direct) {
         my_abs_file = m_folder->dataPath() + "dat_clinic.abs";
-        if (item->setMode)
-            item->setMode();
-        forms::open(item->target);
+        if (item.setMode)
+            item.setMode();
+        forms::open(item.target);
     } else {
-        m_window->menuItem(name)->trigger();
+        m_window->menuItem(item.name)->trigger();
     }
     QTest::qWait(20); // queued start-up work of the form (first focus, deferred loads)
     for (QMdiSubWindow *sub : mdi->subWindowList())

@@ -8,7 +8,9 @@
 #include "tests/fixtures/DataFolderFixture.h"
 #include "tests/fixtures/ScriptedUi.h"
 
+#include <QRect>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace testing
@@ -17,13 +19,18 @@ namespace testing
 class MenuDesk
 {
 public:
-    MenuDesk();
+    // prepare runs on the new data folder before the main window loads it; geometry places the
+    // main window (by default the whole 1366 x 768 screen).
+    explicit MenuDesk(const std::function<void(DataFolderFixture &)> &prepare = {},
+                      const QRect &geometry = QRect(0, 0, 1366, 768));
     ~MenuDesk();
 
     // The menu items that open a form of this build, for a data table.
     static QStringList formItems();
     // Opens the item's form (nullptr when none opened).
     QWidget *open(const QString &item);
+    // Opens a form as the staff do, or directly by class with its mode set.
+    QWidget *open(const menu::Item &item, bool direct);
     // Triggers a menu item that opens no form (a help file).
     void trigger(const QString &item);
     // Closes every window the items opened and logs the level-1 user in again.

@@ -13,8 +13,7 @@
 #include "core/Globals.h"
 #include "core/MainMenu.h"
 #include "core/cPSer.h"
-#include "tests/fixtures/DataFolderFixture.h"
-#include "tests/fixtures/ScriptedUi.h"
+#include "tests/app/MenuDesk.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -36,7 +35,7 @@
 #include <memory>
 
 using testing::DataFolderFixture;
-using testing::ScriptedUi;
+using testing::MenuDesk;
 
 namespace
 {
@@ -154,26 +153,22 @@ private slots:
     void formOpensCleanly();
 
 private:
-    QWidget *openItem(const menu::Item &item, bool direct);
-
-    std::unique_ptr<DataFolderFixture> m_folder;
-    std::unique_ptr<ScriptedUi> m_ui;
-    std::unique_ptr<TPservice> m_window;
+    std::unique_ptr<MenuDesk> m_desk;    // the main window on its fixture folder
+    TPservice *m_window = nullptr;       // the desk's main window
+    testing::ScriptedUi *m_ui = nullptr; // the desk's answering side of the ui seam
 };
 
 void MenuWalkTest::initTestCase()
 {
-    registerAllForms();
-    m_folder = std::make_unique<DataFolderFixture>();
-    m_folder->exec("update norvasys set OF_NAME = 'คลินิกทดสอบ'");
-    writeStandInPictures(m_folder->dataPath());
-    m_ui = std::make_unique<ScriptedUi>();
-    m_window = std::make_unique<TPservice>();
-    m_window->setGeometry(mainClientArea);
-    m_window->show();
-    m_window->activateWindow(); // some forms set themselves up on their first activation
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->applyUserLevel(1, "admin");
+    m_desk = std::make_unique<MenuDesk>(
+        [](DataFolderFixture &folder) {
+            folder.exec("update norvasys set OF_NAME = 'คลินิกทดสอบ'");
+            writeStandInPictures(folder.dataPath());
+        },
+        mainClientArea);
+    m_window = &m_desk->window();
+    m_ui = &m_desk->ui();
+    QVERIFY(m_window->isActiveWindow());
     QVERIFY(m_window->startupSucceeded());
     if (!pictureFolder().isEmpty())
         QDir().mkpath(pictureFolder());
@@ -181,24 +176,13 @@ void MenuWalkTest::initTestCase()
 
 void MenuWalkTest::cleanupTestCase()
 {
-    m_window.reset();
-    m_ui.reset();
-    my_abs_file.clear();
-    m_folder.reset();
+    m_desk.reset();
 }
 
 void MenuWalkTest::cleanup()
 {
     // A failed row leaves nothing open behind it for the next one.
-    m_window->mdiArea()->closeAllSubWindows();
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top != m_window.get() && top->isVisible())
-            top->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    my_abs_file.clear();
-    m_ui->decide = {};
-    m_ui->clear();
-    m_window->applyUserLevel(1, "admin"); // the login window logs out when it opens
+    m_desk->closeAll();
 }
 
 void MenuWalkTest::formOpensCleanly_data()
@@ -217,28 +201,6 @@ void MenuWalkTest::formOpensCleanly_data()
         QTest::newRow(form) << QString(form) << true;
 }
 
-QWidget *MenuWalkTest::openItem(const menu::Item &item, bool direct)
-{
-    QMdiArea *mdi = m_window->mdiArea();
-    const QWidgetList before = QApplication::topLevelWidgets();
-    const QList<QMdiSubWindow *> subsBefore = mdi->subWindowList();
-    if (direct) {
-        my_abs_file = m_folder->dataPath() + "dat_clinic.abs";
-        if (item.setMode)
-            item.setMode();
-        forms::open(item.target);
-    } else {
-        m_window->menuItem(item.name)->trigger();
-    }
-    for (QMdiSubWindow *sub : mdi->subWindowList())
-        if (!subsBefore.contains(sub))
-            return sub->widget();
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (!before.contains(top) && top->isVisible() && top->isWindow())
-            return top;
-    return nullptr;
-}
-
 void MenuWalkTest::formOpensCleanly()
 {
     QFETCH(QString, name);
@@ -255,9 +217,8 @@ void MenuWalkTest::formOpensCleanly()
         QVERIFY2(m_window->isReachable(name), "a level-1 user cannot reach the item");
 
     m_ui->clear();
-    QPointer<QWidget> form = openItem(*item, direct);
+    QPointer<QWidget> form = m_desk->open(*item, direct);
     QVERIFY2(form, qPrintable(name + " did not open " + item->target));
-    QTest::qWait(20); // queued start-up work of the form (first focus, deferred loads)
     QVERIFY2(m_ui->count(ui::PromptKind::Error) == 0,
              qPrintable("error on opening: " + m_ui->texts(ui::PromptKind::Error).join(" | ")));
     if (!m_ui->texts().isEmpty())
