@@ -2,7 +2,6 @@
 // controls.
 #include "db/Query.h"
 #include "db/QueryModel.h"
-#include "stations/frame/LineTotals.h"
 #include "stations/frame/StationFrame.h"
 #include "stations/frame/VisitLines.h"
 
