@@ -14,7 +14,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,21 +33,6 @@ namespace
 const QString saveFailed = QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้...");
 const QString tempNumber = QStringLiteral("TempX000000");
 
-bool isEmptyDate(const QString &text)
-{
-    return QString(text).remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-
-// The visit columns the save writes, in the order of the insert.
-const QStringList visitColumns{
-    "pbill",     "of_no",     "serv_date",     "cust_no",    "cust_name",
-    "cust_card", "cust_cre",  "discount",      "sdisc",      "tax",
-    "stax",      "damage",    "sickness",      "sick_group", "recieve_no",
-    "room_no",   "maker_no",  "maker_name",    "maker_perc", "for_maker",
-    "eval_date", "fini_date", "recv_date",     "due_date",   "sum",
-    "total",     "rem",       "rem2",          "earnest",    "service",
-    "spart",     "fp",        "f_ok",          "fg_ok",      "warn_term",
-    "warn_date", "spr_no",    "type_business", "serv_time"};
 } // namespace
 
 TRecieve_Serv::TRecieve_Serv(QWidget *parent) : StationFrame(Station::Serv, parent)
@@ -290,7 +274,6 @@ void TRecieve_Serv::SpeedButton26Click()
         MaskEdit2->setText(DateToThaiStr(QDate::currentDate()));
         Edit18->setText(tempNumber);
         Edit133->setText(QStringLiteral("0"));
-        m_heldState = 1;
         // A mode that names a series shows its rate in the new visit's tax box.
         const clinic::TaxMode tax = clinic::TaxMode::of(m_taxMode);
         if (!tax.seriesDigit().isEmpty()) {
@@ -314,7 +297,6 @@ void TRecieve_Serv::editHeader()
         StationFrame::editHeader();
         if (m_mode != EditMode::Edit)
             return;
-        m_heldEndService = Table1->text(QStringLiteral("end_service"));
         setScreeningReadOnly(false);
     });
 }
@@ -325,79 +307,17 @@ void TRecieve_Serv::cancelClick()
     ui::guard([&] { showScreening(); });
 }
 
-QVariantMap TRecieve_Serv::visitValues(const QString &servNo, const QString &endService)
-{
-    const QString date = m_heldDate;
-    const QString custNo = Edit119->text();
-    const QVariantMap values{
-        {QStringLiteral("pserv_no"), servNo},
-        {QStringLiteral("ppbill"), visitstore::billKey(date, servNo, custNo)},
-        {QStringLiteral("pof_no"), m_ofNo},
-        {QStringLiteral("pserv_date"), date},
-        {QStringLiteral("pcust_no"), custNo},
-        {QStringLiteral("pcust_name"), Edit120->text()},
-        {QStringLiteral("pcust_card"), Edit132->text()},
-        {QStringLiteral("pcust_cre"), m_heldCredit},
-        {QStringLiteral("pdiscount"), amountOf(Edit133->text())},
-        {QStringLiteral("psdisc"), m_totals.discount},
-        {QStringLiteral("ptax"), int(m_vatRate)},
-        {QStringLiteral("pstax"), m_totals.vat},
-        {QStringLiteral("pdamage"), Edit126->text()},
-        {QStringLiteral("psickness"), Edit30->text()},
-        {QStringLiteral("psick_group"), Edit32->text()},
-        {QStringLiteral("precieve_no"), QString()},
-        {QStringLiteral("proom_no"), Edit33->text()},
-        {QStringLiteral("pmaker_no"), m_doctorCode},
-        {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
-        {QStringLiteral("pmaker_perc"), m_doctorShare},
-        {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
-        {QStringLiteral("peval_date"), QString()},
-        {QStringLiteral("pfini_date"), QString()},
-        {QStringLiteral("precv_date"), QString()},
-        {QStringLiteral("pdue_date"), m_heldDue},
-        {QStringLiteral("psum"), m_totals.sum},
-        {QStringLiteral("ptotal"), m_totals.total},
-        {QStringLiteral("prem"), Memo1->toPlainText()},
-        {QStringLiteral("prem2"), Memo2->toPlainText()},
-        {QStringLiteral("pearnest"), 0},
-        {QStringLiteral("pservice"), 0},
-        {QStringLiteral("pspart"), 0},
-        {QStringLiteral("pfp"), QString()},
-        {QStringLiteral("pf_ok"), QString()},
-        {QStringLiteral("pfg_ok"), m_heldSettled},
-        {QStringLiteral("pwarn_term"), QString()},
-        {QStringLiteral("pwarn_date"), QString()},
-        {QStringLiteral("pspr_no"), QStringLiteral("0")},
-        {QStringLiteral("ptype_business"), QString::number(qMax(0, businessChoice->checkedId()))},
-        // Sortable text: the payment counter orders its list by it.
-        {QStringLiteral("pserv_time"),
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {QStringLiteral("pprocess"), m_heldState},
-        {QStringLiteral("pend_service"), endService},
-    };
-    return screening::nonNullTexts(values);
-}
-
 bool TRecieve_Serv::saveHeader()
 {
     const bool adding = m_mode == EditMode::Add;
     if (!adding && m_mode != EditMode::Edit)
         return false;
-    m_heldCredit = ComboBox3->currentText();
-    m_heldDate = MaskEdit2->text();
-    m_heldDue = MaskEdit5->text();
-    if (isEmptyDate(m_heldDate))
+    if (!takeHeaderEntry())
         return false;
-    if (!IsThaiDate(m_heldDate)) {
-        ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return false;
-    }
-    amountOf(Edit133->text()); // a discount that is no number stops here, as at the stations
     screening::Record typed;
     typed.invDate = m_heldDate;
     typed.custNo = Edit119->text();
     typed.values = typedScreening();
-    LookupDoctor(ComboBox2->currentText());
     return adding ? saveNewVisit(typed) : saveEditedVisit(typed);
 }
 
@@ -411,9 +331,6 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
     const QString endService = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     ComputeVisitTotals();
     ShowVisitTotals();
-    QStringList params;
-    for (const QString &c : visitColumns)
-        params << QStringLiteral(":p") + c;
     if (!ui::attempt(lcStations(), saveFailed, [&] {
             // The number, the counter row, the screening row and the visit are one unit: a
             // refusal of any of them leaves all four as they were.
@@ -422,13 +339,7 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
                 rec.invNo = servNo;
                 rec.queue = 0;
                 screening::insertRecord(d, rec);
-                db::Query::execute(
-                    d,
-                    QStringLiteral(" insert into service (serv_no, process, end_service, ") +
-                        visitColumns.join(QStringLiteral(", ")) +
-                        QStringLiteral(") values (:pserv_no, :pprocess, :pend_service, ") +
-                        params.join(QStringLiteral(", ")) + QStringLiteral(") "),
-                    visitValues(servNo, endService));
+                visitstore::insertExaminedVisit(d, typedHeader(servNo), endService);
             });
         }))
         return false; // still "add", with everything typed
@@ -439,9 +350,6 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
 {
     const QString servNo = m_heldServNo;
-    QStringList sets;
-    for (const QString &c : visitColumns)
-        sets << c + QStringLiteral("=:p") + c;
     QSqlDatabase d = m_conn.db();
     int written = 0;
     if (!ui::attempt(lcStations(), saveFailed, [&] {
@@ -474,11 +382,7 @@ bool TRecieve_Serv::saveEditedVisit(const screening::Record &typed)
                                    rec);
                 // The state and the end time are left as they stand, as at the examination
                 // station: a step ended or a payment made meanwhile elsewhere is not undone.
-                written = db::Query::execute(d,
-                                             QStringLiteral(" update service set ") +
-                                                 sets.join(QStringLiteral(", ")) +
-                                                 QStringLiteral(" where serv_no =:pserv_no "),
-                                             visitValues(servNo, m_heldEndService));
+                written = visitstore::rewriteHeader(d, typedHeader(servNo));
                 if (written == 0)
                     ui::fail(saveFailed); // the visit is gone: nothing is saved
             });

@@ -36,7 +36,6 @@ private:
     void setScreeningReadOnly(bool readOnly);
     void clearScreening();
     screening::Measurements typedScreening() const;
-    QVariantMap visitValues(const QString &servNo, const QString &endService);
     bool saveNewVisit(const screening::Record &typed); // true once written
     bool saveEditedVisit(const screening::Record &typed);
     void afterSave(int row, const QString &servNo = QString());
@@ -52,8 +51,6 @@ private:
     void showSearchedVisit(const QString &servNo);
     QString m_from, m_to;
     bool m_windowSet = false;
-
-    QString m_heldEndService; // end_service of the visit being edited
 
 public:
     // Screening tab "การคัดกรอง" (the note is the frame's Memo8: filter.remark)

@@ -249,7 +249,6 @@ void StationFrame::LoadVisit()
     Edit18->setText(v.text(QStringLiteral("serv_no")));
     MaskEdit2->setText(v.text(QStringLiteral("serv_date")));
     ComboBox2->setEditText(v.text(QStringLiteral("maker_name")));
-    m_heldSettled = v.integer(QStringLiteral("fg_ok"));
     m_heldState = v.integer(QStringLiteral("process"));
     // An empty list has no visit whose state could be shown.
     chrome::setChoice(stateChoice, v.isEmpty() ? -1 : m_heldState);
@@ -463,7 +462,6 @@ void StationFrame::Button29Click()
             ui::message(QStringLiteral(" ขาดข้อมูลแพทย์..."));
             return;
         }
-        m_heldSettled = ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0;
         if (saveHeader())
             emit headerSaved();
     });
@@ -476,77 +474,15 @@ bool StationFrame::saveHeader()
 
 bool StationFrame::SaveVisit()
 {
-    const double discount = amountOf(Edit133->text());
-    m_heldCredit = ComboBox3->currentText();
-    m_heldDate = MaskEdit2->text();
-    m_heldDue = MaskEdit5->text();
-    if (isEmptyDate(m_heldDate))
+    if (!takeHeaderEntry() || m_mode != EditMode::Edit)
         return false;
-    if (!IsThaiDate(m_heldDate)) {
-        ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return false;
-    }
-    if (m_mode != EditMode::Edit)
-        return false;
-
-    const QString custNo = Edit119->text();
-    LookupDoctor(ComboBox2->currentText());
     // The totals are read from the lines and written under one write lock: a line saved by
     // another station in between would otherwise be missing from the stored sum.
-    const auto headerValues = [&] {
-        return QVariantMap{
-            {QStringLiteral("ppbill"), visitstore::billKey(m_heldDate, m_heldServNo, custNo)},
-            {QStringLiteral("pof_no"), m_ofNo},
-            {QStringLiteral("pserv_date"), m_heldDate},
-            {QStringLiteral("pcust_no"), custNo},
-            {QStringLiteral("pcust_name"), Edit120->text()},
-            {QStringLiteral("pcust_card"), Edit132->text()},
-            {QStringLiteral("pcust_cre"), m_heldCredit},
-            {QStringLiteral("pdiscount"), discount},
-            {QStringLiteral("psdisc"), m_totals.discount},
-            {QStringLiteral("ptax"), int(m_vatRate)},
-            {QStringLiteral("pstax"), m_totals.vat},
-            {QStringLiteral("pdamage"), Edit126->text()},
-            {QStringLiteral("psickness"), Edit30->text()},
-            {QStringLiteral("psick_group"), Edit32->text()},
-            {QStringLiteral("precieve_no"), QString("")},
-            {QStringLiteral("proom_no"), Edit33->text()},
-            {QStringLiteral("pmaker_no"), m_doctorCode},
-            {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
-            {QStringLiteral("pmaker_perc"), m_doctorShare},
-            {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
-            {QStringLiteral("peval_date"), QString("")},
-            {QStringLiteral("pfini_date"), QString("")},
-            {QStringLiteral("precv_date"), QString("")},
-            {QStringLiteral("pdue_date"), m_heldDue},
-            {QStringLiteral("psum"), m_totals.sum},
-            {QStringLiteral("ptotal"), m_totals.total},
-            {QStringLiteral("prem"), Memo1->toPlainText()},
-            {QStringLiteral("prem2"), Memo2->toPlainText()},
-            {QStringLiteral("pearnest"), 0},
-            {QStringLiteral("pservice"), 0},
-            {QStringLiteral("pspart"), 0},
-            {QStringLiteral("pfp"), QString("")},
-            {QStringLiteral("pf_ok"), QString("")},
-            {QStringLiteral("pfg_ok"), m_heldSettled},
-            {QStringLiteral("pwarn_term"), QString("")},
-            {QStringLiteral("pwarn_date"), QString("")},
-            {QStringLiteral("pspr_no"), QStringLiteral("0")},
-            {QStringLiteral("ptype_business"),
-             QString::number(qMax(0, businessChoice->checkedId()))},
-            // Sortable text: the payment counter orders its list by it.
-            {QStringLiteral("pserv_time"),
-             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-            {QStringLiteral("pserv_no"), m_heldServNo},
-        };
-    };
-    // The state is left as it stands: an end of step or a payment made meanwhile by another
-    // station must not be undone by this save.
     int written = 0;
     const bool ran = ui::attempt(lcStations(), saveFailed, [&] {
         db::inTransaction(m_conn.db(), [&] {
             ComputeVisitTotals();
-            written = visitstore::updateStationHeader(m_conn.db(), headerValues());
+            written = visitstore::rewriteHeader(m_conn.db(), typedHeader(m_heldServNo));
         });
     });
     if (!ran)
@@ -556,13 +492,64 @@ bool StationFrame::SaveVisit()
         return false;
     }
     ShowVisitTotals();
+    finishHeaderSave(SavedVisit::Edited);
+    return true; // written, whatever the reload afterwards shows
+}
+
+bool StationFrame::takeHeaderEntry()
+{
+    amountOf(Edit133->text()); // a discount that is no number stops the save here
+    m_heldCredit = ComboBox3->currentText();
+    m_heldDate = MaskEdit2->text();
+    m_heldDue = MaskEdit5->text();
+    if (isEmptyDate(m_heldDate))
+        return false;
+    if (!IsThaiDate(m_heldDate)) {
+        ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
+        return false;
+    }
+    LookupDoctor(ComboBox2->currentText());
+    return true;
+}
+
+visitstore::VisitHeader StationFrame::typedHeader(const QString &servNo) const
+{
+    visitstore::VisitHeader h;
+    h.servNo = servNo;
+    h.ofNo = m_ofNo;
+    h.date = m_heldDate;
+    h.custNo = Edit119->text();
+    h.custName = Edit120->text();
+    h.custCard = Edit132->text();
+    h.credit = m_heldCredit;
+    h.dueDate = m_heldDue;
+    h.roomNo = Edit33->text();
+    h.symptoms = Edit126->text();
+    h.disease = Edit30->text();
+    h.diseaseGroup = Edit32->text();
+    h.findings = Memo1->toPlainText();
+    h.treatment = Memo2->toPlainText();
+    h.doctorName = ComboBox2->currentText();
+    h.doctor = {m_doctorCode, m_doctorShare};
+    h.taxRate = int(m_vatRate);
+    h.discount = amountOf(Edit133->text());
+    h.totals = m_totals;
+    h.goodsKind = QString::number(qMax(0, businessChoice->checkedId()));
+    return h;
+}
+
+void StationFrame::finishHeaderSave(SavedVisit saved)
+{
+    // Out of the entry before any read: the visit is saved whatever the reload does.
     ui::attempt(lcStations(), saveFailed, [&] {
         lockFields();
         m_mode = EditMode::Normal;
-        reloadAndShow(qMax(0, m_bookmark), m_heldServNo);
+        if (saved == SavedVisit::New)
+            reloadAndShow(-1); // the last visit, the new one
+        else
+            reloadAndShow(qMax(0, m_bookmark), m_heldServNo);
         browseState();
     });
-    return true; // written, whatever the reload afterwards shows
 }
 
 void StationFrame::LookupDoctor(const QString &name)

@@ -14,6 +14,7 @@
 #include "db/Connection.h"
 #include "stations/frame/PatientBlock.h"
 #include "stations/frame/StationTraits.h"
+#include "stations/frame/VisitStore.h"
 #include "stations/frame/VisitTotals.h"
 
 #include <QWidget>
@@ -168,6 +169,18 @@ protected:
     // A step of the navigator; the combined form widens its window of the series at either end.
     enum class ListStep { First, Prior, Next, Last };
     virtual void stepList(ListStep step);
+
+    // The header save's steps, shared by the stations' SaveVisit and the combined form's save.
+    // Reads the boxes into the held values and looks the doctor up; false when the save stops
+    // (no date typed, or a wrong one, said so).
+    bool takeHeaderEntry();
+    // The header as the boxes and the held values give it, for the visit servNo; the totals
+    // as last computed.
+    visitstore::VisitHeader typedHeader(const QString &servNo) const;
+    // After a written header: the fields locked, browse again on the saved visit (a new one:
+    // the last of the list).
+    enum class SavedVisit { New, Edited };
+    void finishHeaderSave(SavedVisit saved);
 
     // Places for a form's own widgets on the frame's pages.
     // A form's screening boxes (a grid on a widget of its own) instead of the screening rows;
@@ -354,7 +367,6 @@ protected:
     QString m_heldCredit;                      // its credit term
     int m_heldState = 0;                       // its process state
     QString m_heldAgeYears;                    // the patient's age today, in years
-    int m_heldSettled = 0;                     // fg_ok: 1 for cash
     QString m_doctorCode;                      // mak_no of the typed doctor
     double m_doctorShare = 0;                  // the doctor's share percent
     int m_bookmark = -1;                       // list row of the visit under edit
