@@ -8,7 +8,6 @@
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
-#include "db/Transaction.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -34,7 +33,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,16 +64,8 @@ namespace stations
 namespace
 {
 const QString editMask = QStringLiteral("#######0.00");
-const QString saveFailed = QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้...");
 
 using chrome::named;
-
-bool isEmptyDate(const QString &text)
-{
-    QString t = text;
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
 
 void setCombo(QComboBox *box, const QString &text)
 {
@@ -121,7 +111,7 @@ StationFrame::~StationFrame() = default;
 
 void StationFrame::addPickers()
 {
-    new PatientPicker(this, SpeedButton6);
+    m_patientPicker = new PatientPicker(this, SpeedButton6);
     if (m_traits.billSearch) {
         new BillLookup(this, SpeedButton5); // its own search page, and no doctor or disease picker
         return;
@@ -315,6 +305,19 @@ void StationFrame::ClearVisitFields()
     Edit133->setText(QStringLiteral("0"));
     Edit134->setText(QStringLiteral("0"));
     businessChoice->button(0)->setChecked(true);
+    for (QLineEdit *e : std::as_const(m_screeningBoxes))
+        e->clear();
+    if (!m_screeningBoxes.isEmpty())
+        Memo8->clear();
+}
+
+void StationFrame::setScreeningBoxesReadOnly(bool readOnly)
+{
+    if (m_screeningBoxes.isEmpty())
+        return; // the remark is then the screening rows' own, never typed
+    for (QLineEdit *e : std::as_const(m_screeningBoxes))
+        e->setReadOnly(readOnly);
+    Memo8->setReadOnly(readOnly);
 }
 
 void StationFrame::lockFields()
@@ -326,6 +329,7 @@ void StationFrame::lockFields()
     for (QPlainTextEdit *m : {Memo1, Memo2, Memo5, Memo6})
         m->setReadOnly(true);
     ComboBox2->lineEdit()->setReadOnly(true);
+    setScreeningBoxesReadOnly(true);
 }
 
 void StationFrame::unlockFields()
@@ -335,6 +339,7 @@ void StationFrame::unlockFields()
     for (QLineEdit *e : {Edit126, Edit30, Edit33})
         e->setReadOnly(false);
     ComboBox2->lineEdit()->setReadOnly(false);
+    setScreeningBoxesReadOnly(false);
 }
 
 void StationFrame::browseState()
@@ -377,26 +382,6 @@ void StationFrame::editState()
 void StationFrame::SpeedButton27Click()
 {
     editHeader();
-}
-
-void StationFrame::editHeader()
-{
-    ui::guard([&] {
-        if (Table1->isEmpty())
-            return;
-        m_mode = EditMode::Edit;
-        unlockFields();
-        editState();
-        if (m_traits.editShowsLines) {
-            PageControl2->setCurrentWidget(TabSheet5);
-            Panel5->hide(); // no line changes while the header is edited
-        }
-        MaskEdit2->setReadOnly(false);
-        m_bookmark = Table1->row();
-        m_heldServNo = Edit18->text();
-        m_heldDate = MaskEdit2->text();
-        Edit126->setFocus();
-    });
 }
 
 void StationFrame::stepList(ListStep step)
@@ -453,111 +438,6 @@ void StationFrame::SpeedButton30Click()
             break;
         }
     });
-}
-
-void StationFrame::Button29Click()
-{
-    ui::guard([&] {
-        if (ComboBox2->currentText().isEmpty()) {
-            ui::message(QStringLiteral(" ขาดข้อมูลแพทย์..."));
-            return;
-        }
-        if (saveHeader())
-            emit headerSaved();
-    });
-}
-
-bool StationFrame::saveHeader()
-{
-    return SaveVisit();
-}
-
-bool StationFrame::SaveVisit()
-{
-    if (!takeHeaderEntry() || m_mode != EditMode::Edit)
-        return false;
-    // The totals are read from the lines and written under one write lock: a line saved by
-    // another station in between would otherwise be missing from the stored sum.
-    int written = 0;
-    const bool ran = ui::attempt(lcStations(), saveFailed, [&] {
-        db::inTransaction(m_conn.db(), [&] {
-            ComputeVisitTotals();
-            written = visitstore::rewriteHeader(m_conn.db(), typedHeader(m_heldServNo));
-        });
-    });
-    if (!ran)
-        return false;
-    if (written == 0) { // the visit is gone: nothing was saved
-        ui::message(saveFailed);
-        return false;
-    }
-    ShowVisitTotals();
-    finishHeaderSave(SavedVisit::Edited);
-    return true; // written, whatever the reload afterwards shows
-}
-
-bool StationFrame::takeHeaderEntry()
-{
-    amountOf(Edit133->text()); // a discount that is no number stops the save here
-    m_heldCredit = ComboBox3->currentText();
-    m_heldDate = MaskEdit2->text();
-    m_heldDue = MaskEdit5->text();
-    if (isEmptyDate(m_heldDate))
-        return false;
-    if (!IsThaiDate(m_heldDate)) {
-        ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return false;
-    }
-    LookupDoctor(ComboBox2->currentText());
-    return true;
-}
-
-visitstore::VisitHeader StationFrame::typedHeader(const QString &servNo) const
-{
-    visitstore::VisitHeader h;
-    h.servNo = servNo;
-    h.ofNo = m_ofNo;
-    h.date = m_heldDate;
-    h.custNo = Edit119->text();
-    h.custName = Edit120->text();
-    h.custCard = Edit132->text();
-    h.credit = m_heldCredit;
-    h.dueDate = m_heldDue;
-    h.roomNo = Edit33->text();
-    h.symptoms = Edit126->text();
-    h.disease = Edit30->text();
-    h.diseaseGroup = Edit32->text();
-    h.findings = Memo1->toPlainText();
-    h.treatment = Memo2->toPlainText();
-    h.doctorName = ComboBox2->currentText();
-    h.doctor = {m_doctorCode, m_doctorShare};
-    h.taxRate = int(m_vatRate);
-    h.discount = amountOf(Edit133->text());
-    h.totals = m_totals;
-    h.goodsKind = QString::number(qMax(0, businessChoice->checkedId()));
-    return h;
-}
-
-void StationFrame::finishHeaderSave(SavedVisit saved)
-{
-    // Out of the entry before any read: the visit is saved whatever the reload does.
-    ui::attempt(lcStations(), saveFailed, [&] {
-        lockFields();
-        m_mode = EditMode::Normal;
-        if (saved == SavedVisit::New)
-            reloadAndShow(-1); // the last visit, the new one
-        else
-            reloadAndShow(qMax(0, m_bookmark), m_heldServNo);
-        browseState();
-    });
-}
-
-void StationFrame::LookupDoctor(const QString &name)
-{
-    // A name that matches no doctor leaves no code and no share of an earlier look-up.
-    const visitstore::Doctor doctor = visitstore::lookupDoctor(m_conn.db(), name);
-    m_doctorCode = doctor.code;
-    m_doctorShare = doctor.share;
 }
 
 void StationFrame::DueDateFromTerm()
@@ -762,6 +642,14 @@ bool StationFrame::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QWidget::eventFilter(watched, event);
+    const int box = int(m_screeningBoxes.indexOf(qobject_cast<QLineEdit *>(watched)));
+    if (box >= 0) {
+        if (box + 1 < m_screeningBoxes.size())
+            m_screeningBoxes.at(box + 1)->setFocus();
+        else
+            Memo8->setFocus();
+        return true;
+    }
     ui::guard([&] {
         if (watched == MaskEdit2) {
             DueDateFromTerm();
