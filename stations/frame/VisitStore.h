@@ -9,7 +9,6 @@
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QVariantMap>
 
 namespace visitstore
 {
