@@ -1,4 +1,5 @@
 #include "printouts/receipts/ReceiptData.h"
+#include "core/VisitLineMoney.h"
 #include "core/text/BahtText.h"
 #include "core/text/DocumentNumber.h"
 #include "db/Query.h"
@@ -6,13 +7,6 @@
 
 namespace printouts
 {
-
-double lineNet(double qty, double unitPrice, double discPercent)
-{
-    const double gross = qty * unitPrice;
-    const double lineDiscount = discPercent > 0 ? gross * discPercent / 100 : 0;
-    return gross - lineDiscount;
-}
 
 namespace
 {
@@ -22,9 +16,9 @@ ReceiptTotals sumLines(const db::Query &lines, bool withTax)
 {
     ReceiptTotals t;
     for (int row = 0; row < lines.recordCount(); ++row) {
-        const double net = lineNet(lines.value(row, QStringLiteral("qty")).toDouble(),
-                                   lines.value(row, QStringLiteral("p_peru")).toDouble(),
-                                   lines.value(row, QStringLiteral("disc")).toDouble());
+        const double net = clinic::lineNet(lines.value(row, QStringLiteral("qty")).toDouble(),
+                                           lines.value(row, QStringLiteral("p_peru")).toDouble(),
+                                           lines.value(row, QStringLiteral("disc")).toDouble());
         const double rate = lines.value(row, QStringLiteral("tax_rate")).toDouble();
         if (withTax && rate > 0)
             t.tax += net * rate / 100;

@@ -22,9 +22,6 @@ struct ReceiptTotals {
     double afterDiscount() const { return netSum - discount; }
 };
 
-// Line net: quantity x unit price less the line discount percent (when above 0).
-double lineNet(double qty, double unitPrice, double discPercent);
-
 // The page receipts: in VAT mode the lines' tax is added and the overall discount ignored; in
 // lump-sum mode the header discount is subtracted and no tax is computed.
 ReceiptTotals receiptTotals(const db::Query &lines, bool vatMode, double headerDiscount);

@@ -54,14 +54,14 @@ void TPaid::buildCounter()
     Label21->setFont(sized(Label21->font(), 60));
     placeOverPicture(Label21);
     connect(this, &StationFrame::totalsShown, this, [this] {
-        Label21->setText(Label28->text());
+        Label21->setText(shownTotalText());
         if (!m_panelServNo.isEmpty() && visitNumber() == m_panelServNo)
             m_panelTotal = shownTotal();
     });
     // The line buttons show once a visit is loaded from a list that has one.
-    connect(Table1, &db::Query::currentChanged, this, [this] {
+    connect(visitList(), &db::Query::currentChanged, this, [this] {
         if (m_counterSetUp)
-            Panel5->setVisible(!Table1->isEmpty());
+            setLineCommandsShown(!visitList()->isEmpty());
     });
 
     auto *payBar = new QWidget;
@@ -83,10 +83,11 @@ void TPaid::buildCounter()
     placeVisitPageBar(payBar);
 
     // The payment panel, shown over the visit page.
-    Panel15->setAttribute(Qt::WA_StyledBackground);
-    Panel15->setStyleSheet(
+    QWidget *payment = visitPagePanel();
+    payment->setAttribute(Qt::WA_StyledBackground);
+    payment->setStyleSheet(
         QStringLiteral("#Panel15 { border: 2px solid #5a7fa8; background: palette(window); }"));
-    auto *panel = new QGridLayout(Panel15);
+    auto *panel = new QGridLayout(payment);
     Label68 = new QLabel(QStringLiteral("รับเงินมา"));
     Label68->setObjectName(QStringLiteral("Label68"));
     Label37 = new QLabel(QStringLiteral("เงินทอน"));
@@ -117,13 +118,13 @@ void TPaid::buildCounter()
     connect(Edit12, &QLineEdit::returnPressed, this, &TPaid::Edit34KeyPress);
     connect(Button32, &QPushButton::clicked, this, &TPaid::Button32Click);
     connect(Button1, &QPushButton::clicked, this, &TPaid::Button1Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TPaid::SpeedButton9Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TPaid::SpeedButton1Click);
+    onCommand(Command::Receipt, [this] { SpeedButton9Click(); });
+    onCommand(Command::Search, [this] { SpeedButton1Click(); });
     connect(searchOrder, &QButtonGroup::idClicked, this, &TPaid::RadioGroup2Click);
     connect(Button11, &QPushButton::clicked, this, &TPaid::Button11Click);
     connect(Button8, &QPushButton::clicked, this, &TPaid::Button8Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TPaid::SpeedButton7Click);
-    connect(SpeedButton14, &QToolButton::clicked, this, &TPaid::SpeedButton14Click);
+    onCommand(Command::Lab, [this] { SpeedButton7Click(); });
+    onCommand(Command::Pictures, [this] { SpeedButton14Click(); });
     connect(HelpImage, &QToolButton::clicked, this, &TPaid::Image1Click);
 }
 
@@ -190,8 +191,8 @@ void TPaid::Button8Click()
 {
     ui::guard([&] {
         if (!QuerySearch->isEmpty())
-            Table1->locate(QStringLiteral("serv_no"), QuerySearch->text(QStringLiteral("serv_no")),
-                           db::Query::Exact);
+            visitList()->locate(QStringLiteral("serv_no"),
+                                QuerySearch->text(QStringLiteral("serv_no")), db::Query::Exact);
         backToVisitPage();
     });
 }
@@ -206,7 +207,7 @@ void TPaid::showEvent(QShowEvent *event)
             db::Query::selectOne(connection().db(), QStringLiteral("select COM_PORT from servsys"))
                 .value(0)
                 .toString();
-        Panel5->setVisible(!Table1->isEmpty());
+        setLineCommandsShown(!visitList()->isEmpty());
         m_counterSetUp = true;
     });
 }
@@ -214,18 +215,14 @@ void TPaid::showEvent(QShowEvent *event)
 void TPaid::openPanel(PanelMode mode)
 {
     m_panelMode = mode;
-    m_panelServNo = Table1->text(QStringLiteral("serv_no"));
+    m_panelServNo = visitList()->text(QStringLiteral("serv_no"));
     m_panelTotal = shownTotal();
     const bool money = mode == PanelMode::Payment;
     for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label37, Edit34, Edit12})
         w->setVisible(money);
-    // Over the lines, clear of the visit number and the patient's name the cashier reads;
-    // as high as what it shows (the pickup shows its two buttons only).
-    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
-    Panel15->layout()->activate();
-    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(420, 0))));
-    Panel15->raise();
-    Panel15->show();
+    // Clear of the visit number and the patient's name the cashier reads; the pickup shows
+    // its two buttons only.
+    showPanelOverLines(420);
     if (money) {
         Edit34->clear();
         Edit12->clear();
@@ -236,7 +233,7 @@ void TPaid::openPanel(PanelMode mode)
 void TPaid::Button10Click()
 {
     ui::guard([&] {
-        if (!Table1->isEmpty())
+        if (!visitList()->isEmpty())
             openPanel(PanelMode::Payment);
     });
 }
@@ -244,14 +241,14 @@ void TPaid::Button10Click()
 void TPaid::Button12Click()
 {
     ui::guard([&] {
-        if (!Table1->isEmpty())
+        if (!visitList()->isEmpty())
             openPanel(PanelMode::Pickup);
     });
 }
 
 double TPaid::shownTotal() const
 {
-    QString t = Label28->text();
+    QString t = shownTotalText();
     return t.remove(QLatin1Char(',')).toDouble();
 }
 
@@ -295,11 +292,11 @@ void TPaid::Button32Click()
                            " and process <=:pProcess "),
             {{QStringLiteral("pProcess"), payment ? 2 : 3},
              {QStringLiteral("pserv_no"), m_panelServNo}});
-        Panel15->hide();
+        visitPagePanel()->hide();
         my_receipt_serv_no = m_panelServNo;
         m_panelServNo.clear();
         LoadVisitQueue();
-        Table1->first();
+        visitList()->first();
         m_portText = my_app_cash;
         refreshPrintSettings();
         PulseCashDrawer();
@@ -313,7 +310,7 @@ void TPaid::Button32Click()
 
 void TPaid::Button1Click()
 {
-    Panel15->hide();
+    visitPagePanel()->hide();
     m_panelServNo.clear();
 }
 
@@ -334,13 +331,13 @@ void TPaid::reprint(const QString &servNo)
 void TPaid::SpeedButton9Click()
 {
     ui::guard([&] {
-        if (Table1->isEmpty()) {
+        if (visitList()->isEmpty()) {
             ui::message(noData);
             return;
         }
-        const int row = Table1->row();
-        reprint(Table1->text(QStringLiteral("serv_no")));
-        Table1->setRow(qMin(row, Table1->recordCount() - 1));
+        const int row = visitList()->row();
+        reprint(visitList()->text(QStringLiteral("serv_no")));
+        visitList()->setRow(qMin(row, visitList()->recordCount() - 1));
     });
 }
 
@@ -385,9 +382,10 @@ report::Document TPaid::queueReport()
         head.addText(QStringLiteral("col%1").arg(i), QRectF(x[i], 16, x[i + 1] - x[i], 7),
                      captions.at(i), bold);
     head.beforePrint = [this](report::Band &b) {
-        b.element(QStringLiteral("curServ"))->text = Table1->text(QStringLiteral("serv_no"));
-        b.element(QStringLiteral("curDoctor"))->text = Table1->text(QStringLiteral("maker_name"));
-        b.element(QStringLiteral("curCust"))->text = Table1->text(QStringLiteral("cust_name"));
+        b.element(QStringLiteral("curServ"))->text = visitList()->text(QStringLiteral("serv_no"));
+        b.element(QStringLiteral("curDoctor"))->text =
+            visitList()->text(QStringLiteral("maker_name"));
+        b.element(QStringLiteral("curCust"))->text = visitList()->text(QStringLiteral("cust_name"));
     };
     report::Band &detail = r.addBand(report::BandKind::Detail, 7, QStringLiteral("Detail"));
     detail.addField(QStringLiteral("serv_no"), QRectF(x[0], 0, 32, 7), QStringLiteral("serv_no"));
@@ -408,18 +406,18 @@ report::Document TPaid::queueReport()
 
     // Each visit's amount as the counter computes it when the visit is loaded; the page
     // header then shows the row that was current.
-    const int current = Table1->row();
+    const int current = visitList()->row();
     QVector<double> amounts;
-    for (int row = 0; row < Table1->recordCount(); ++row) {
-        Table1->setRow(row);
+    for (int row = 0; row < visitList()->recordCount(); ++row) {
+        visitList()->setRow(row);
         amounts.append(totals().total);
     }
     if (current >= 0)
-        Table1->setRow(current);
-    r.setData(Table1->recordCount(), [this, amounts](int row, const QString &field) {
+        visitList()->setRow(current);
+    r.setData(visitList()->recordCount(), [this, amounts](int row, const QString &field) {
         if (field == QLatin1String("amount"))
             return QVariant(amounts.value(row));
-        return Table1->value(row, field);
+        return visitList()->value(row, field);
     });
     return r.render();
 }

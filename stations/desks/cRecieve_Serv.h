@@ -19,27 +19,25 @@ public:
     // past either end, so a clinic's years of visits are not all read at open.
     void LoadVisitQueue() override;
     static constexpr int pageRows = 200;
+    // The visit search's choice; a visit outside the window gets a window from it on.
+    void goToVisit(const QString &servNo) override;
 
 public slots:
     void SpeedButton26Click(); // add a visit
-    void cancelClick();        // after the frame's cancel: the screening boxes locked
+    void cancelClick();        // after the frame's cancel: the listed visit's screening
 
 protected:
     bool saveHeader() override;
     void showScreening() override;
-    void editHeader() override; // the frame's edit, with the level rule and the screening boxes
+    void editHeader() override; // the frame's edit, with the examination station's level rule
     void stepList(ListStep step) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildScreeningTab();
-    void setScreeningReadOnly(bool readOnly);
     void clearScreening();
     screening::Measurements typedScreening() const;
-    QVariantMap visitValues(const QString &servNo, const QString &endService);
     bool saveNewVisit(const screening::Record &typed); // true once written
     bool saveEditedVisit(const screening::Record &typed);
-    void afterSave(int row, const QString &servNo = QString());
 
     // The window of the series: serv_no from m_from to m_to, an empty key an open end.
     enum class Step { Before, After };
@@ -49,11 +47,8 @@ private:
     void movePrior();
     void moveNext();
     void moveLast();
-    void showSearchedVisit(const QString &servNo);
     QString m_from, m_to;
     bool m_windowSet = false;
-
-    QString m_heldEndService; // end_service of the visit being edited
 
 public:
     // Screening tab "การคัดกรอง" (the note is the frame's Memo8: filter.remark)

@@ -8,7 +8,6 @@
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
-#include "db/Transaction.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -34,7 +33,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,16 +64,8 @@ namespace stations
 namespace
 {
 const QString editMask = QStringLiteral("#######0.00");
-const QString saveFailed = QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้...");
 
 using chrome::named;
-
-bool isEmptyDate(const QString &text)
-{
-    QString t = text;
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
 
 void setCombo(QComboBox *box, const QString &text)
 {
@@ -121,7 +111,7 @@ StationFrame::~StationFrame() = default;
 
 void StationFrame::addPickers()
 {
-    new PatientPicker(this, SpeedButton6);
+    m_patientPicker = new PatientPicker(this, SpeedButton6);
     if (m_traits.billSearch) {
         new BillLookup(this, SpeedButton5); // its own search page, and no doctor or disease picker
         return;
@@ -249,7 +239,6 @@ void StationFrame::LoadVisit()
     Edit18->setText(v.text(QStringLiteral("serv_no")));
     MaskEdit2->setText(v.text(QStringLiteral("serv_date")));
     ComboBox2->setEditText(v.text(QStringLiteral("maker_name")));
-    m_heldSettled = v.integer(QStringLiteral("fg_ok"));
     m_heldState = v.integer(QStringLiteral("process"));
     // An empty list has no visit whose state could be shown.
     chrome::setChoice(stateChoice, v.isEmpty() ? -1 : m_heldState);
@@ -316,6 +305,19 @@ void StationFrame::ClearVisitFields()
     Edit133->setText(QStringLiteral("0"));
     Edit134->setText(QStringLiteral("0"));
     businessChoice->button(0)->setChecked(true);
+    for (QLineEdit *e : std::as_const(m_screeningBoxes))
+        e->clear();
+    if (!m_screeningBoxes.isEmpty())
+        Memo8->clear();
+}
+
+void StationFrame::setScreeningBoxesReadOnly(bool readOnly)
+{
+    if (m_screeningBoxes.isEmpty())
+        return; // the remark is then the screening rows' own, never typed
+    for (QLineEdit *e : std::as_const(m_screeningBoxes))
+        e->setReadOnly(readOnly);
+    Memo8->setReadOnly(readOnly);
 }
 
 void StationFrame::lockFields()
@@ -327,6 +329,7 @@ void StationFrame::lockFields()
     for (QPlainTextEdit *m : {Memo1, Memo2, Memo5, Memo6})
         m->setReadOnly(true);
     ComboBox2->lineEdit()->setReadOnly(true);
+    setScreeningBoxesReadOnly(true);
 }
 
 void StationFrame::unlockFields()
@@ -336,6 +339,7 @@ void StationFrame::unlockFields()
     for (QLineEdit *e : {Edit126, Edit30, Edit33})
         e->setReadOnly(false);
     ComboBox2->lineEdit()->setReadOnly(false);
+    setScreeningBoxesReadOnly(false);
 }
 
 void StationFrame::browseState()
@@ -378,26 +382,6 @@ void StationFrame::editState()
 void StationFrame::SpeedButton27Click()
 {
     editHeader();
-}
-
-void StationFrame::editHeader()
-{
-    ui::guard([&] {
-        if (Table1->isEmpty())
-            return;
-        m_mode = EditMode::Edit;
-        unlockFields();
-        editState();
-        if (m_traits.editShowsLines) {
-            PageControl2->setCurrentWidget(TabSheet5);
-            Panel5->hide(); // no line changes while the header is edited
-        }
-        MaskEdit2->setReadOnly(false);
-        m_bookmark = Table1->row();
-        m_heldServNo = Edit18->text();
-        m_heldDate = MaskEdit2->text();
-        Edit126->setFocus();
-    });
 }
 
 void StationFrame::stepList(ListStep step)
@@ -466,123 +450,6 @@ void StationFrame::SpeedButton30Click()
             break;
         }
     });
-}
-
-void StationFrame::Button29Click()
-{
-    ui::guard([&] {
-        if (ComboBox2->currentText().isEmpty()) {
-            ui::message(QStringLiteral(" ขาดข้อมูลแพทย์..."));
-            return;
-        }
-        m_heldSettled = ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0;
-        if (saveHeader())
-            emit headerSaved();
-    });
-}
-
-bool StationFrame::saveHeader()
-{
-    return SaveVisit();
-}
-
-bool StationFrame::SaveVisit()
-{
-    const double discount = amountOf(Edit133->text());
-    m_heldCredit = ComboBox3->currentText();
-    m_heldDate = MaskEdit2->text();
-    m_heldDue = MaskEdit5->text();
-    if (isEmptyDate(m_heldDate))
-        return false;
-    if (!IsThaiDate(m_heldDate)) {
-        ui::message(QStringLiteral("ข้อมูลวันที่ผิด..."));
-        return false;
-    }
-    if (m_mode != EditMode::Edit)
-        return false;
-
-    const QString custNo = Edit119->text();
-    LookupDoctor(ComboBox2->currentText());
-    // The totals are read from the lines and written under one write lock: a line saved by
-    // another station in between would otherwise be missing from the stored sum.
-    const auto headerValues = [&] {
-        return QVariantMap{
-            {QStringLiteral("ppbill"), visitstore::billKey(m_heldDate, m_heldServNo, custNo)},
-            {QStringLiteral("pof_no"), m_ofNo},
-            {QStringLiteral("pserv_date"), m_heldDate},
-            {QStringLiteral("pcust_no"), custNo},
-            {QStringLiteral("pcust_name"), Edit120->text()},
-            {QStringLiteral("pcust_card"), Edit132->text()},
-            {QStringLiteral("pcust_cre"), m_heldCredit},
-            {QStringLiteral("pdiscount"), discount},
-            {QStringLiteral("psdisc"), m_totals.discount},
-            {QStringLiteral("ptax"), int(m_vatRate)},
-            {QStringLiteral("pstax"), m_totals.vat},
-            {QStringLiteral("pdamage"), Edit126->text()},
-            {QStringLiteral("psickness"), Edit30->text()},
-            {QStringLiteral("psick_group"), Edit32->text()},
-            {QStringLiteral("precieve_no"), QString("")},
-            {QStringLiteral("proom_no"), Edit33->text()},
-            {QStringLiteral("pmaker_no"), m_doctorCode},
-            {QStringLiteral("pmaker_name"), ComboBox2->currentText()},
-            {QStringLiteral("pmaker_perc"), m_doctorShare},
-            {QStringLiteral("pfor_maker"), doctorShare(m_doctorShare, m_totals.net)},
-            {QStringLiteral("peval_date"), QString("")},
-            {QStringLiteral("pfini_date"), QString("")},
-            {QStringLiteral("precv_date"), QString("")},
-            {QStringLiteral("pdue_date"), m_heldDue},
-            {QStringLiteral("psum"), m_totals.sum},
-            {QStringLiteral("ptotal"), m_totals.total},
-            {QStringLiteral("prem"), Memo1->toPlainText()},
-            {QStringLiteral("prem2"), Memo2->toPlainText()},
-            {QStringLiteral("pearnest"), 0},
-            {QStringLiteral("pservice"), 0},
-            {QStringLiteral("pspart"), 0},
-            {QStringLiteral("pfp"), QString("")},
-            {QStringLiteral("pf_ok"), QString("")},
-            {QStringLiteral("pfg_ok"), m_heldSettled},
-            {QStringLiteral("pwarn_term"), QString("")},
-            {QStringLiteral("pwarn_date"), QString("")},
-            {QStringLiteral("pspr_no"), QStringLiteral("0")},
-            {QStringLiteral("ptype_business"),
-             QString::number(qMax(0, businessChoice->checkedId()))},
-            // Sortable text: the payment counter orders its list by it.
-            {QStringLiteral("pserv_time"),
-             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-            {QStringLiteral("pserv_no"), m_heldServNo},
-        };
-    };
-    // The state is left as it stands: an end of step or a payment made meanwhile by another
-    // station must not be undone by this save.
-    int written = 0;
-    const bool ran = ui::attempt(lcStations(), saveFailed, [&] {
-        db::inTransaction(m_conn.db(), [&] {
-            ComputeVisitTotals();
-            written = visitstore::updateStationHeader(m_conn.db(), headerValues());
-        });
-    });
-    if (!ran)
-        return false;
-    if (written == 0) { // the visit is gone: nothing was saved
-        ui::message(saveFailed);
-        return false;
-    }
-    ShowVisitTotals();
-    ui::attempt(lcStations(), saveFailed, [&] {
-        lockFields();
-        m_mode = EditMode::Normal;
-        reloadAndShow(qMax(0, m_bookmark), m_heldServNo);
-        browseState();
-    });
-    return true; // written, whatever the reload afterwards shows
-}
-
-void StationFrame::LookupDoctor(const QString &name)
-{
-    // A name that matches no doctor leaves no code and no share of an earlier look-up.
-    const visitstore::Doctor doctor = visitstore::lookupDoctor(m_conn.db(), name);
-    m_doctorCode = doctor.code;
-    m_doctorShare = doctor.share;
 }
 
 void StationFrame::DueDateFromTerm()
@@ -787,6 +654,14 @@ bool StationFrame::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QWidget::eventFilter(watched, event);
+    const int box = int(m_screeningBoxes.indexOf(qobject_cast<QLineEdit *>(watched)));
+    if (box >= 0) {
+        if (box + 1 < m_screeningBoxes.size())
+            m_screeningBoxes.at(box + 1)->setFocus();
+        else
+            Memo8->setFocus();
+        return true;
+    }
     ui::guard([&] {
         if (watched == MaskEdit2) {
             DueDateFromTerm();

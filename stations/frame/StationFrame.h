@@ -4,19 +4,21 @@
 // edit, cancel, save and delete commands of the header, the end of the station's step, the
 // first activation, and the close. What differs between the forms comes from stationTraits().
 //
-// Forms that finish a station add their pages and panels to the widgets made here (the line
-// page TabSheet5 with DBGrid2 and Panel5, the hidden panels Panel7, Panel4 and Panel15), put
-// their own widgets in the places the frame offers, and may override the hooks below (the
-// combined form's save, edit, navigator and screening boxes).
+// The controls are the frame's own. The pages and panels built on it get theirs handed in; the
+// forms built on it (the combined form, the payment counter) put their own widgets in the
+// places the frame offers, give some toolbar commands their own handler, and may override the
+// hooks below (the combined form's add, save, edit, navigator, search and screening boxes).
 
 #include "core/ClinicSettings.h"
 #include "core/EditMode.h"
 #include "db/Connection.h"
 #include "stations/frame/PatientBlock.h"
 #include "stations/frame/StationTraits.h"
+#include "stations/frame/VisitStore.h"
 #include "stations/frame/VisitTotals.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -116,6 +118,11 @@ public:
     bool allowsLineDelete() { return lineDeleteAllowed(); } // the station's rule, below
     QString visitDate() const;                              // MaskEdit2
     QString doctorName() const;                             // the doctor box's text
+    QString patientCode() const;                            // Edit119
+    QString screeningRemark() const;                        // Memo8
+    // Moves the visit list to the visit servNo (the visit search's choice); the combined form
+    // widens its window of the series to reach it.
+    virtual void goToVisit(const QString &servNo);
     void shapeScreeningGrid(); // as DBGrid9 where screeningRows; the frame's constructor runs it
 
     // The frame's routines, for the forms and pages that build on it.
@@ -162,17 +169,54 @@ protected:
     // The patient's screening rows (examination station, drug room); the combined form fills
     // its screening boxes instead.
     virtual void showScreening();
-    // The header's edit (SpeedButton27); the combined form adds its level rule and unlocks its
-    // screening boxes around it.
+    // The header's edit (SpeedButton27); the combined form adds its level rule.
     virtual void editHeader();
     // A step of the navigator; the combined form widens its window of the series at either end.
     enum class ListStep { First, Prior, Next, Last };
     virtual void stepList(ListStep step);
 
+    // A new visit (the combined form's add): the boxes emptied and opened, today's date and
+    // the temporary number shown, the lines closed until the first save, the patient picker
+    // open.
+    void startNewVisit();
+
+    // The header save's steps, shared by the stations' SaveVisit and the combined form's save.
+    // Reads the boxes into the held values and looks the doctor up; false when the save stops
+    // (no date typed, or a wrong one, said so).
+    bool takeHeaderEntry();
+    // The header as the boxes and the held values give it, for the visit servNo; the totals
+    // as last computed.
+    visitstore::VisitHeader typedHeader(const QString &servNo) const;
+    // After a written header: the fields locked, browse again on the saved visit (a new one:
+    // the last of the list).
+    enum class SavedVisit { New, Edited };
+    void finishHeaderSave(SavedVisit saved);
+    QString heldVisitNumber() const { return m_heldServNo; } // the visit under edit
+
+    // The toolbar commands a form gives a handler of its own (the combined form's add and
+    // cancel, the payment counter's buttons); the handler runs after the frame's own, if any.
+    enum class Command {
+        Add,     // SpeedButton26 "เ&พิ่ม"
+        Cancel,  // SpeedButton30 "&ยกเลิก"
+        Receipt, // SpeedButton9 "ใบเสร็จ"
+        Search,  // SpeedButton1 "ค้นหา" (counter: the search and emergency print)
+        Lab,     // SpeedButton7 "ผลแลบ" (counter: its report)
+        Pictures // SpeedButton14 "ภาพการรักษา" (counter: its refresh)
+    };
+    void onCommand(Command command, const std::function<void()> &handler);
+    void setLineCommandsShown(bool shown); // the line buttons (Panel5)
+    QString shownTotalText() const;        // the total as the totals panel shows it
+    // The hidden panel of the visit page (Panel15) that a form may fill with its own widgets,
+    // and its showing over the line pages, at least minWidth wide.
+    QWidget *visitPagePanel() const;
+    void showPanelOverLines(int minWidth);
+
     // Places for a form's own widgets on the frame's pages.
     // A form's screening boxes (a grid on a widget of its own) instead of the screening rows;
-    // the remark (Memo8) goes into the grid's last column, as tall as its rows.
-    void placeScreeningBoxes(QGridLayout *boxes);
+    // the remark (Memo8) goes into the grid's last column, as tall as its rows. The boxes and
+    // the remark are then header fields: locked, opened and emptied with the others, and Enter
+    // walks them in the order given, ending on the remark.
+    void placeScreeningBoxes(QGridLayout *grid, const QList<QLineEdit *> &boxes);
     void placeVisitPageBar(QWidget *bar);    // on the visit page, under the queue strip
     void placeOverPicture(QWidget *overlay); // over the station's picture
     // Asked before the line panel deletes a line; a station with a rule of its own (the
@@ -183,9 +227,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected:
-    // Controls named as in the window design; the forms built on the frame reach them, the
-    // pages and panels get theirs handed in (see the constructor).
+private:
+    // Controls named as in the window design; the pages and panels get theirs handed in (see
+    // the constructor).
     QWidget *Panel2 = nullptr;            // the toolbar
     QToolButton *SpeedButton26 = nullptr; // add (shown by the forms that add visits)
     QToolButton *SpeedButton27 = nullptr; // edit the header
@@ -294,7 +338,6 @@ protected:
     db::Query *QueryFilter = nullptr;   // the patient's screening rows
     db::Query *TableMaker = nullptr;    // the doctors
 
-protected:
     // The controls, built in StationFrameWidgets.cpp.
     void buildControls();
     void buildToolbar(QVBoxLayout *outer);
@@ -323,6 +366,7 @@ protected:
     void reloadAndShow(int row, const QString &servNo = QString());
     bool hasLines(const QString &servNo);
     QWidget *nextInEnterOrder(QWidget *from) const;
+    void setScreeningBoxesReadOnly(bool readOnly); // a form's screening boxes and the remark
     void openEditor(QWidget *page, QLineEdit *nameBox, QPlainTextEdit *editor,
                     const QPlainTextEdit *source);
     void closeEditor(const QPlainTextEdit *editor, QPlainTextEdit *target);
@@ -348,20 +392,21 @@ protected:
     QHBoxLayout *m_screeningRow = nullptr;    // the screening page: the rows grid and Memo8
 
     // Held values of the loaded visit and the save.
-    QString m_heldServNo;                      // number of the visit under edit
-    QString m_heldDate;                        // its visit date
-    QString m_heldDue;                         // its due date
-    QString m_heldCredit;                      // its credit term
-    int m_heldState = 0;                       // its process state
-    QString m_heldAgeYears;                    // the patient's age today, in years
-    int m_heldSettled = 0;                     // fg_ok: 1 for cash
-    QString m_doctorCode;                      // mak_no of the typed doctor
-    double m_doctorShare = 0;                  // the doctor's share percent
-    int m_bookmark = -1;                       // list row of the visit under edit
-    VisitTotals m_totals;                      // the loaded visit's figures
-    class VisitLines *m_lines = nullptr;       // the line panel and its commands
-    class LabelPanel *m_labels = nullptr;      // the drug-label panel
-    class StationReceipt *m_receipt = nullptr; // the receipt button and the drawer
+    QString m_heldServNo;                           // number of the visit under edit
+    QString m_heldDate;                             // its visit date
+    QString m_heldDue;                              // its due date
+    QString m_heldCredit;                           // its credit term
+    int m_heldState = 0;                            // its process state
+    QString m_heldAgeYears;                         // the patient's age today, in years
+    QString m_doctorCode;                           // mak_no of the typed doctor
+    double m_doctorShare = 0;                       // the doctor's share percent
+    int m_bookmark = -1;                            // list row of the visit under edit
+    VisitTotals m_totals;                           // the loaded visit's figures
+    class VisitLines *m_lines = nullptr;            // the line panel and its commands
+    class LabelPanel *m_labels = nullptr;           // the drug-label panel
+    class StationReceipt *m_receipt = nullptr;      // the receipt button and the drawer
+    class PatientPicker *m_patientPicker = nullptr; // the patient pick page beside the code
+    QList<QLineEdit *> m_screeningBoxes;            // a form's screening boxes, in Enter order
 };
 
 } // namespace stations

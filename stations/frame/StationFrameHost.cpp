@@ -2,17 +2,19 @@
 // controls.
 #include "db/Query.h"
 #include "db/QueryModel.h"
-#include "stations/frame/LineTotals.h"
 #include "stations/frame/StationFrame.h"
 #include "stations/frame/VisitLines.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -139,6 +141,73 @@ QString StationFrame::visitDate() const
 QString StationFrame::doctorName() const
 {
     return ComboBox2->currentText();
+}
+
+QString StationFrame::patientCode() const
+{
+    return Edit119->text();
+}
+
+QString StationFrame::screeningRemark() const
+{
+    return Memo8->toPlainText();
+}
+
+void StationFrame::goToVisit(const QString &servNo)
+{
+    Table1->locate(QStringLiteral("serv_no"), servNo, db::Query::Exact);
+}
+
+void StationFrame::onCommand(Command command, const std::function<void()> &handler)
+{
+    QAbstractButton *button = nullptr;
+    switch (command) {
+    case Command::Add:
+        button = SpeedButton26;
+        break;
+    case Command::Cancel:
+        button = SpeedButton30;
+        break;
+    case Command::Receipt:
+        button = SpeedButton9;
+        break;
+    case Command::Search:
+        button = SpeedButton1;
+        break;
+    case Command::Lab:
+        button = SpeedButton7;
+        break;
+    case Command::Pictures:
+        button = SpeedButton14;
+        break;
+    }
+    connect(button, &QAbstractButton::clicked, this, handler);
+}
+
+void StationFrame::setLineCommandsShown(bool shown)
+{
+    Panel5->setVisible(shown);
+}
+
+QString StationFrame::shownTotalText() const
+{
+    return Label28->text();
+}
+
+QWidget *StationFrame::visitPagePanel() const
+{
+    return Panel15;
+}
+
+void StationFrame::showPanelOverLines(int minWidth)
+{
+    // Over the lines, clear of the visit number and the patient's name above them; as high as
+    // what the panel holds.
+    const QPoint overLines = PageControl2->mapTo(TabSheet1, QPoint(0, 0));
+    Panel15->layout()->activate();
+    Panel15->setGeometry(QRect(overLines, Panel15->sizeHint().expandedTo(QSize(minWidth, 0))));
+    Panel15->raise();
+    Panel15->show();
 }
 
 void StationFrame::shapeScreeningGrid()

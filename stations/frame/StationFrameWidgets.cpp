@@ -527,14 +527,18 @@ void StationFrame::applyStationLayout()
     Panel15->hide();
 }
 
-void StationFrame::placeScreeningBoxes(QGridLayout *boxes)
+void StationFrame::placeScreeningBoxes(QGridLayout *grid, const QList<QLineEdit *> &boxes)
 {
     ScreeningGrid->hide();
     m_screeningRow->removeWidget(Memo8);
-    const int column = boxes->columnCount();
-    boxes->addWidget(Memo8, 0, column, boxes->rowCount(), 1);
-    boxes->setColumnStretch(column, 1);
-    m_screeningRow->insertWidget(0, boxes->parentWidget(), 1);
+    const int column = grid->columnCount();
+    grid->addWidget(Memo8, 0, column, grid->rowCount(), 1);
+    grid->setColumnStretch(column, 1);
+    m_screeningRow->insertWidget(0, grid->parentWidget(), 1);
+    m_screeningBoxes = boxes;
+    for (QLineEdit *e : boxes)
+        e->installEventFilter(this);
+    setScreeningBoxesReadOnly(true); // browsing until an add or an edit
 }
 
 void StationFrame::placeVisitPageBar(QWidget *bar)

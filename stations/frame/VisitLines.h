@@ -5,7 +5,7 @@
 // transaction (VisitLinesStore); the totals panel then shows the lines' figures.
 
 #include "core/EditMode.h"
-#include "stations/frame/LineTotals.h"
+#include "stations/frame/VisitTotals.h"
 
 #include <QObject>
 #include <QString>

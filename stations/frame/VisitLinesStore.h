@@ -4,7 +4,7 @@
 // under the write lock, so two desks cannot both take the last units of a lot, and the stored
 // totals of the visit always match its lines. A failure rolls everything back.
 
-#include "stations/frame/LineTotals.h"
+#include "stations/frame/VisitTotals.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -2,7 +2,9 @@
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "stations/screening/FilterRecord.h"
 
+#include <QDateTime>
 #include <QSqlRecord>
 
 namespace visitstore
@@ -58,28 +60,6 @@ VisitDelete deleteVisit(const QSqlDatabase &db, const QString &servNo,
     return outcome;
 }
 
-int updateStationHeader(const QSqlDatabase &db, const QVariantMap &values)
-{
-    return db::Query::execute(
-        db,
-        QStringLiteral(" update service  set  pbill=:ppbill,of_no=:pof_no,serv_date=:pserv_date, "
-                       " cust_no=:pcust_no,cust_name=:pcust_name,cust_card=:pcust_card,"
-                       "cust_cre=:pcust_cre,discount=:pdiscount, "
-                       " sdisc=:psdisc,tax=:ptax,stax=:pstax, "
-                       " damage=:pdamage,sickness=:psickness,sick_group=:psick_group,"
-                       "recieve_no=:precieve_no,room_no=:proom_no,maker_no=:pmaker_no,"
-                       "maker_name=:pmaker_name,maker_perc=:pmaker_perc, "
-                       " for_maker=:pfor_maker,eval_date=:peval_date,fini_date=:pfini_date,"
-                       "recv_date=:precv_date,due_date=:pdue_date, "
-                       " sum=:psum,total=:ptotal,rem=:prem, "
-                       " rem2=:prem2,earnest=:pearnest,service=:pservice,spart=:pspart, "
-                       " fp=:pfp,f_ok=:pf_ok,fg_ok=:pfg_ok,warn_term=:pwarn_term,"
-                       "warn_date=:pwarn_date, "
-                       " spr_no=:pspr_no,type_business=:ptype_business,serv_time=:pserv_time "
-                       " where serv_no =:pserv_no "),
-        values);
-}
-
 int endStep(const QSqlDatabase &db, const QString &servNo, int from, int to, const QString &endTime)
 {
     return db::Query::execute(db,
@@ -92,26 +72,128 @@ int endStep(const QSqlDatabase &db, const QString &servNo, int from, int to, con
                                {QStringLiteral("pfrom"), from}});
 }
 
-void insertScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
+namespace
 {
-    db::Query::execute(
-        db,
-        QStringLiteral(" insert into service (serv_no, pbill, of_no, serv_date, cust_no, cust_name,"
-                       " cust_card, cust_cre, discount, sdisc, tax, stax, damage, sickness,"
-                       " sick_Group, recieve_no, room_no, maker_no, maker_name, maker_perc,"
-                       " for_maker, eval_date, fini_date, recv_date, due_date, sum, total, process,"
-                       " rem, rem2, earnest, service, spart, fp, f_ok, fg_ok, warn_term, warn_date,"
-                       " spr_no, type_business) "
-                       " values (:pserv_no, :ppbill, :pof_no, :pserv_date, :pcust_no, :pcust_name,"
-                       " :pcust_card, :pcust_cre, :pzero, :pzero, :ptax, :pzero, :pdamage, :pempty,"
-                       " :pempty, :pempty, :proom_no, :pmaker_no, :pmaker_name, :pmaker_perc,"
-                       " :pzero, :pempty, :pempty, :pempty, :pdue_date, :pzero, :pzero, :pzero,"
-                       " :pempty, :pempty, :pzero, :pzero, :pzero, :pempty, :pempty, :pfg_ok,"
-                       " :pempty, :pempty, :pempty, :pempty) "),
-        values);
+
+// The columns of a station's save, in the order of the new visit's insert.
+const QStringList headerColumns{
+    "pbill",     "of_no",     "serv_date",     "cust_no",    "cust_name",
+    "cust_card", "cust_cre",  "discount",      "sdisc",      "tax",
+    "stax",      "damage",    "sickness",      "sick_group", "recieve_no",
+    "room_no",   "maker_no",  "maker_name",    "maker_perc", "for_maker",
+    "eval_date", "fini_date", "recv_date",     "due_date",   "sum",
+    "total",     "rem",       "rem2",          "earnest",    "service",
+    "spart",     "fp",        "f_ok",          "fg_ok",      "warn_term",
+    "warn_date", "spr_no",    "type_business", "serv_time"};
+
+QString saveTime()
+{
+    // Sortable text: the payment counter orders its list by it.
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-int updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
+// Every column of the header under its parameter name (":p" + the column); every text as
+// text, an empty one included.
+QVariantMap headerValues(const VisitHeader &h)
+{
+    const QString empty = QStringLiteral("");
+    return screening::nonNullTexts({
+        {QStringLiteral("pserv_no"), h.servNo},
+        {QStringLiteral("ppbill"), billKey(h.date, h.servNo, h.custNo)},
+        {QStringLiteral("pof_no"), h.ofNo},
+        {QStringLiteral("pserv_date"), h.date},
+        {QStringLiteral("pcust_no"), h.custNo},
+        {QStringLiteral("pcust_name"), h.custName},
+        {QStringLiteral("pcust_card"), h.custCard},
+        {QStringLiteral("pcust_cre"), h.credit},
+        {QStringLiteral("pdiscount"), h.discount},
+        {QStringLiteral("psdisc"), h.totals.discount},
+        {QStringLiteral("ptax"), h.taxRate},
+        {QStringLiteral("pstax"), h.totals.vat},
+        {QStringLiteral("pdamage"), h.symptoms},
+        {QStringLiteral("psickness"), h.disease},
+        {QStringLiteral("psick_group"), h.diseaseGroup},
+        {QStringLiteral("precieve_no"), empty},
+        {QStringLiteral("proom_no"), h.roomNo},
+        {QStringLiteral("pmaker_no"), h.doctor.code},
+        {QStringLiteral("pmaker_name"), h.doctorName},
+        {QStringLiteral("pmaker_perc"), h.doctor.share},
+        {QStringLiteral("pfor_maker"), stations::doctorShare(h.doctor.share, h.totals.net)},
+        {QStringLiteral("peval_date"), empty},
+        {QStringLiteral("pfini_date"), empty},
+        {QStringLiteral("precv_date"), empty},
+        {QStringLiteral("pdue_date"), h.dueDate},
+        {QStringLiteral("psum"), h.totals.sum},
+        {QStringLiteral("ptotal"), h.totals.total},
+        {QStringLiteral("prem"), h.findings},
+        {QStringLiteral("prem2"), h.treatment},
+        {QStringLiteral("pearnest"), 0},
+        {QStringLiteral("pservice"), 0},
+        {QStringLiteral("pspart"), 0},
+        {QStringLiteral("pfp"), empty},
+        {QStringLiteral("pf_ok"), empty},
+        {QStringLiteral("pfg_ok"), settledFlag(h.credit)},
+        {QStringLiteral("pwarn_term"), empty},
+        {QStringLiteral("pwarn_date"), empty},
+        {QStringLiteral("pspr_no"), QStringLiteral("0")},
+        {QStringLiteral("ptype_business"), h.goodsKind},
+        {QStringLiteral("pserv_time"), saveTime()},
+    });
+}
+
+void insertVisit(const QSqlDatabase &db, const QVariantMap &values)
+{
+    QStringList params;
+    for (const QString &c : headerColumns)
+        params << QStringLiteral(":p") + c;
+    db::Query::execute(db,
+                       QStringLiteral(" insert into service (serv_no, process, end_service, ") +
+                           headerColumns.join(QStringLiteral(", ")) +
+                           QStringLiteral(") values (:pserv_no, :pprocess, :pend_service, ") +
+                           params.join(QStringLiteral(", ")) + QStringLiteral(") "),
+                       values);
+}
+
+} // namespace
+
+int settledFlag(const QString &credit)
+{
+    return credit == QStringLiteral("สด") ? 1 : 0;
+}
+
+void insertScreenedVisit(const QSqlDatabase &db, const VisitHeader &header)
+{
+    QVariantMap values = headerValues(header);
+    values.insert(QStringLiteral("pprocess"), 0);
+    // No product of the visit yet; the desk has no goods-kind choice either, so its header
+    // leaves type_business empty.
+    values.insert(QStringLiteral("pspr_no"), QStringLiteral(""));
+    values.insert(QStringLiteral("pserv_time"), QVariant(QMetaType::fromType<QString>()));
+    values.insert(QStringLiteral("pend_service"), QVariant(QMetaType::fromType<QString>()));
+    insertVisit(db, values);
+}
+
+void insertExaminedVisit(const QSqlDatabase &db, const VisitHeader &header, const QString &endTime)
+{
+    QVariantMap values = headerValues(header);
+    values.insert(QStringLiteral("pprocess"), 1);
+    values.insert(QStringLiteral("pend_service"), endTime);
+    insertVisit(db, values);
+}
+
+int rewriteHeader(const QSqlDatabase &db, const VisitHeader &header)
+{
+    QStringList sets;
+    for (const QString &c : headerColumns)
+        sets << c + QStringLiteral("=:p") + c;
+    return db::Query::execute(db,
+                              QStringLiteral(" update service  set  ") +
+                                  sets.join(QStringLiteral(",")) +
+                                  QStringLiteral(" where serv_no =:pserv_no "),
+                              headerValues(header));
+}
+
+int correctScreenedVisit(const QSqlDatabase &db, const VisitHeader &header)
 {
     return db::Query::execute(
         db,
@@ -123,7 +205,7 @@ int updateScreeningVisit(const QSqlDatabase &db, const QVariantMap &values)
                        " maker_perc =:pmaker_perc, due_date =:pdue_date,"
                        " process = 0, fg_ok =:pfg_ok "
                        " where serv_no =:pserv_no "),
-        values);
+        headerValues(header));
 }
 
 } // namespace visitstore

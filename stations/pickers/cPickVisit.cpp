@@ -183,9 +183,7 @@ void VisitSearch::Button8Click()
 {
     ui::guard([&] {
         if (!QuerySearch->isEmpty())
-            m_frame->visitList()->locate(QStringLiteral("serv_no"),
-                                         QuerySearch->text(QStringLiteral("serv_no")),
-                                         db::Query::Exact);
+            m_frame->goToVisit(QuerySearch->text(QStringLiteral("serv_no")));
         m_frame->backToListedVisit();
     });
 }

@@ -415,31 +415,24 @@ screening::Measurements TFilter::typedMeasurements() const
     return v;
 }
 
-QVariantMap TFilter::visitParams(const QString &servNo)
+visitstore::VisitHeader TFilter::typedHeader(const QString &servNo)
 {
-    const QString date = MaskEdit2->displayText();
-    const QString custNo = Edit119->text();
-    const visitstore::Doctor doctor =
-        visitstore::lookupDoctor(m_conn.db(), ComboBox2->currentText());
-    return screening::nonNullTexts(
-        {{"pserv_no", servNo},
-         {"ppbill", visitstore::billKey(date, servNo, custNo)},
-         {"pof_no", m_clinicNo},
-         {"pserv_date", date},
-         {"pcust_no", custNo},
-         {"pcust_name", Edit120->text()},
-         {"pcust_card", Edit132->text()},
-         {"pcust_cre", ComboBox3->currentText()},
-         {"ptax", int(m_taxRate)},
-         {"pdamage", Edit126->text()},
-         {"proom_no", Edit25->currentText()},
-         {"pmaker_no", doctor.code},
-         {"pmaker_name", ComboBox2->currentText()},
-         {"pmaker_perc", doctor.share},
-         {"pdue_date", MaskEdit5->displayText()},
-         {"pfg_ok", ComboBox3->currentText() == QStringLiteral("สด") ? 1 : 0},
-         {"pempty", QStringLiteral("")},
-         {"pzero", 0}});
+    // The desk's part of the header; a new visit has no diagnosis, money or goods kind yet.
+    visitstore::VisitHeader h;
+    h.servNo = servNo;
+    h.ofNo = m_clinicNo;
+    h.date = MaskEdit2->displayText();
+    h.custNo = Edit119->text();
+    h.custName = Edit120->text();
+    h.custCard = Edit132->text();
+    h.credit = ComboBox3->currentText();
+    h.dueDate = MaskEdit5->displayText();
+    h.roomNo = Edit25->currentText();
+    h.symptoms = Edit126->text();
+    h.doctorName = ComboBox2->currentText();
+    h.doctor = visitstore::lookupDoctor(m_conn.db(), h.doctorName);
+    h.taxRate = int(m_taxRate);
+    return h;
 }
 
 bool TFilter::saveNewVisit(const screening::Record &typed)
@@ -457,7 +450,7 @@ bool TFilter::saveNewVisit(const screening::Record &typed)
             servNo = visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &no) {
                 queue = screening::nextQueueNumber(d);
                 screening::writeQueueCounter(d, queue);
-                visitstore::insertScreeningVisit(d, visitParams(no));
+                visitstore::insertScreenedVisit(d, typedHeader(no));
                 screening::Record rec = typed;
                 rec.invNo = no;
                 rec.queue = queue;
@@ -484,7 +477,7 @@ bool TFilter::saveEditedVisit(const screening::Record &typed)
     const bool saved = ui::attempt(lcStations(), QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."), [&] {
         db::inTransaction(d, [&] {
             // A visit deleted meanwhile by another desk is not saved, and not said to be.
-            if (visitstore::updateScreeningVisit(d, visitParams(servNo)) == 0)
+            if (visitstore::correctScreenedVisit(d, typedHeader(servNo)) == 0)
                 ui::fail(QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."));
             screening::Record rec = typed;
             rec.invNo = servNo;

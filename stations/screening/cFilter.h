@@ -7,6 +7,7 @@
 #include "core/EditMode.h"
 #include "db/Connection.h"
 #include "stations/frame/PatientBlock.h"
+#include "stations/frame/VisitStore.h"
 #include "stations/screening/FilterRecord.h"
 
 #include <QWidget>
@@ -110,7 +111,8 @@ private:
     // The saves answer whether the visit was written; a failure has been shown.
     bool saveNewVisit(const screening::Record &record);
     bool saveEditedVisit(const screening::Record &record);
-    QVariantMap visitParams(const QString &servNo);
+    // The visit's header as the desk's boxes give it, for the visit servNo.
+    visitstore::VisitHeader typedHeader(const QString &servNo);
     void moveFocusOnEnter(QWidget *from);
 
     db::Connection m_conn;              // the desk's own connection

@@ -14,6 +14,7 @@
 #include "tests/fixtures/ReportCapture.h"
 #include "tests/fixtures/ScriptedUi.h"
 #include "tests/fixtures/StationsReading.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/stations/StationData.h"
 
 #include <QAbstractButton>
@@ -97,6 +98,18 @@ private slots:
         m_ui.reset();
         m_data.reset();
         m_pty.reset();
+    }
+
+    // The counter with its payment panel over the lines, as the cashier sees it (a picture
+    // with CLINIC_REPORT_PNG set).
+    void paymentPanelPicture()
+    {
+        m_form->resize(1366, 768); // the panel is placed for the size the window has
+        QCoreApplication::processEvents();
+        select(first);
+        QTest::mouseClick(m_form->Button10, Qt::LeftButton);
+        QVERIFY(testing::component<QWidget>(*m_form, QStringLiteral("Panel15"))->isVisible());
+        saveWindowPicture(*m_form, QStringLiteral("counter-payment"));
     }
 
     void listsPreparedVisitsByServTime()

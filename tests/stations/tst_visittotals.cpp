@@ -1,7 +1,7 @@
 // The money rule of visit lines: a line's own figures, the totals panel's figures in both tax
 // modes, the doctor's share and the values the re-total stores.
 
-#include "stations/frame/LineTotals.h"
+#include "stations/frame/VisitTotals.h"
 
 #include <QRegularExpression>
 #include <QtTest>

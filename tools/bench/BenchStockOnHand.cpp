@@ -5,10 +5,10 @@
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
 #include "registers/StockOnHand.h"
-#include "stations/frame/LineTotals.h"
 #include "stations/frame/StockTest.h"
 #include "stations/frame/VisitLinesStore.h"
 #include "stations/frame/VisitNumbering.h"
+#include "stations/frame/VisitTotals.h"
 #include "tools/bench/BenchContext.h"
 
 namespace bench
