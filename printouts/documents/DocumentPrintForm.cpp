@@ -126,13 +126,6 @@ void DocumentPrintForm::requireConnection(const QString &message) const
         ui::fail(message);
 }
 
-void DocumentPrintForm::setRoleShown(DocRole role, bool shown)
-{
-    for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it)
-        if (it.value() == role)
-            setShown(it.key(), shown);
-}
-
 report::Element &DocumentPrintForm::el(const QString &name)
 {
     report::Element *e = m_report.element(name);

@@ -56,7 +56,7 @@ protected:
     report::Element &el(const QString &name);
     void setText(const QString &name, const QString &text) { el(name).text = text; }
     void setShown(const QString &name, bool shown) { el(name).enabled = shown; }
-    void setRoleShown(DocRole role, bool shown);
+    void setRoleShown(Role role, bool shown) { showRoles(m_report, m_roles, {role}, shown); }
 
     db::Connection Database1;
     db::Query Query1;  // document header
@@ -64,7 +64,7 @@ protected:
     db::Query Query3;  // supplier or customer of the header
     db::Query queryOf; // settings row (norvasys)
     report::Report m_report;
-    DocRoles m_roles;
+    Roles m_roles;
     DocumentPrintTotals m_totals;
 
     // Handed over by the opener; copied when the form is created.
