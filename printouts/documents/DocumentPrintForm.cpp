@@ -1,7 +1,6 @@
 #include "printouts/documents/DocumentPrintForm.h"
 #include "core/Globals.h"
 #include "platform/text/FormatFloat.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 namespace printouts
@@ -14,39 +13,16 @@ const QString money = QStringLiteral("##,###,##0.00");
 
 DocumentPrintForm::DocumentPrintForm(const QString &className, const QString &reportName,
                                      const QString &connString, QWidget *parent)
-    : QWidget(parent), Database1(connString, className), Query1(&Database1, this),
+    : PrintForm(className, reportName, connString, parent), Query1(&Database1, this),
       Query2(&Database1, this), Query3(&Database1, this), queryOf(&Database1, this),
-      m_report(reportName), m_docNo(my_print_doc_no), m_docKind(my_print_doc_kind),
-      m_formKind(my_print_form_kind), m_lang(my_lang), m_appPath(my_app_path)
+      m_docNo(my_print_doc_no), m_docKind(my_print_doc_kind), m_formKind(my_print_form_kind)
 {
-    setObjectName(className);
-    m_report.fileName = m_docNo; // a print to file is named after the document
+    setDocumentNumber(m_docNo);
+    setPreviewCaption(className, QStringLiteral("QRLabel1"));
     Query1.setObjectName(QStringLiteral("Query1"));
     Query2.setObjectName(QStringLiteral("Query2"));
     Query3.setObjectName(QStringLiteral("Query3"));
     queryOf.setObjectName(QStringLiteral("queryOf"));
-}
-
-DocumentPrintForm::~DocumentPrintForm()
-{
-    Query1.close();
-    Query2.close();
-    Query3.close();
-    queryOf.close();
-    Database1.close();
-}
-
-report::Document DocumentPrintForm::render()
-{
-    return m_report.render();
-}
-
-void DocumentPrintForm::preview()
-{
-    const report::Document document = render();
-    const report::Element *title = m_report.element(QStringLiteral("QRLabel1"));
-    const QString caption = title ? title->text.trimmed() : QString();
-    ui::preview(document, caption.isEmpty() ? objectName() : caption);
 }
 
 void DocumentPrintForm::openDocument(const QString &headerTable, const QString &lineTable,
@@ -124,14 +100,6 @@ void DocumentPrintForm::requireConnection(const QString &message) const
 {
     if (Database1.connString().trimmed().isEmpty())
         ui::fail(message);
-}
-
-report::Element &DocumentPrintForm::el(const QString &name)
-{
-    report::Element *e = m_report.element(name);
-    if (!e)
-        ui::fail(QStringLiteral("%1: no element %2").arg(objectName(), name));
-    return *e;
 }
 
 } // namespace printouts

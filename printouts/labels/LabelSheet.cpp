@@ -1,7 +1,5 @@
 #include "printouts/labels/LabelSheet.h"
 #include "core/Globals.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
 
 #include <QDir>
 #include <QImage>
@@ -26,24 +24,19 @@ report::FontSpec labelFont(double points, bool bold = false)
 
 LabelSheet::LabelSheet(const QString &className, LabelLayout layout, bool &openFlag,
                        QWidget *parent)
-    : QWidget(parent), Database1(my_conn_string, className), Query1(&Database1, this),
-      quickrep1(QStringLiteral("quickrep1")), m_layout(layout), m_openFlag(openFlag)
+    : PrintForm(className, QStringLiteral("quickrep1"), my_conn_string, parent),
+      Query1(&Database1, this), m_layout(layout)
 {
-    setObjectName(className);
+    setPreviewCaption(QStringLiteral("ฉลากยา"));
+    setOpenFlag(openFlag);
     Query1.setObjectName(QStringLiteral("Query1"));
     report::Band &band =
-        quickrep1.addBand(report::BandKind::Detail, rowPitch, QStringLiteral("QRBand1"));
+        m_report.addBand(report::BandKind::Detail, rowPitch, QStringLiteral("QRBand1"));
     band.columns = 2;
     band.columnWidth = columnPitch;
     designLabel(band);
     band.beforePrint = [this](report::Band &b) { QRBand1BeforePrint(b); };
-    quickrep1.beforePrint = [this](report::Report &) { quickrep1BeforePrint(); };
-}
-
-LabelSheet::~LabelSheet()
-{
-    Query1.close();
-    Database1.close();
+    m_report.beforePrint = [this](report::Report &) { quickrep1BeforePrint(); };
 }
 
 void LabelSheet::designLabel(report::Band &band)
@@ -78,33 +71,17 @@ void LabelSheet::designLabel(report::Band &band)
         .shrinkToFit = true;
 }
 
-report::Document LabelSheet::render()
-{
-    return quickrep1.render();
-}
-
-bool LabelSheet::preview()
-{
-    m_openFlag = true;
-    const bool shown = ui::guard([&] {
-        const report::Document document = render();
-        ui::preview(document, QStringLiteral("ฉลากยา"));
-    });
-    m_openFlag = false;
-    return shown;
-}
-
 void LabelSheet::quickrep1BeforePrint()
 {
-    quickrep1.page = report::PageSetup::customMillimetres(pageWidth, pageLength);
-    quickrep1.page.setMargins(my_label_top, 1, my_label_left, 1);
+    m_report.page = report::PageSetup::customMillimetres(pageWidth, pageLength);
+    m_report.page.setMargins(my_label_top, 1, my_label_left, 1);
     // Twelve cells, one per position, filled by the band's hook.
-    quickrep1.setData(12, [](int, const QString &) { return QVariant(); });
+    m_report.setData(12, [](int, const QString &) { return QVariant(); });
 }
 
 void LabelSheet::QRBand1BeforePrint(report::Band &band)
 {
-    fillPosition(band, quickrep1.currentRow() + 1);
+    fillPosition(band, m_report.currentRow() + 1);
 }
 
 void LabelSheet::fillPosition(report::Band &band, int position)

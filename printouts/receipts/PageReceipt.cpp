@@ -49,8 +49,7 @@ PageReceiptStyle PageReceiptStyle::halfLetter()
 
 PageReceipt::PageReceipt(const QString &className, const QString &reportName,
                          const PageReceiptStyle &style, QWidget *parent)
-    : ReceiptForm(className, reportName, parent), m_style(style), m_servNo(my_receipt_serv_no),
-      m_lang(my_lang), m_appPath(my_app_path)
+    : ReceiptForm(className, reportName, parent), m_style(style), m_servNo(my_receipt_serv_no)
 {
 }
 

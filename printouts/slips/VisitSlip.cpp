@@ -41,8 +41,7 @@ QString slipPatientAddress(const db::Query &customer)
 }
 
 VisitSlip::VisitSlip(const QString &className, const QString &servNo, QWidget *parent)
-    : ReceiptForm(className, QStringLiteral("QuickRep1"), parent), m_servNo(servNo),
-      m_appPath(my_app_path)
+    : ReceiptForm(className, QStringLiteral("QuickRep1"), parent), m_servNo(servNo)
 {
     m_report.page = report::PageSetup::customInches(8.5, 5.5);
     m_report.page.setMargins(5.08, 22 - 5.08, 5.08, 5.08);

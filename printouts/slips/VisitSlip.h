@@ -34,7 +34,7 @@ protected:
     // The appointment slips' stored appointment: date, time, doctor, purpose and preparation.
     void fillAppointment();
 
-    QString m_servNo, m_appPath;
+    QString m_servNo;
 };
 
 // The patient's one-line address: cust_add1, then each non-empty part after one

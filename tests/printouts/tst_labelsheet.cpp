@@ -220,7 +220,7 @@ private slots:
         QVERIFY(QFile::remove(QDir::current().filePath("logo.bmp")));
         place(1, "P1", "L1");
         auto form = printouts::createLabelSheet("Tbarcode_a12_address");
-        QVERIFY(form->preview());
+        form->preview();
         QCOMPARE(m_capture->count(), 1);
         QCOMPARE(m_ui->count(ui::PromptKind::Error), 0);
         QVERIFY(m_capture->lastDump().contains("พาราเซตามอล 500 มก."));
