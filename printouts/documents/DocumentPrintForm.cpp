@@ -1,5 +1,6 @@
 #include "printouts/documents/DocumentPrintForm.h"
 #include "core/Globals.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/ui/Guard.h"
 
@@ -78,7 +79,7 @@ void DocumentPrintForm::fillDocumentHeader()
     setText(QStringLiteral("QRDBText13"),
             Query1.isEmpty() ? QString()
                              : QString::number(Query1.number(QStringLiteral("tax_rate")), 'g', 15));
-    setText(QStringLiteral("QRLabel57"), documentNumberText(m_docNo));
+    setText(QStringLiteral("QRLabel57"), PrintedDocumentNumber(m_docNo));
     const QStringList address = documentPartyAddress(Query3);
     setText(QStringLiteral("QRLabel13"), address.at(0));
     setText(QStringLiteral("QRLabel18"), address.at(1));

@@ -1,6 +1,5 @@
 #include "printouts/documents/DocumentPrintFrame.h"
 #include "core/text/BahtText.h"
-#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
 
@@ -441,11 +440,6 @@ void applyDocumentSet(report::Report &report, const Roles &roles)
     showRoles(report, roles,
               {Role::Frame, Role::Caption, Role::TotalCaption, Role::SignatureLine, Role::Title},
               false);
-}
-
-QString documentNumberText(const QString &docNo)
-{
-    return PrintedDocumentNumber(docNo);
 }
 
 QString documentClinicAddress(const db::Query &clinic)

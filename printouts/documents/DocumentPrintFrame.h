@@ -74,8 +74,6 @@ void applyStationery(report::Report &report, const Roles &roles, const QString &
 // A document set (print kind 0) prints the data only: no title, frames, captions or lines.
 void applyDocumentSet(report::Report &report, const Roles &roles);
 
-// "ABCD4000123" printed as "ABCD-4-000123"; a shorter number as far as it goes.
-QString documentNumberText(const QString &docNo);
 // The clinic lines of the page header, from the settings row.
 QString documentClinicAddress(const db::Query &clinic);
 QString documentClinicContact(const db::Query &clinic, const QString &telPrefix);

@@ -1,7 +1,6 @@
 #include "stations/screening/ScreeningSlip.h"
 #include "core/Globals.h"
 #include "core/text/DateText.h"
-#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/report/Report.h"
 #include "printouts/PrintOffsets.h"
@@ -31,11 +30,6 @@ ScreeningSlip::ScreeningSlip(const ScreeningSlipHandOver &handOver)
       m_docNo(handOver.docNo), m_doctor(handOver.doctor), m_room(handOver.room)
 {
     m_report.beforePrint = [this](report::Report &) { layOutAnew(); };
-}
-
-QString ScreeningSlip::printedNumber(const QString &servNo)
-{
-    return PrintedDocumentNumber(servNo);
 }
 
 QImage ScreeningSlip::photo(const QString &custNo)

@@ -35,8 +35,6 @@ public:
     ScreeningSlip(); // takes the shared hand-over values
     explicit ScreeningSlip(const ScreeningSlipHandOver &handOver);
 
-    // "ABCD1000001" as "ABCD-1-000001": prefix, tax digit, running number.
-    static QString printedNumber(const QString &servNo);
     // The patient's photo, or temp.jpg of the same folder when it cannot be loaded; a code
     // that would reach outside the folder is never used as a file name.
     static QImage photo(const QString &custNo);
