@@ -13,11 +13,6 @@ PrintForm::PrintForm(const QString &className, const QString &reportName, const 
     setObjectName(className);
 }
 
-PrintForm::~PrintForm()
-{
-    Database1.close();
-}
-
 report::Document PrintForm::render()
 {
     return m_report.render();

@@ -19,8 +19,6 @@ class PrintForm : public QWidget
 {
     Q_OBJECT
 public:
-    ~PrintForm() override;
-
     // Runs the report's before-print event and lays out the pages.
     report::Document render();
     // Renders and opens the print preview; returns when the preview closes.

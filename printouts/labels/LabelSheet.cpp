@@ -7,20 +7,8 @@
 namespace printouts
 {
 
-namespace
-{
-
-const QString eucrosia = QStringLiteral("EucrosiaUPC");
-report::FontSpec labelFont(double points, bool bold = false)
-{
-    report::FontSpec f;
-    f.family = eucrosia;
-    f.pointSize = points;
-    f.bold = bold;
-    return f;
-}
-
-} // namespace
+// The labels print in the captions' font throughout.
+using layout::captionFont;
 
 LabelSheet::LabelSheet(const QString &className, LabelLayout layout, bool &openFlag,
                        QWidget *parent)
@@ -44,30 +32,31 @@ void LabelSheet::designLabel(report::Band &band)
     const bool address = m_layout == LabelLayout::Address;
     const double w = labelWidth;
     band.addImage(QStringLiteral("logo"), QRectF(0, 0.5, 5, 5));
-    band.addText(QStringLiteral("clinic"), QRectF(6, 0, w - 6, 6), QString(), labelFont(12, true));
+    band.addText(QStringLiteral("clinic"), QRectF(6, 0, w - 6, 6), QString(),
+                 captionFont(12, true));
     double y = 6;
     if (address) {
-        band.addText(QStringLiteral("address"), QRectF(0, y, w, 4), QString(), labelFont(8))
+        band.addText(QStringLiteral("address"), QRectF(0, y, w, 4), QString(), captionFont(8))
             .shrinkToFit = true;
         y += 4;
     }
     band.addText(QStringLiteral("patient"), QRectF(0, y, w, 5.5), QString(),
-                 labelFont(12, address));
+                 captionFont(12, address));
     y += 5.5;
     band.addText(QStringLiteral("drug"), QRectF(0, y, w - 22, 5.5), QString(),
-                 labelFont(12, address))
+                 captionFont(12, address))
         .shrinkToFit = true;
-    band.addText(QStringLiteral("expiry"), QRectF(w - 22, y, 22, 5.5), QString(), labelFont(10),
+    band.addText(QStringLiteral("expiry"), QRectF(w - 22, y, 22, 5.5), QString(), captionFont(10),
                  Qt::AlignRight | Qt::AlignVCenter);
     y += 5.5;
-    band.addText(QStringLiteral("usage"), QRectF(0, y, w, 5.5), QString(), labelFont(12, address))
+    band.addText(QStringLiteral("usage"), QRectF(0, y, w, 5.5), QString(), captionFont(12, address))
         .shrinkToFit = true;
     y += 5.5;
-    band.addText(QStringLiteral("usage2"), QRectF(0, y, w, 5), QString(), labelFont(11))
+    band.addText(QStringLiteral("usage2"), QRectF(0, y, w, 5), QString(), captionFont(11))
         .shrinkToFit = true;
     y += 5;
     band.addText(QStringLiteral("footer"), QRectF(0, y, w, 5), QString(),
-                 labelFont(address ? 10 : 12))
+                 captionFont(address ? 10 : 12))
         .shrinkToFit = true;
 }
 
