@@ -52,7 +52,7 @@ protected:
     Roles m_roles; // of the design's elements, for the paper and print-kind rules
 
     // Handed over by the opener; copied when the form is created.
-    QString m_lang;    // my_lang: "0" Thai, "1" English
+    QString m_lang;    // my_lang: the captions' language, "0" Thai
     QString m_appPath; // my_app_path: the data folder, where the logo is
 
 private:
