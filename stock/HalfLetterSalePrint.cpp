@@ -1,5 +1,6 @@
 #include "stock/HalfLetterSalePrint.h"
 #include "core/Globals.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/text/FormatFloat.h"
 #include "stock/DocumentPrintTotals.h"
 #include "stock/SaleDocumentPrint.h"
@@ -94,7 +95,7 @@ void HalfLetterSalePrint::fillHeader()
     for (const char *name : {"QRLabel20", "QRLabel21", "QRLabel18", "QRLabel30"})
         el(QLatin1String(name)).setLeft(logo ? image.rect.right() + 2 : image.rect.left());
 
-    setText(QStringLiteral("QRLabel57"), documentNumberText(m_docNo));
+    setText(QStringLiteral("QRLabel57"), PrintedDocumentNumber(m_docNo));
     setText(QStringLiteral("invDate"), Query1.text(QStringLiteral("inv_date")));
     setText(QStringLiteral("custName"), Query1.text(QStringLiteral("cust_name")));
     setText(QStringLiteral("custAddress"), oneLineAddress(Query3));

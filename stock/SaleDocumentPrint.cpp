@@ -125,7 +125,7 @@ void SaleDocumentPrint::applyTitleTable()
         setShown(signatureCaptions.at(i), printed);
         setShown(signatureLines.at(i), printed);
     }
-    setRoleShown(DocRole::Payment, row->payment);
+    setRoleShown(Role::Payment, row->payment);
 }
 
 void SaleDocumentPrint::applyFixedBlanks()

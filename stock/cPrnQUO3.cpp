@@ -1,6 +1,6 @@
 #include "stock/cPrnQUO3.h"
 
-using printouts::DocRole;
+using printouts::Role;
 
 TPrnQUO3::TPrnQUO3(QWidget *parent)
     : SaleDocumentPrint(QStringLiteral("TPrnQUO3"),
@@ -26,7 +26,7 @@ void TPrnQUO3::applyTitleTable()
     setText(QStringLiteral("QRLabel48"), QString());
     setText(QStringLiteral("QRLabel25"), QStringLiteral("ผู้เสนอราคา"));
     setText(QStringLiteral("QRLabel58"), QStringLiteral("ผู้จัดการ"));
-    setRoleShown(DocRole::Payment, false);
+    setRoleShown(Role::Payment, false);
     setShown(QStringLiteral("QRLabel24"), false);
     setShown(QStringLiteral("QRShape15"), false);
     setText(QStringLiteral("QRLabel29"), vat ? QStringLiteral("ภาษี [VAT]") : QString());

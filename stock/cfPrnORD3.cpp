@@ -117,7 +117,7 @@ void TfPrnORD3::applyTitleTable(bool english)
         setShown(QStringLiteral("QRDBText13"), true);
         setText(QStringLiteral("QRLabel25"), QStringLiteral("ผู้รับของ"));
         setText(QStringLiteral("QRLabel58"), QStringLiteral("ผู้จัดการ"));
-        setRoleShown(DocRole::Payment, true);
+        setRoleShown(Role::Payment, true);
         return;
     }
     if (m_docKind != 5 && m_docKind != 6)
@@ -139,7 +139,7 @@ void TfPrnORD3::applyTitleTable(bool english)
             byLang(QStringLiteral("ผู้จัดการ"), QStringLiteral("Manager")));
     for (const char *name : {"QRLabel25", "QRShape5", "QRLabel58", "QRShape2"})
         setShown(QLatin1String(name), true);
-    setRoleShown(DocRole::Payment, false);
+    setRoleShown(Role::Payment, false);
 }
 
 // Of the four signature positions only the first and the fourth print on this form.

@@ -33,6 +33,8 @@ public:
     std::function<void(Report &report)> beforePrint;
 
     Band &addBand(BandKind kind, double heightMm, const QString &name = QString());
+    // For a design laid out anew from its data at every rendering.
+    void removeBands() { m_bands.clear(); }
     Band *band(const QString &name);
     Band *band(BandKind kind);             // the first of that kind
     Element *element(const QString &name); // searched through every band

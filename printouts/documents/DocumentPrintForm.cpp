@@ -1,8 +1,8 @@
 #include "printouts/documents/DocumentPrintForm.h"
 #include "core/Globals.h"
 #include "core/OlderFile.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/text/FormatFloat.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 namespace printouts
@@ -15,39 +15,16 @@ const QString money = QStringLiteral("##,###,##0.00");
 
 DocumentPrintForm::DocumentPrintForm(const QString &className, const QString &reportName,
                                      const QString &connString, QWidget *parent)
-    : QWidget(parent), Database1(connString, className), Query1(&Database1, this),
+    : PrintForm(className, reportName, connString, parent), Query1(&Database1, this),
       Query2(&Database1, this), Query3(&Database1, this), queryOf(&Database1, this),
-      m_report(reportName), m_docNo(my_print_doc_no), m_docKind(my_print_doc_kind),
-      m_formKind(my_print_form_kind), m_lang(my_lang), m_appPath(my_app_path)
+      m_docNo(my_print_doc_no), m_docKind(my_print_doc_kind), m_formKind(my_print_form_kind)
 {
-    setObjectName(className);
-    m_report.fileName = m_docNo; // a print to file is named after the document
+    setDocumentNumber(m_docNo);
+    setPreviewCaption(className, QStringLiteral("QRLabel1"));
     Query1.setObjectName(QStringLiteral("Query1"));
     Query2.setObjectName(QStringLiteral("Query2"));
     Query3.setObjectName(QStringLiteral("Query3"));
     queryOf.setObjectName(QStringLiteral("queryOf"));
-}
-
-DocumentPrintForm::~DocumentPrintForm()
-{
-    Query1.close();
-    Query2.close();
-    Query3.close();
-    queryOf.close();
-    Database1.close();
-}
-
-report::Document DocumentPrintForm::render()
-{
-    return m_report.render();
-}
-
-void DocumentPrintForm::preview()
-{
-    const report::Document document = render();
-    const report::Element *title = m_report.element(QStringLiteral("QRLabel1"));
-    const QString caption = title ? title->text.trimmed() : QString();
-    ui::preview(document, caption.isEmpty() ? objectName() : caption);
 }
 
 void DocumentPrintForm::openDocument(const QString &headerTable, const QString &lineTable,
@@ -103,7 +80,7 @@ void DocumentPrintForm::fillDocumentHeader()
     setText(QStringLiteral("QRDBText13"),
             Query1.isEmpty() ? QString()
                              : QString::number(Query1.number(QStringLiteral("tax_rate")), 'g', 15));
-    setText(QStringLiteral("QRLabel57"), documentNumberText(m_docNo));
+    setText(QStringLiteral("QRLabel57"), PrintedDocumentNumber(m_docNo));
     const QStringList address = documentPartyAddress(Query3);
     setText(QStringLiteral("QRLabel13"), address.at(0));
     setText(QStringLiteral("QRLabel18"), address.at(1));
@@ -126,21 +103,6 @@ void DocumentPrintForm::requireConnection(const QString &message) const
     // A path that names no file would open, and so create, an empty database in its place.
     if (Database1.connString().trimmed().isEmpty() || !olderfile::present())
         ui::fail(message);
-}
-
-void DocumentPrintForm::setRoleShown(DocRole role, bool shown)
-{
-    for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it)
-        if (it.value() == role)
-            setShown(it.key(), shown);
-}
-
-report::Element &DocumentPrintForm::el(const QString &name)
-{
-    report::Element *e = m_report.element(name);
-    if (!e)
-        ui::fail(QStringLiteral("%1: no element %2").arg(objectName(), name));
-    return *e;
 }
 
 } // namespace printouts

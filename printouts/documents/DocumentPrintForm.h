@@ -1,33 +1,19 @@
 #pragma once
-// What every trade-document print form shares: a hidden form with its own connection and its
-// four queries (header, lines, party, settings), the hand-over values copied when it is
-// created, its report and the print preview. The form is released by whoever created it once
-// the preview closes; the connection goes with it.
+// What every trade-document print form shares, on top of the print-form base: its four
+// queries (header, lines, party, settings), the document number and kinds handed over when it
+// is created, the printed totals and the filling of the parts of the document frame.
 
-#include "db/Connection.h"
 #include "db/Query.h"
-#include "platform/report/Document.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Guard.h"
+#include "printouts/PrintForm.h"
 #include "printouts/documents/DocumentPrintFrame.h"
-
-#include <QWidget>
 
 namespace printouts
 {
 
-class DocumentPrintForm : public QWidget
+class DocumentPrintForm : public PrintForm
 {
     Q_OBJECT
 public:
-    ~DocumentPrintForm() override;
-
-    // Runs the report's before-print event and lays out the pages.
-    report::Document render();
-    // Renders and opens the print preview; returns when the preview closes.
-    void preview();
-
-    report::Report &report() { return m_report; }
     const DocumentPrintTotals &totals() const { return m_totals; }
 
 protected:
@@ -54,35 +40,16 @@ protected:
     // is not there (never set, or gone).
     void requireConnection(const QString &message) const;
 
-    report::Element &el(const QString &name);
-    void setText(const QString &name, const QString &text) { el(name).text = text; }
-    void setShown(const QString &name, bool shown) { el(name).enabled = shown; }
-    void setRoleShown(DocRole role, bool shown);
-
-    db::Connection Database1;
     db::Query Query1;  // document header
     db::Query Query2;  // document lines in entry order
     db::Query Query3;  // supplier or customer of the header
     db::Query queryOf; // settings row (norvasys)
-    report::Report m_report;
-    DocRoles m_roles;
     DocumentPrintTotals m_totals;
 
     // Handed over by the opener; copied when the form is created.
     QString m_docNo;
     int m_docKind = 0;
     int m_formKind = 0;
-    QString m_lang, m_appPath;
 };
-
-// Creates the print form, shows its preview and releases the form and its connection when the
-// preview closes. A failure shows its message; returns whether the preview was shown.
-template <class Form> bool printAndRelease()
-{
-    return ui::guard([] {
-        Form form;
-        form.preview();
-    });
-}
 
 } // namespace printouts

@@ -1,9 +1,7 @@
 #include "printouts/documents/DocumentPrintFrame.h"
 #include "core/text/BahtText.h"
-#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
-#include "printouts/LayoutStyle.h"
 
 namespace printouts
 {
@@ -19,49 +17,11 @@ namespace
 
 using namespace layout;
 
-// Adds the elements of one band and notes their roles.
-class Designer
+// The trade documents print their captions bold and shrink a long value into its place.
+DesignStyle documentStyle(double dataPointSize)
 {
-public:
-    Designer(Band &band, DocRoles &roles, double dataSize)
-        : m_band(band), m_roles(roles), m_dataSize(dataSize)
-    {
-    }
-
-    Element &caption(const QString &name, const QRectF &r, const QString &t,
-                     DocRole role = DocRole::Caption, Qt::Alignment a = left, double size = 14)
-    {
-        m_roles.insert(name, role);
-        return m_band.addText(name, r, t, captionFont(size, true), a);
-    }
-    // A text the before-print event fills.
-    Element &value(const QString &name, const QRectF &r, Qt::Alignment a = left)
-    {
-        Element &e = m_band.addText(name, r, QString(), dataFont(m_dataSize), a);
-        e.shrinkToFit = true;
-        return e;
-    }
-    Element &field(const QString &name, const QRectF &r, const QString &field,
-                   const QString &mask = QString(), Qt::Alignment a = left)
-    {
-        return m_band.addField(name, r, field, mask, dataFont(m_dataSize), a);
-    }
-    void frame(const QString &name, const QRectF &r)
-    {
-        m_roles.insert(name, DocRole::Frame);
-        m_band.addRect(name, r);
-    }
-    void line(const QString &name, double x1, double y1, double x2, double y2, DocRole role)
-    {
-        m_roles.insert(name, role);
-        m_band.addLine(name, x1, y1, x2, y2);
-    }
-
-private:
-    Band &m_band;
-    DocRoles &m_roles;
-    double m_dataSize;
-};
+    return {true, true, dataPointSize};
+}
 
 // The line columns, laid out from the right edge.
 struct Columns {
@@ -95,29 +55,28 @@ double lineHeight(double dataSize)
     return dataSize <= 12 ? 5.5 : 6.3;
 }
 
-void pageHeader(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d, const Columns &c)
+void pageHeader(report::Report &r, Roles &roles, const LetterDocumentDesign &d, const Columns &c)
 {
     const double w = r.contentWidthMm();
     Band &band = r.addBand(BandKind::PageHeader, 83, QStringLiteral("DetailBand1"));
-    Designer g(band, roles, d.dataPointSize);
+    Designer g(band, roles, documentStyle(d.dataPointSize));
 
     band.addImage(QStringLiteral("QRImage1"), QRectF(0, 1, 28, 21));
-    g.caption(QStringLiteral("QRLabel20"), QRectF(30, 1, w - 30, 7), QString(), DocRole::Data, left,
+    g.caption(QStringLiteral("QRLabel20"), QRectF(30, 1, w - 30, 7), QString(), Role::Data, left,
               16)
         .shrinkToFit = true;
     g.value(QStringLiteral("QRLabel21"), QRectF(30, 8, w - 30, 5.5));
     g.value(QStringLiteral("QRLabel22"), QRectF(30, 13.5, w - 30, 5.5));
     g.value(QStringLiteral("QRLabel30"), QRectF(30, 19, w - 30, 5.5));
-    g.caption(QStringLiteral("QRLabel1"), QRectF(0, 24.5, w, 8), d.title, DocRole::Title, centre,
-              18);
+    g.caption(QStringLiteral("QRLabel1"), QRectF(0, 24.5, w, 8), d.title, Role::Title, centre, 18);
     if (d.subtitle)
-        g.caption(QStringLiteral("QRLabel27"), QRectF(0, 32, w, 5), QString(), DocRole::Title,
-                  centre, 12);
+        g.caption(QStringLiteral("QRLabel27"), QRectF(0, 32, w, 5), QString(), Role::Title, centre,
+                  12);
 
     // The party and document box: party on the left, the document on the right.
     const double top = 38, rowH = 6.4, divider = w * 0.6;
     g.frame(QStringLiteral("QRShape10"), QRectF(0, top, w, 5 * rowH + 2));
-    g.line(QStringLiteral("QRShape3"), divider, top, divider, top + 5 * rowH + 2, DocRole::Frame);
+    g.line(QStringLiteral("QRShape3"), divider, top, divider, top + 5 * rowH + 2, Role::Frame);
     const auto row = [&](int i) { return top + 1 + i * rowH; };
     const double capW = 24, valX = 27, valW = divider - valX - 1;
     g.caption(QStringLiteral("QRLabel6"), QRectF(2, row(0), capW, 6), d.partyCodeCaption);
@@ -149,8 +108,8 @@ void pageHeader(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     const double colTop = 74, colH = 8;
     g.frame(QStringLiteral("QRShape4"), QRectF(0, colTop, w, colH));
     const auto col = [&](const QString &name, double x, double width, const QString &text) {
-        g.caption(name, QRectF(x, colTop, width, colH), text, DocRole::Caption, centre)
-            .shrinkToFit = true;
+        g.caption(name, QRectF(x, colTop, width, colH), text, Role::Caption, centre).shrinkToFit =
+            true;
     };
     col(QStringLiteral("QRLabel7"), c.first, c.firstW, d.firstColumnCaption);
     col(QStringLiteral("QRLabel9"), c.name, c.nameW + c.lotW, d.nameColumnCaption);
@@ -189,11 +148,11 @@ void amountCells(Designer &g, const Columns &c, double h)
             QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"), right);
 }
 
-void detailBand(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d, const Columns &c)
+void detailBand(report::Report &r, Roles &roles, const LetterDocumentDesign &d, const Columns &c)
 {
     const double h = lineHeight(d.dataPointSize);
     Band &band = r.addBand(BandKind::Detail, h, QStringLiteral("QRBand2"));
-    Designer g(band, roles, d.dataPointSize);
+    Designer g(band, roles, documentStyle(d.dataPointSize));
     firstColumnCell(g, band, d.firstColumn, c, h, d.dataPointSize);
     g.field(QStringLiteral("proName"), QRectF(c.name, 0, c.nameW, h), QStringLiteral("PRO_NAME"))
         .shrinkToFit = true;
@@ -227,34 +186,34 @@ void detailBand(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
 void paymentBlock(Designer &g, double payW)
 {
     g.caption(QStringLiteral("QRLabel32"), QRectF(0, 8, 24, 5.5), QStringLiteral("ชำระเงินโดย"),
-              DocRole::Payment);
+              Role::Payment);
     g.caption(QStringLiteral("QRLabel35"), QRectF(24, 8, payW - 24, 5.5),
               QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"),
-              DocRole::Payment, left, 12)
+              Role::Payment, left, 12)
         .shrinkToFit = true;
     g.caption(QStringLiteral("QRLabel33"), QRectF(4, 13.5, payW - 4, 5.5),
-              QStringLiteral("(  ) เงินสด"), DocRole::Payment, left, 12);
+              QStringLiteral("(  ) เงินสด"), Role::Payment, left, 12);
     g.caption(
         QStringLiteral("QRLabel39"), QRectF(4, 19, payW - 4, 5.5),
         QStringLiteral("(  ) บัตรเครดิต  ....................................................."),
-        DocRole::Payment, left, 12);
+        Role::Payment, left, 12);
     g.caption(QStringLiteral("QRLabel34"), QRectF(4, 24.5, payW - 4, 5.5),
               QStringLiteral("(  ) เช็คธนาคาร ..................... สาขา ..................."
                              " เลขที่ .................. ลงวันที่ ................"),
-              DocRole::Payment, left, 12)
+              Role::Payment, left, 12)
         .shrinkToFit = true;
 }
 
-void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &d)
+void pageFooter(report::Report &r, Roles &roles, const LetterDocumentDesign &d)
 {
     const double w = r.contentWidthMm();
     Band &band = r.addBand(BandKind::PageFooter, 62, QStringLiteral("QRBand1"));
-    Designer g(band, roles, d.dataPointSize);
+    Designer g(band, roles, documentStyle(d.dataPointSize));
 
-    g.line(QStringLiteral("QRShape7"), 0, 0.5, w, 0.5, DocRole::Frame);
+    g.line(QStringLiteral("QRShape7"), 0, 0.5, w, 0.5, Role::Frame);
     if (d.confirmationLine)
         g.caption(QStringLiteral("QRLabel48"), QRectF(0, 1.5, w * 0.6, 6),
-                  QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), DocRole::Data);
+                  QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"), Role::Data);
     if (d.paymentBlock)
         paymentBlock(g, w * 0.6 - 2);
 
@@ -262,23 +221,23 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     const double capX = w * 0.6 + 1, capW = 44, valW = 31, valX = w - valW - 1;
     const auto total = [&](const QString &caption, const QString &text, const QString &value,
                            double y) {
-        g.caption(caption, QRectF(capX, y, capW, 6), text, DocRole::TotalCaption, left, 16);
+        g.caption(caption, QRectF(capX, y, capW, 6), text, Role::TotalCaption, left, 16);
         g.value(value, QRectF(valX, y, valW, 6), right);
     };
     total(QStringLiteral("QRLabel28"), QStringLiteral("รวมเงิน "), QStringLiteral("QRLabel56"), 1.5);
     total(QStringLiteral("QRLabel31"), QStringLiteral("ส่วนลด"), QStringLiteral("QRLabel55"), 7.5);
     g.value(QStringLiteral("QRDBText15"), QRectF(capX + 20, 7.5, 10, 6), right).enabled = false;
     g.caption(QStringLiteral("QRLabel36"), QRectF(capX + 30, 7.5, 5, 6), QStringLiteral("%"),
-              DocRole::Percent)
+              Role::Percent)
         .enabled = false;
     total(QStringLiteral("QRLabel38"), QStringLiteral("ราคาหลังหักส่วนลด"),
           QStringLiteral("QRLabel59"), 13.5);
     g.caption(QStringLiteral("QRLabel29"), QRectF(capX, 19.5, 24, 6), QStringLiteral("ภาษี"),
-              DocRole::TotalCaption, left, 16)
+              Role::TotalCaption, left, 16)
         .shrinkToFit = true;
     g.value(QStringLiteral("QRDBText13"), QRectF(capX + 24, 19.5, 10, 6), right);
     g.caption(QStringLiteral("QRLabel26"), QRectF(capX + 34.5, 19.5, 5, 6), QStringLiteral("%"),
-              DocRole::Percent)
+              Role::Percent)
         .enabled = false;
     g.value(QStringLiteral("QRLabel54"), QRectF(valX, 19.5, valW, 6), right);
 
@@ -288,7 +247,7 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
     words.font = dataFont(14);
     words.font.italic = true;
     g.caption(QStringLiteral("QRLabel19"), QRectF(capX, 31.5, capW, 8),
-              QStringLiteral("รวมเงินทั้งสิ้น"), DocRole::TotalCaption, left, 16);
+              QStringLiteral("รวมเงินทั้งสิ้น"), Role::TotalCaption, left, 16);
     g.value(QStringLiteral("QRLabel53"), QRectF(valX, 31.5, valW, 8), right).font =
         captionFont(16, true);
 
@@ -299,27 +258,26 @@ void pageFooter(report::Report &r, DocRoles &roles, const LetterDocumentDesign &
                                   QStringLiteral("QRLabel24"), QStringLiteral("QRLabel58")};
     const double slot = w / 4, lineY = 54;
     for (int i = 0; i < 4; ++i) {
-        g.line(lines.at(i), slot * i + 6, lineY, slot * (i + 1) - 6, lineY, DocRole::SignatureLine);
+        g.line(lines.at(i), slot * i + 6, lineY, slot * (i + 1) - 6, lineY, Role::SignatureLine);
         g.caption(captions.at(i), QRectF(slot * i, lineY + 0.8, slot, 6), d.signatures.value(i),
-                  DocRole::Signature, centre);
+                  Role::Signature, centre);
     }
 }
 
-void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocumentDesign &d,
+void halfLetterHeader(report::Report &r, Roles &roles, const HalfLetterDocumentDesign &d,
                       const Columns &c)
 {
     const double w = r.contentWidthMm();
     Band &band = r.addBand(BandKind::PageHeader, 43, QStringLiteral("DetailBand1"));
-    Designer g(band, roles, 12);
+    Designer g(band, roles, documentStyle(12));
     band.addImage(QStringLiteral("QRImage1"), QRectF(0, 1, 20, 15));
-    g.caption(QStringLiteral("QRLabel20"), QRectF(22, 1, 100, 6.5), QString(), DocRole::Data, left,
-              14)
+    g.caption(QStringLiteral("QRLabel20"), QRectF(22, 1, 100, 6.5), QString(), Role::Data, left, 14)
         .shrinkToFit = true;
     g.value(QStringLiteral("QRLabel21"), QRectF(22, 7.5, 100, 5));
     g.value(QStringLiteral("QRLabel18"), QRectF(22, 12.5, 100, 5));
     g.value(QStringLiteral("QRLabel30"), QRectF(22, 17.5, 100, 5));
     Element &title = g.caption(QStringLiteral("QRLabel1"), QRectF(124, 1, w - 124, 8),
-                               QStringLiteral("ใบส่งของชั่วคราว"), DocRole::Title, right, 16);
+                               QStringLiteral("ใบส่งของชั่วคราว"), Role::Title, right, 16);
     title.font.italic = true;
     title.shrinkToFit = true;
     const double capX = 142, valX = 160;
@@ -327,7 +285,7 @@ void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocume
     g.value(QStringLiteral("QRLabel57"), QRectF(valX, 10, w - valX, 5.5));
     g.caption(QStringLiteral("QRLabel3"), QRectF(capX, 15.5, 18, 5.5), QStringLiteral("วันที่"));
     g.value(QStringLiteral("invDate"), QRectF(valX, 15.5, w - valX, 5.5));
-    g.line(QStringLiteral("rulePartyTop"), 0, 23, w, 23, DocRole::Frame);
+    g.line(QStringLiteral("rulePartyTop"), 0, 23, w, 23, Role::Frame);
 
     g.caption(QStringLiteral("QRLabel4"), QRectF(0, 24, 18, 5.5), QStringLiteral("ชื่อลูกค้า"));
     g.value(QStringLiteral("custName"), QRectF(18, 24, 112, 5.5));
@@ -339,10 +297,10 @@ void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocume
     g.caption(QStringLiteral("QRLabel16"), QRectF(132, 29.5, 26, 5.5),
               QStringLiteral("วันครบกำหนด"));
     g.value(QStringLiteral("dueDate"), QRectF(valX, 29.5, w - valX, 5.5));
-    g.line(QStringLiteral("ruleColumnsTop"), 0, 35.5, w, 35.5, DocRole::Frame);
+    g.line(QStringLiteral("ruleColumnsTop"), 0, 35.5, w, 35.5, Role::Frame);
 
     const auto col = [&](const QString &name, double x, double width, const QString &text) {
-        g.caption(name, QRectF(x, 36, width, 6), text, DocRole::Caption, centre).shrinkToFit = true;
+        g.caption(name, QRectF(x, 36, width, 6), text, Role::Caption, centre).shrinkToFit = true;
     };
     col(QStringLiteral("QRLabel7"), c.first, c.firstW,
         d.firstColumn == FirstColumn::LineNumber ? QStringLiteral("ลำดับ") : QStringLiteral("รหัส"));
@@ -352,15 +310,15 @@ void halfLetterHeader(report::Report &r, DocRoles &roles, const HalfLetterDocume
     col(QStringLiteral("QRLabel10"), c.price, Columns::priceW, QStringLiteral("ราคา/หน่วย"));
     col(QStringLiteral("QRLabel11"), c.disc, Columns::discW, QStringLiteral("ลด %"));
     col(QStringLiteral("QRLabel12"), c.sum, Columns::sumW, QStringLiteral("จำนวนเงิน"));
-    g.line(QStringLiteral("ruleColumnsBottom"), 0, 42.5, w, 42.5, DocRole::Frame);
+    g.line(QStringLiteral("ruleColumnsBottom"), 0, 42.5, w, 42.5, Role::Frame);
 }
 
-void halfLetterDetail(report::Report &r, DocRoles &roles, const HalfLetterDocumentDesign &d,
+void halfLetterDetail(report::Report &r, Roles &roles, const HalfLetterDocumentDesign &d,
                       const Columns &c)
 {
     const double h = lineHeight(12);
     Band &band = r.addBand(BandKind::Detail, h, QStringLiteral("QRBand2"));
-    Designer g(band, roles, 12);
+    Designer g(band, roles, documentStyle(12));
     firstColumnCell(g, band, d.firstColumn, c, h, 12);
     // The name and the lot in one text, set for each line.
     g.value(QStringLiteral("QRLabel17"), QRectF(c.name, 0, c.nameW, h));
@@ -373,15 +331,15 @@ void halfLetterDetail(report::Report &r, DocRoles &roles, const HalfLetterDocume
     };
 }
 
-void halfLetterFooter(report::Report &r, DocRoles &roles)
+void halfLetterFooter(report::Report &r, Roles &roles)
 {
     const double w = r.contentWidthMm();
     Band &band = r.addBand(BandKind::PageFooter, 26, QStringLiteral("QRBand1"));
-    Designer g(band, roles, 12);
-    g.line(QStringLiteral("ruleTotalsTop"), 0, 0.5, w, 0.5, DocRole::Frame);
+    Designer g(band, roles, documentStyle(12));
+    g.line(QStringLiteral("ruleTotalsTop"), 0, 0.5, w, 0.5, Role::Frame);
     const auto total = [&](const QString &caption, const QString &text, double x, double capW,
                            const QString &value, double valW) {
-        g.caption(caption, QRectF(x, 1, capW, 6), text, DocRole::TotalCaption, left, 14);
+        g.caption(caption, QRectF(x, 1, capW, 6), text, Role::TotalCaption, left, 14);
         g.value(value, QRectF(x + capW, 1, valW, 6), right);
     };
     total(QStringLiteral("QRLabel28"), QStringLiteral("รวม"), 0, 9, QStringLiteral("QRLabel56"),
@@ -389,40 +347,30 @@ void halfLetterFooter(report::Report &r, DocRoles &roles)
     total(QStringLiteral("QRLabel31"), QStringLiteral("ส่วนลด"), 37, 13, QStringLiteral("QRLabel55"),
           22);
     g.value(QStringLiteral("QRDBText15"), QRectF(72, 1, 8, 6), right).enabled = false;
-    g.caption(QStringLiteral("QRLabel36"), QRectF(80, 1, 4, 6), QStringLiteral("%"),
-              DocRole::Percent)
+    g.caption(QStringLiteral("QRLabel36"), QRectF(80, 1, 4, 6), QStringLiteral("%"), Role::Percent)
         .enabled = false;
     total(QStringLiteral("QRLabel38"), QStringLiteral("ราคาสุทธิ"), 37, 13,
           QStringLiteral("QRLabel59"), 22);
     g.caption(QStringLiteral("QRLabel29"), QRectF(88, 1, 17, 6), QStringLiteral("ภาษี"),
-              DocRole::TotalCaption, left, 14)
+              Role::TotalCaption, left, 14)
         .shrinkToFit = true;
     g.value(QStringLiteral("QRDBText13"), QRectF(105, 1, 7, 6), right);
     g.caption(QStringLiteral("QRLabel26"), QRectF(112.5, 1, 4, 6), QStringLiteral("%"),
-              DocRole::Percent);
+              Role::Percent);
     g.value(QStringLiteral("QRLabel54"), QRectF(116, 1, 24, 6), right);
     g.caption(QStringLiteral("QRLabel19"), QRectF(146, 1, 24, 6), QStringLiteral("รวมทั้งสิ้น"),
-              DocRole::TotalCaption, left, 14);
+              Role::TotalCaption, left, 14);
     g.value(QStringLiteral("QRLabel53"), QRectF(170, 1, w - 171, 6), right).font =
         captionFont(14, true);
-    g.line(QStringLiteral("ruleTotalsBottom"), 0, 7.5, w, 7.5, DocRole::Frame);
+    g.line(QStringLiteral("ruleTotalsBottom"), 0, 7.5, w, 7.5, Role::Frame);
 
     const double slot = w / 2, lineY = 18;
-    g.line(QStringLiteral("QRShape15"), 12, lineY, slot - 12, lineY, DocRole::SignatureLine);
+    g.line(QStringLiteral("QRShape15"), 12, lineY, slot - 12, lineY, Role::SignatureLine);
     g.caption(QStringLiteral("QRLabel24"), QRectF(0, lineY + 0.8, slot, 6),
-              QStringLiteral("ผู้รับเงิน"), DocRole::Signature, centre);
-    g.line(QStringLiteral("QRShape5"), slot + 12, lineY, w - 12, lineY, DocRole::SignatureLine);
+              QStringLiteral("ผู้รับเงิน"), Role::Signature, centre);
+    g.line(QStringLiteral("QRShape5"), slot + 12, lineY, w - 12, lineY, Role::SignatureLine);
     g.caption(QStringLiteral("QRLabel25"), QRectF(slot, lineY + 0.8, slot, 6),
-              QStringLiteral("ผู้รับของ"), DocRole::Signature, centre);
-}
-
-void setRoles(report::Report &report, const DocRoles &roles, std::initializer_list<DocRole> which,
-              bool enabled)
-{
-    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-        if (std::find(which.begin(), which.end(), it.value()) != which.end())
-            if (Element *e = report.element(it.key()))
-                e->enabled = enabled;
+              QStringLiteral("ผู้รับของ"), Role::Signature, centre);
 }
 
 QString trimmedText(const db::Query &q, const char *field)
@@ -447,8 +395,7 @@ QString DocumentPrintTotals::amount_text() const
     return text::formatFloat(QStringLiteral("#######0.00"), grand_total);
 }
 
-void designLetterDocument(report::Report &report, DocRoles &roles,
-                          const LetterDocumentDesign &design)
+void designLetterDocument(report::Report &report, Roles &roles, const LetterDocumentDesign &design)
 {
     report.page = report::PageSetup::letter();
     report.page.setMargins(1.27, 9.906, 5.08, 5.08);
@@ -458,7 +405,7 @@ void designLetterDocument(report::Report &report, DocRoles &roles,
     pageFooter(report, roles, design);
 }
 
-void designHalfLetterDocument(report::Report &report, DocRoles &roles,
+void designHalfLetterDocument(report::Report &report, Roles &roles,
                               const HalfLetterDocumentDesign &design)
 {
     const double width = 8.5 * 25.4, height = 5.5 * 25.4;
@@ -474,31 +421,25 @@ void designHalfLetterDocument(report::Report &report, DocRoles &roles,
     halfLetterFooter(report, roles);
 }
 
-void applyStationery(report::Report &report, const DocRoles &roles, const QString &line1)
+void applyStationery(report::Report &report, const Roles &roles, const QString &line1)
 {
     if (line1 == QLatin1String("0")) {
-        setRoles(report, roles,
-                 {DocRole::Frame, DocRole::Caption, DocRole::TotalCaption, DocRole::SignatureLine,
-                  DocRole::Percent},
-                 false);
+        showRoles(
+            report, roles,
+            {Role::Frame, Role::Caption, Role::TotalCaption, Role::SignatureLine, Role::Percent},
+            false);
     } else if (line1 == QLatin1String("1")) {
-        setRoles(report, roles, {DocRole::Frame, DocRole::Caption, DocRole::TotalCaption}, true);
+        showRoles(report, roles, {Role::Frame, Role::Caption, Role::TotalCaption}, true);
         if (Element *address2 = report.element(QStringLiteral("QRLabel18")))
             address2->enabled = true;
     }
 }
 
-void applyDocumentSet(report::Report &report, const DocRoles &roles)
+void applyDocumentSet(report::Report &report, const Roles &roles)
 {
-    setRoles(report, roles,
-             {DocRole::Frame, DocRole::Caption, DocRole::TotalCaption, DocRole::SignatureLine,
-              DocRole::Title},
-             false);
-}
-
-QString documentNumberText(const QString &docNo)
-{
-    return PrintedDocumentNumber(docNo);
+    showRoles(report, roles,
+              {Role::Frame, Role::Caption, Role::TotalCaption, Role::SignatureLine, Role::Title},
+              false);
 }
 
 QString documentClinicAddress(const db::Query &clinic)

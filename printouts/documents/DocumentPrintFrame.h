@@ -6,9 +6,9 @@
 // Each print form sets its own title table and its differences on top of these.
 
 #include "platform/report/Report.h"
+#include "printouts/Designer.h"
 #include "printouts/PrintOffsets.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,20 +19,6 @@ class Query;
 
 namespace printouts
 {
-
-// What an element of a document design is, for the stationery and document-set rules.
-enum class DocRole {
-    Data,          // always printed
-    Title,         // the title and its English subtitle
-    Frame,         // the party box, its divider, the column box, the footer rule, the total box
-    Caption,       // captions of the header fields and of the columns
-    TotalCaption,  // captions of the totals
-    Percent,       // the "%" beside the tax rate and beside the discount
-    SignatureLine, // the lines the signatures go on
-    Signature,     // the captions under the signature lines
-    Payment,       // the payment block, printed or not by the title table
-};
-using DocRoles = QHash<QString, DocRole>;
 
 // The printed totals of a trade document, computed by each print from its lines.
 struct DocumentPrintTotals {
@@ -70,8 +56,7 @@ struct LetterDocumentDesign {
 
 // Letter portrait, page header and footer on every page, one detail band over the lines.
 // Element names are the designer's component names where the documents name them.
-void designLetterDocument(report::Report &report, DocRoles &roles,
-                          const LetterDocumentDesign &design);
+void designLetterDocument(report::Report &report, Roles &roles, const LetterDocumentDesign &design);
 
 struct HalfLetterDocumentDesign {
     FirstColumn firstColumn = FirstColumn::LineNumber;
@@ -80,17 +65,15 @@ struct HalfLetterDocumentDesign {
 
 // Half Letter (8.5 x 5.5 in) portrait: a compact header with the title on the right, one text
 // line per document line, the totals in one row and two signatures.
-void designHalfLetterDocument(report::Report &report, DocRoles &roles,
+void designHalfLetterDocument(report::Report &report, Roles &roles,
                               const HalfLetterDocumentDesign &design);
 
 // Blank paper ("1") shows frames and captions, a pre-printed form ("0") hides them together
 // with the signature lines and the "%" labels; any other value changes nothing.
-void applyStationery(report::Report &report, const DocRoles &roles, const QString &line1);
+void applyStationery(report::Report &report, const Roles &roles, const QString &line1);
 // A document set (print kind 0) prints the data only: no title, frames, captions or lines.
-void applyDocumentSet(report::Report &report, const DocRoles &roles);
+void applyDocumentSet(report::Report &report, const Roles &roles);
 
-// "ABCD4000123" printed as "ABCD-4-000123"; a shorter number as far as it goes.
-QString documentNumberText(const QString &docNo);
 // The clinic lines of the page header, from the settings row.
 QString documentClinicAddress(const db::Query &clinic);
 QString documentClinicContact(const db::Query &clinic, const QString &telPrefix);

@@ -1,7 +1,5 @@
 #include "printouts/labels/LabelSheet.h"
 #include "core/Globals.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
 
 #include <QDir>
 #include <QImage>
@@ -9,41 +7,24 @@
 namespace printouts
 {
 
-namespace
-{
-
-const QString eucrosia = QStringLiteral("EucrosiaUPC");
-report::FontSpec labelFont(double points, bool bold = false)
-{
-    report::FontSpec f;
-    f.family = eucrosia;
-    f.pointSize = points;
-    f.bold = bold;
-    return f;
-}
-
-} // namespace
+// The labels print in the captions' font throughout.
+using layout::captionFont;
 
 LabelSheet::LabelSheet(const QString &className, LabelLayout layout, bool &openFlag,
                        QWidget *parent)
-    : QWidget(parent), Database1(my_conn_string, className), Query1(&Database1, this),
-      quickrep1(QStringLiteral("quickrep1")), m_layout(layout), m_openFlag(openFlag)
+    : PrintForm(className, QStringLiteral("quickrep1"), my_conn_string, parent),
+      Query1(&Database1, this), m_layout(layout)
 {
-    setObjectName(className);
+    setPreviewCaption(QStringLiteral("ฉลากยา"));
+    setOpenFlag(openFlag);
     Query1.setObjectName(QStringLiteral("Query1"));
     report::Band &band =
-        quickrep1.addBand(report::BandKind::Detail, rowPitch, QStringLiteral("QRBand1"));
+        m_report.addBand(report::BandKind::Detail, rowPitch, QStringLiteral("QRBand1"));
     band.columns = 2;
     band.columnWidth = columnPitch;
     designLabel(band);
     band.beforePrint = [this](report::Band &b) { QRBand1BeforePrint(b); };
-    quickrep1.beforePrint = [this](report::Report &) { quickrep1BeforePrint(); };
-}
-
-LabelSheet::~LabelSheet()
-{
-    Query1.close();
-    Database1.close();
+    m_report.beforePrint = [this](report::Report &) { quickrep1BeforePrint(); };
 }
 
 void LabelSheet::designLabel(report::Band &band)
@@ -51,60 +32,45 @@ void LabelSheet::designLabel(report::Band &band)
     const bool address = m_layout == LabelLayout::Address;
     const double w = labelWidth;
     band.addImage(QStringLiteral("logo"), QRectF(0, 0.5, 5, 5));
-    band.addText(QStringLiteral("clinic"), QRectF(6, 0, w - 6, 6), QString(), labelFont(12, true));
+    band.addText(QStringLiteral("clinic"), QRectF(6, 0, w - 6, 6), QString(),
+                 captionFont(12, true));
     double y = 6;
     if (address) {
-        band.addText(QStringLiteral("address"), QRectF(0, y, w, 4), QString(), labelFont(8))
+        band.addText(QStringLiteral("address"), QRectF(0, y, w, 4), QString(), captionFont(8))
             .shrinkToFit = true;
         y += 4;
     }
     band.addText(QStringLiteral("patient"), QRectF(0, y, w, 5.5), QString(),
-                 labelFont(12, address));
+                 captionFont(12, address));
     y += 5.5;
     band.addText(QStringLiteral("drug"), QRectF(0, y, w - 22, 5.5), QString(),
-                 labelFont(12, address))
+                 captionFont(12, address))
         .shrinkToFit = true;
-    band.addText(QStringLiteral("expiry"), QRectF(w - 22, y, 22, 5.5), QString(), labelFont(10),
+    band.addText(QStringLiteral("expiry"), QRectF(w - 22, y, 22, 5.5), QString(), captionFont(10),
                  Qt::AlignRight | Qt::AlignVCenter);
     y += 5.5;
-    band.addText(QStringLiteral("usage"), QRectF(0, y, w, 5.5), QString(), labelFont(12, address))
+    band.addText(QStringLiteral("usage"), QRectF(0, y, w, 5.5), QString(), captionFont(12, address))
         .shrinkToFit = true;
     y += 5.5;
-    band.addText(QStringLiteral("usage2"), QRectF(0, y, w, 5), QString(), labelFont(11))
+    band.addText(QStringLiteral("usage2"), QRectF(0, y, w, 5), QString(), captionFont(11))
         .shrinkToFit = true;
     y += 5;
     band.addText(QStringLiteral("footer"), QRectF(0, y, w, 5), QString(),
-                 labelFont(address ? 10 : 12))
+                 captionFont(address ? 10 : 12))
         .shrinkToFit = true;
-}
-
-report::Document LabelSheet::render()
-{
-    return quickrep1.render();
-}
-
-bool LabelSheet::preview()
-{
-    m_openFlag = true;
-    const bool shown = ui::guard([&] {
-        const report::Document document = render();
-        ui::preview(document, QStringLiteral("ฉลากยา"));
-    });
-    m_openFlag = false;
-    return shown;
 }
 
 void LabelSheet::quickrep1BeforePrint()
 {
-    quickrep1.page = report::PageSetup::customMillimetres(pageWidth, pageLength);
-    quickrep1.page.setMargins(my_label_top, 1, my_label_left, 1);
+    m_report.page = report::PageSetup::customMillimetres(pageWidth, pageLength);
+    m_report.page.setMargins(my_label_top, 1, my_label_left, 1);
     // Twelve cells, one per position, filled by the band's hook.
-    quickrep1.setData(12, [](int, const QString &) { return QVariant(); });
+    m_report.setData(12, [](int, const QString &) { return QVariant(); });
 }
 
 void LabelSheet::QRBand1BeforePrint(report::Band &band)
 {
-    fillPosition(band, quickrep1.currentRow() + 1);
+    fillPosition(band, m_report.currentRow() + 1);
 }
 
 void LabelSheet::fillPosition(report::Band &band, int position)

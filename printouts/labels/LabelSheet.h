@@ -1,16 +1,13 @@
 #pragma once
-// What the four drug-label sheets share: a hidden form with its own connection that prints up
-// to twelve labels for one patient on a 160 x 220 mm sheet, two columns of six, numbered row
-// by row. It reads the label slots that the station wrote just before creating it; each
-// position carries its own product, lot and details text (my_label_pro, my_label_lots,
-// my_label_details), so every label shows its own drug's expiry and usage.
+// What the four drug-label sheets share, on top of the print-form base: up to twelve labels
+// for one patient on a 160 x 220 mm sheet, two columns of six, numbered row by row. It reads the
+// label slots that the station wrote just before creating it; each position carries its own
+// product, lot and details text (my_label_pro, my_label_lots, my_label_details), so every label
+// shows its own drug's expiry and usage.
 
-#include "db/Connection.h"
 #include "db/Query.h"
-#include "platform/report/Document.h"
-#include "platform/report/Report.h"
+#include "printouts/PrintForm.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace printouts
@@ -21,18 +18,10 @@ enum class LabelLayout {
     Address, // the clinic's address line, bold texts, details text replaces the dosage
 };
 
-class LabelSheet : public QWidget
+class LabelSheet : public PrintForm
 {
     Q_OBJECT
 public:
-    ~LabelSheet() override;
-
-    // The sheet as the preview shows it.
-    report::Document render();
-    // Renders and opens the print preview; a failure while the sheet is filled shows its
-    // message and nothing is previewed. Returns whether the preview was shown.
-    bool preview();
-
     // "Exp " and the expiry of the lot's most recent receipt line; empty when there is none.
     QString LabelExpiryDate(const QString &proNo, const QString &lot);
     // The dosage line of a product for an age text: under 7, 7 to 12, 13 and over; an age
@@ -40,7 +29,6 @@ public:
     static QString dosageFor(const QString &ageText, const QString &underSeven,
                              const QString &sevenToTwelve, const QString &fromThirteen);
 
-    report::Report &report() { return quickrep1; }
     LabelLayout layout() const { return m_layout; }
 
     // Layout of the sheet, millimetres.
@@ -48,6 +36,7 @@ public:
     static constexpr double columnPitch = 82, rowPitch = 36, labelWidth = 61;
 
 protected:
+    // openFlag is set while the sheet's preview is open.
     LabelSheet(const QString &className, LabelLayout layout, bool &openFlag, QWidget *parent);
 
     void quickrep1BeforePrint();
@@ -57,11 +46,8 @@ private:
     void designLabel(report::Band &band);
     void fillPosition(report::Band &band, int position);
 
-    db::Connection Database1;
-    db::Query Query1;
-    report::Report quickrep1;
+    db::Query Query1; // the product of the label being filled
     LabelLayout m_layout;
-    bool &m_openFlag;
 };
 
 } // namespace printouts

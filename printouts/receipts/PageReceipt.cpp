@@ -1,6 +1,7 @@
 #include "printouts/receipts/PageReceipt.h"
 #include "core/ClinicSettings.h"
 #include "core/Globals.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/text/FormatFloat.h"
 #include "printouts/PrintOffsets.h"
 
@@ -49,8 +50,7 @@ PageReceiptStyle PageReceiptStyle::halfLetter()
 
 PageReceipt::PageReceipt(const QString &className, const QString &reportName,
                          const PageReceiptStyle &style, QWidget *parent)
-    : ReceiptForm(className, reportName, parent), m_style(style), m_servNo(my_receipt_serv_no),
-      m_lang(my_lang), m_appPath(my_app_path)
+    : ReceiptForm(className, reportName, parent), m_style(style), m_servNo(my_receipt_serv_no)
 {
 }
 
@@ -110,7 +110,8 @@ void PageReceipt::fillHeader(bool englishPrefix)
         el(moving).setLeft(logo ? m_style.leftWithLogo : m_style.leftWithoutLogo);
 
     const QString servNo = Query1.text(QStringLiteral("serv_no"));
-    setText(QStringLiteral("number"), m_style.numberText ? receiptNumberText(m_servNo) : servNo);
+    setText(QStringLiteral("number"),
+            m_style.numberText ? PrintedDocumentNumber(m_servNo) : servNo);
     setText(QStringLiteral("servDate"), Query1.text(QStringLiteral("serv_date")));
     setText(QStringLiteral("makerNo"), Query1.text(QStringLiteral("maker_no")));
     setText(QStringLiteral("custCre"), Query1.text(QStringLiteral("cust_cre")));

@@ -51,15 +51,13 @@ protected:
     void printReceipt();
     void SumReceiptLines();
 
-    Roles m_roles;
-
 private:
     void fillHeader(bool englishPrefix);
     void fillAmounts(bool englishWords);
 
     PageReceiptStyle m_style;
     // Handed over by the station; copied when the form is created.
-    QString m_servNo, m_lang, m_appPath;
+    QString m_servNo;
     int m_tag = 1; // 1 lump-sum mode, 2 VAT mode
     ReceiptTotals m_totals;
 };

@@ -1,7 +1,6 @@
 #include "printouts/receipts/ReceiptData.h"
 #include "core/VisitLineMoney.h"
 #include "core/text/BahtText.h"
-#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/text/FormatFloat.h"
 
@@ -56,11 +55,6 @@ ReceiptTotals slipTotals(const db::Query &lines, const QString &taxSystem, doubl
     t.discount = sdisc;
     t.total = taxSystem != QLatin1String("0") ? t.netSum + t.tax : t.netSum - sdisc;
     return t;
-}
-
-QString receiptNumberText(const QString &servNo)
-{
-    return PrintedDocumentNumber(servNo);
 }
 
 QString joinedWithBlanks(const QStringList &parts)

@@ -28,9 +28,6 @@ ReceiptTotals receiptTotals(const db::Query &lines, bool vatMode, double headerD
 // The slips: tax only when the tax system is exactly "1"; the discount is the visit's SDISC.
 ReceiptTotals slipTotals(const db::Query &lines, const QString &taxSystem, double sdisc);
 
-// "ABCD1000123" printed as "ABCD-1-000123".
-QString receiptNumberText(const QString &servNo);
-
 // " " + each non-empty trimmed part, in order.
 QString joinedWithBlanks(const QStringList &parts);
 // Each non-empty trimmed value with its prefix, in order.

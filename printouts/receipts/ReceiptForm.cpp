@@ -1,47 +1,23 @@
 #include "printouts/receipts/ReceiptForm.h"
 #include "core/Globals.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
 
 namespace printouts
 {
 
 ReceiptForm::ReceiptForm(const QString &className, const QString &reportName, QWidget *parent)
-    : QWidget(parent), Database1(my_conn_string, className), Query1(&Database1, this),
+    : PrintForm(className, reportName, my_conn_string, parent), Query1(&Database1, this),
       Query2(&Database1, this), Query_Cust(&Database1, this), Query_Clinic(&Database1, this),
-      Query_Sys(&Database1, this), m_report(reportName)
+      Query_Sys(&Database1, this)
 {
-    setObjectName(className);
+    setPreviewCaption(QStringLiteral("ใบเสร็จรับเงิน"), QStringLiteral("title"));
     Query1.setObjectName(QStringLiteral("Query1"));
     Query2.setObjectName(QStringLiteral("Query2"));
     Query_Cust.setObjectName(QStringLiteral("Query_Cust"));
 }
 
-ReceiptForm::~ReceiptForm()
-{
-    Query1.close();
-    Query2.close();
-    Query_Cust.close();
-    Query_Clinic.close();
-    Query_Sys.close();
-    Database1.close();
-}
-
-report::Document ReceiptForm::render()
-{
-    return m_report.render();
-}
-
-void ReceiptForm::preview()
-{
-    const report::Document document = render();
-    const QString title = el(QStringLiteral("title")).text.trimmed();
-    ui::preview(document, title.isEmpty() ? QStringLiteral("ใบเสร็จรับเงิน") : title);
-}
-
 void ReceiptForm::openVisit(const QString &sql, const QString &param, const QString &servNo)
 {
-    m_report.fileName = servNo; // a print to file is named after the visit
+    setDocumentNumber(servNo);
     Query1.setSql(sql);
     Query1.setParam(param, servNo);
     Query1.open();
@@ -67,14 +43,6 @@ void ReceiptForm::openLinesInOrder(const QString &servNo)
 void ReceiptForm::loadLogo(const QString &path)
 {
     el(QStringLiteral("logo")).loadImage(path);
-}
-
-report::Element &ReceiptForm::el(const QString &name)
-{
-    report::Element *e = m_report.element(name);
-    if (!e)
-        ui::fail(QStringLiteral("%1: no element %2").arg(objectName(), name));
-    return *e;
 }
 
 } // namespace printouts

@@ -1,5 +1,5 @@
 #include "printouts/receipts/ReceiptLayouts.h"
-#include "printouts/LayoutStyle.h"
+#include "printouts/Designer.h"
 
 namespace printouts
 {
@@ -18,68 +18,6 @@ using namespace layout;
 // The money of a line (unit price, amount) as the screen shows it; quantities and the
 // discount percent keep the general number format.
 const QString lineAmount = QStringLiteral("##,###,##0.00");
-
-// Adds elements to one band and notes their roles.
-class Designer
-{
-public:
-    Designer(Band &band, Roles &roles) : m_band(band), m_roles(roles) {}
-
-    Element &text(const QString &name, const QRectF &r, const QString &t, const FontSpec &f,
-                  Qt::Alignment a = left, Role role = Role::Data)
-    {
-        m_roles.insert(name, role);
-        return m_band.addText(name, r, t, f, a);
-    }
-    Element &caption(const QString &name, const QRectF &r, const QString &t, Qt::Alignment a = left,
-                     Role role = Role::Caption, double size = 14)
-    {
-        return text(name, r, t, captionFont(size), a, role);
-    }
-    Element &value(const QString &name, const QRectF &r, Qt::Alignment a = left,
-                   Role role = Role::Data, double size = 14)
-    {
-        return text(name, r, QString(), dataFont(size), a, role);
-    }
-    Element &memo(const QString &name, const QRectF &r, double size = 14)
-    {
-        m_roles.insert(name, Role::Data);
-        return m_band.addMemo(name, r, QString(), dataFont(size));
-    }
-    Element &field(const QString &name, const QRectF &r, const QString &field,
-                   Qt::Alignment a = left, const QString &mask = QString())
-    {
-        return m_band.addField(name, r, field, mask, dataFont(), a);
-    }
-    void line(const QString &name, double x1, double y1, double x2, double y2,
-              Role role = Role::Frame)
-    {
-        m_roles.insert(name, role);
-        m_band.addLine(name, x1, y1, x2, y2);
-    }
-    void frame(const QString &name, const QRectF &r)
-    {
-        m_roles.insert(name, Role::Frame);
-        m_band.addRect(name, r);
-    }
-    void image(const QString &name, const QRectF &r) { m_band.addImage(name, r); }
-
-    // Signature lines side by side across the width, their captions under them.
-    void signatures(const QStringList &captions, double y, double width)
-    {
-        const double slot = width / captions.size();
-        for (int i = 0; i < captions.size(); ++i) {
-            const QString n = QString::number(i + 1);
-            line("signLine" + n, slot * i + 6, y, slot * (i + 1) - 6, y, Role::Signature);
-            caption("sign" + n, QRectF(slot * i, y + 0.5, slot, 6), captions.at(i), centre,
-                    Role::Signature);
-        }
-    }
-
-private:
-    Band &m_band;
-    Roles &m_roles;
-};
 
 // The line columns shared by the page receipts, measured from the right edge.
 struct Columns {
@@ -160,12 +98,18 @@ void applyPaperRules(report::Report &report, const Roles &roles, PaperRules rule
             continue;
         switch (it.value()) {
         case Role::Data:
-        case Role::PaymentCaption:
+        case Role::Payment:
             e->enabled = true;
             break;
         case Role::Frame:
         case Role::Caption:
+        case Role::SignatureLine:
         case Role::Signature:
+        // The trade documents' own roles take no part in a receipt design; they would go
+        // with the captions.
+        case Role::Title:
+        case Role::TotalCaption:
+        case Role::Percent:
             e->enabled = blank;
             break;
         case Role::TaxCaption:
@@ -280,35 +224,35 @@ void designOut5(report::Report &r, Roles &roles, double W)
     Designer f(r.addBand(BandKind::PageFooter, 80, QStringLiteral("PageFooterBand1")), roles);
     const double capX = W - 82, valX = W - 28;
     f.line("footRule", 0, 0, W, 0);
-    f.caption("capNetSum", QRectF(capX, 0.5, 52, 6.5), "รวมเงิน ", right, Role::Caption, 16);
+    f.caption("capNetSum", QRectF(capX, 0.5, 52, 6.5), "รวมเงิน ", Role::Caption, right, 16);
     f.value("netSum", QRectF(valX, 0.5, 27, 6.5), right);
-    f.caption("capDiscount", QRectF(capX, 7, 52, 6.5), "ส่วนลด", right, Role::DiscountCaption);
+    f.caption("capDiscount", QRectF(capX, 7, 52, 6.5), "ส่วนลด", Role::DiscountCaption, right);
     f.value("discount", QRectF(valX, 7, 27, 6.5), right, Role::DiscountValue);
-    f.caption("capAfterDiscount", QRectF(capX, 13.5, 52, 6.5), "ราคาหลังหักส่วนลด", right,
-              Role::DiscountCaption);
+    f.caption("capAfterDiscount", QRectF(capX, 13.5, 52, 6.5), "ราคาหลังหักส่วนลด",
+              Role::DiscountCaption, right);
     f.value("afterDiscount", QRectF(valX, 13.5, 27, 6.5), right, Role::DiscountValue);
-    f.caption("capTax", QRectF(capX, 20, 32, 6.5), "ภาษี", right, Role::TaxCaption);
+    f.caption("capTax", QRectF(capX, 20, 32, 6.5), "ภาษี", Role::TaxCaption, right);
     f.value("taxRate", QRectF(capX + 33, 20, 10, 6.5), right, Role::TaxValue);
-    f.caption("capPercent", QRectF(capX + 44, 20, 6, 6.5), "%", left, Role::TaxCaption);
+    f.caption("capPercent", QRectF(capX + 44, 20, 6, 6.5), "%", Role::TaxCaption);
     f.value("tax", QRectF(valX, 20, 27, 6.5), right, Role::TaxValue);
     f.frame("wordsBox", QRectF(0, 27.5, W, 8.5));
     f.text("words", QRectF(2, 28, capX - 4, 7.5), {}, {"CordiaUPC", 14, false, true}).shrinkToFit =
         true;
-    f.caption("capTotal", QRectF(capX, 28, 52, 7.5), "รวมเงินทั้งสิ้น", right, Role::Caption, 16);
+    f.caption("capTotal", QRectF(capX, 28, 52, 7.5), "รวมเงินทั้งสิ้น", Role::Caption, right, 16);
     f.text("total", QRectF(valX, 28, 27, 7.5), {}, dataFont(16, true), right);
-    f.caption("payBy", QRectF(2, 37, W - 4, 6), "ชำระเงินโดย", left, Role::PaymentCaption);
+    f.caption("payBy", QRectF(2, 37, W - 4, 6), "ชำระเงินโดย", Role::Payment);
     f.text("payCheque", QRectF(2, 43, W - 4, 5),
            "( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )", captionFont(12), left,
-           Role::PaymentCaption);
-    f.caption("payCash", QRectF(2, 48, W - 4, 6), "(  ) เงินสด", left, Role::PaymentCaption);
+           Role::Payment);
+    f.caption("payCash", QRectF(2, 48, W - 4, 6), "(  ) เงินสด", Role::Payment);
     f.text("payCard", QRectF(2, 54, W - 4, 5.5),
            "(  ) บัตรเครดิต  ..........................................................."
            "....................................................",
-           captionFont(12), left, Role::PaymentCaption);
+           captionFont(12), left, Role::Payment);
     f.text("payBank", QRectF(2, 59.5, W - 4, 5.5),
            "(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ "
            "................ ลงวันที่ ................",
-           captionFont(12), left, Role::PaymentCaption);
+           captionFont(12), left, Role::Payment);
     f.signatures({"ผู้รับของ", "ผู้ส่งของ", "ผู้รับเงิน", "ผู้มีอำนาจ"}, 73, W);
 }
 
@@ -348,17 +292,17 @@ void designOut2(report::Report &r, Roles &roles, double W)
     Designer f(r.addBand(BandKind::PageFooter, 62, QStringLiteral("PageFooterBand1")), roles);
     const double capX = W - 82, amountX = W - 28;
     f.line("footRule", 0, 0, W, 0);
-    f.caption("capNetSum", QRectF(capX, 0.5, 52, 6.5), "รวม", right);
+    f.caption("capNetSum", QRectF(capX, 0.5, 52, 6.5), "รวม", Role::Caption, right);
     f.value("netSum", QRectF(amountX, 0.5, 27, 6.5), right);
-    f.caption("capDiscount", QRectF(capX, 7, 52, 6.5), "ส่วนลด", right, Role::DiscountCaption);
+    f.caption("capDiscount", QRectF(capX, 7, 52, 6.5), "ส่วนลด", Role::DiscountCaption, right);
     f.value("discount", QRectF(amountX, 7, 27, 6.5), right, Role::DiscountValue);
-    f.caption("capTax", QRectF(capX, 13.5, 32, 6.5), "ภาษี", right, Role::TaxCaption);
+    f.caption("capTax", QRectF(capX, 13.5, 32, 6.5), "ภาษี", Role::TaxCaption, right);
     f.value("taxRate", QRectF(capX + 33, 13.5, 10, 6.5), right, Role::TaxValue);
-    f.caption("capPercent", QRectF(capX + 44, 13.5, 6, 6.5), "%", left, Role::TaxCaption);
+    f.caption("capPercent", QRectF(capX + 44, 13.5, 6, 6.5), "%", Role::TaxCaption);
     f.value("tax", QRectF(amountX, 13.5, 27, 6.5), right, Role::TaxValue);
     f.frame("wordsBox", QRectF(0, 20.5, W, 8));
     f.value("words", QRectF(2, 21, capX - 4, 7)).shrinkToFit = true;
-    f.caption("capTotal", QRectF(capX, 21, 52, 7), "ยอดรวม", right);
+    f.caption("capTotal", QRectF(capX, 21, 52, 7), "ยอดรวม", Role::Caption, right);
     f.text("total", QRectF(amountX, 21, 27, 7), {}, dataFont(14, true), right);
     f.signatures({"แพทย์", "ผู้รับเงิน", "ลูกค้า"}, 44, W);
     FontSpec underlined = captionFont();
@@ -402,17 +346,17 @@ void designOut34(report::Report &r, Roles &roles, double W, bool codeColumn)
     Designer f(r.addBand(BandKind::PageFooter, 29.5, QStringLiteral("PageFooterBand1")), roles);
     f.line("footRule", 0, 0, W, 0);
     const double y = 0.3;
-    f.caption("capNetSum", QRectF(0, y, 12, row), "รวม", left, Role::SubtotalCaption);
+    f.caption("capNetSum", QRectF(0, y, 12, row), "รวม", Role::SubtotalCaption);
     // The amounts of the one footer row keep 2 mm from the next caption; a large one prints
     // smaller rather than run into it.
     f.value("netSum", QRectF(12, y, 21, row), right, Role::SubtotalValue).shrinkToFit = true;
-    f.caption("capDiscount", QRectF(35, y, 15, row), "ส่วนลด", left, Role::DiscountCaption);
+    f.caption("capDiscount", QRectF(35, y, 15, row), "ส่วนลด", Role::DiscountCaption);
     f.value("discount", QRectF(50, y, 20, row), right, Role::DiscountValue).shrinkToFit = true;
-    f.caption("capAfterDiscount", QRectF(72, y, 23, row), "ราคาสุทธิ", left, Role::DiscountCaption);
+    f.caption("capAfterDiscount", QRectF(72, y, 23, row), "ราคาสุทธิ", Role::DiscountCaption);
     f.value("afterDiscount", QRectF(95, y, 20, row), right, Role::DiscountValue).shrinkToFit = true;
-    f.caption("capTax", QRectF(117, y, 9, row), "ภาษี", left, Role::TaxCaption);
+    f.caption("capTax", QRectF(117, y, 9, row), "ภาษี", Role::TaxCaption);
     f.value("taxRate", QRectF(126, y, 7, row), right, Role::TaxValue);
-    f.caption("capPercent", QRectF(133, y, 4, row), "%", left, Role::TaxCaption);
+    f.caption("capPercent", QRectF(133, y, 4, row), "%", Role::TaxCaption);
     f.value("tax", QRectF(137, y, 18, row), right, Role::TaxValue).shrinkToFit = true;
     f.caption("capTotal", QRectF(157, y, 20, row), "รวมทั้งสิ้น");
     f.text("total", QRectF(177, y, W - 177, row), {}, dataFont(14, true), right);

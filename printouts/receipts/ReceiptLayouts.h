@@ -4,29 +4,13 @@
 // Element names are shared by the designs so that one rule table serves them all.
 
 #include "platform/report/Report.h"
+#include "printouts/Designer.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
 namespace printouts
 {
-
-// What an element is, for the paper-mode and tax-mode rules.
-enum class Role {
-    Data,            // always printed
-    Frame,           // boxes and rules
-    Caption,         // fixed captions
-    PaymentCaption,  // the payment box of the A4 and Letter forms: printed on both papers
-    TaxCaption,      // "ภาษี" and "%"
-    TaxValue,        // rate and tax amount
-    DiscountCaption, // "ส่วนลด" (and the caption of the amount after discount)
-    DiscountValue,   // discount amount (and the amount after discount)
-    SubtotalCaption, // "รวม" of the half-Letter forms
-    SubtotalValue,
-    Signature, // signature lines and their captions
-};
-using Roles = QHash<QString, Role>;
 
 // The three rule tables of the page receipts.
 enum class PaperRules {

@@ -1,5 +1,5 @@
 #include "printouts/slips/VisitSlip.h"
-#include "core/Globals.h"
+#include "core/text/DocumentNumber.h"
 #include "printouts/PrintOffsets.h"
 #include "printouts/receipts/ReceiptData.h"
 
@@ -26,11 +26,6 @@ report::FontSpec boldFont(double size = 14)
 }
 } // namespace
 
-QString slipNumberText(const QString &servNo)
-{
-    return servNo.isEmpty() ? QString() : receiptNumberText(servNo);
-}
-
 QString slipPatientAddress(const db::Query &customer)
 {
     QString line = trimmed(customer, "cust_add1");
@@ -41,8 +36,7 @@ QString slipPatientAddress(const db::Query &customer)
 }
 
 VisitSlip::VisitSlip(const QString &className, const QString &servNo, QWidget *parent)
-    : ReceiptForm(className, QStringLiteral("QuickRep1"), parent), m_servNo(servNo),
-      m_appPath(my_app_path)
+    : ReceiptForm(className, QStringLiteral("QuickRep1"), parent), m_servNo(servNo)
 {
     m_report.page = report::PageSetup::customInches(8.5, 5.5);
     m_report.page.setMargins(5.08, 22 - 5.08, 5.08, 5.08);
@@ -125,6 +119,12 @@ void VisitSlip::fillAppointment()
     setText(QStringLiteral("appPrepare"), Query1.text(QStringLiteral("app_prepare")));
 }
 
+void VisitSlip::fillNumber()
+{
+    const QString servNo = Query1.text(QStringLiteral("serv_no"));
+    setText(QStringLiteral("number"), servNo.isEmpty() ? QString() : PrintedDocumentNumber(servNo));
+}
+
 void VisitSlip::fillFullHeader()
 {
     const db::Query &c = Query_Clinic;
@@ -139,7 +139,7 @@ void VisitSlip::fillFullHeader()
     const double left = logoShown() ? logoWidth : 0;
     for (const char *name : {"clinicName", "clinicAddress", "clinicContact", "taxId"})
         el(QLatin1String(name)).setLeft(left);
-    setText(QStringLiteral("number"), slipNumberText(Query1.text(QStringLiteral("serv_no"))));
+    fillNumber();
     setText(QStringLiteral("servDate"), Query1.text(QStringLiteral("serv_date")));
     setText(QStringLiteral("custName"), Query1.text(QStringLiteral("cust_name")));
     setText(QStringLiteral("custAddress"), slipPatientAddress(Query_Cust));

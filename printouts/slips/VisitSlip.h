@@ -30,17 +30,17 @@ protected:
     // Returns the height it takes.
     static double designFullHeader(report::Band &band, const QString &title);
     void fillFullHeader();
+    // The visit's printed number; a slip of a visit that is not there prints none.
+    void fillNumber();
     static QStringList fullHeaderCaptions(); // hidden on a pre-printed form
     // The appointment slips' stored appointment: date, time, doctor, purpose and preparation.
     void fillAppointment();
 
-    QString m_servNo, m_appPath;
+    QString m_servNo;
 };
 
 // The patient's one-line address: cust_add1, then each non-empty part after one
 // blank, the whole trimmed.
 QString slipPatientAddress(const db::Query &customer);
-// The visit number as "ABCD-1-000123"; empty for no visit.
-QString slipNumberText(const QString &servNo);
 
 } // namespace printouts

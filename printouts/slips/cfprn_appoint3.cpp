@@ -72,7 +72,7 @@ void Tfprn_appoint3::QuickRep1BeforePrint()
     loadSlip();
     const db::Query &c = Query_Clinic;
     setText(QStringLiteral("title"), QStringLiteral("ใบนัดตรวจ"));
-    setText(QStringLiteral("number"), slipNumberText(Query1.text(QStringLiteral("serv_no"))));
+    fillNumber();
     setText(QStringLiteral("clinicName"), c.text(QStringLiteral("of_name")));
     setText(QStringLiteral("clinicAddress1"),
             c.text(QStringLiteral("of_add1")).trimmed() + QLatin1Char(' ') +

@@ -2,7 +2,6 @@
 #include "core/Globals.h"
 #include "db/Query.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Dialogs.h"
 #include "printouts/PrintOffsets.h"
 #include "stations/lab/LabTests.h"
 
@@ -24,15 +23,15 @@ constexpr int cellsPerRow = 4;
 } // namespace
 
 Tfprn_lap1::Tfprn_lap1()
-    : m_servNo(my_lab_serv_no), m_conn(my_conn_string, QStringLiteral("lap_print"))
+    : PrintForm(QStringLiteral("Tfprn_lap1"), sheetCaption, my_conn_string, nullptr),
+      m_servNo(my_lab_serv_no)
 {
+    m_report.beforePrint = [this](Report &) { layOutAnew(); };
 }
-
-Tfprn_lap1::~Tfprn_lap1() = default;
 
 Tfprn_lap1::Sheet Tfprn_lap1::readSheet()
 {
-    QSqlDatabase db = m_conn.db();
+    QSqlDatabase db = Database1.db();
     Sheet s;
     db::Query lab(db);
     lab.setSql(QStringLiteral(" select * from lap where serv_no =:pserv_no order by auto "));
@@ -110,17 +109,10 @@ PageSetup Tfprn_lap1::pageSetup()
     return pageFor(readSheet());
 }
 
-Document Tfprn_lap1::render()
+void Tfprn_lap1::layOutAnew()
 {
-    Report r(sheetCaption);
-    const Sheet s = readSheet(); // read afresh for each rendering
-    r.page = pageFor(s);
-    layout(r, s);
-    return r.render();
-}
-
-void Tfprn_lap1::preview()
-{
-    const Document doc = render();
-    ui::preview(doc, sheetCaption);
+    m_report.removeBands();
+    const Sheet s = readSheet();
+    m_report.page = pageFor(s);
+    layout(m_report, s);
 }

@@ -3,28 +3,17 @@
 // fifteen result lines under their lab-test captions, and the examiner. The visit number is
 // copied from my_lab_serv_no when the sheet is created.
 
-#include "db/Connection.h"
 #include "platform/report/PageSetup.h"
+#include "printouts/PrintForm.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace report
-{
-class Document;
-class Report;
-} // namespace report
-
-class Tfprn_lap1
+class Tfprn_lap1 : public printouts::PrintForm
 {
 public:
     Tfprn_lap1();
-    ~Tfprn_lap1();
-    Tfprn_lap1(const Tfprn_lap1 &) = delete;
-    Tfprn_lap1 &operator=(const Tfprn_lap1 &) = delete;
 
-    report::Document render();
-    void preview();
     // The page the sheet prints on: half a letter sheet, its margins from the print offsets.
     report::PageSetup pageSetup();
 
@@ -37,7 +26,8 @@ private:
     Sheet readSheet();
     static report::PageSetup pageFor(const Sheet &s);
     void layout(report::Report &report, const Sheet &s) const;
+    // Reads the sheet afresh and lays the page out anew for each rendering.
+    void layOutAnew();
 
     QString m_servNo;
-    db::Connection m_conn;
 };

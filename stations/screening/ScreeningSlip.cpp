@@ -1,10 +1,8 @@
 #include "stations/screening/ScreeningSlip.h"
 #include "core/Globals.h"
 #include "core/text/DateText.h"
-#include "core/text/DocumentNumber.h"
 #include "db/Query.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Dialogs.h"
 #include "printouts/PrintOffsets.h"
 #include "registers/PatientPhoto.h"
 
@@ -28,16 +26,10 @@ ScreeningSlipHandOver ScreeningSlipHandOver::fromGlobals()
 ScreeningSlip::ScreeningSlip() : ScreeningSlip(ScreeningSlipHandOver::fromGlobals()) {}
 
 ScreeningSlip::ScreeningSlip(const ScreeningSlipHandOver &handOver)
-    : m_docNo(handOver.docNo), m_doctor(handOver.doctor), m_room(handOver.room),
-      m_conn(my_conn_string, QStringLiteral("screening_slip"))
+    : PrintForm(QStringLiteral("ScreeningSlip"), QString(), my_conn_string, nullptr),
+      m_docNo(handOver.docNo), m_doctor(handOver.doctor), m_room(handOver.room)
 {
-}
-
-ScreeningSlip::~ScreeningSlip() = default;
-
-QString ScreeningSlip::printedNumber(const QString &servNo)
-{
-    return PrintedDocumentNumber(servNo);
+    m_report.beforePrint = [this](report::Report &) { layOutAnew(); };
 }
 
 QImage ScreeningSlip::photo(const QString &custNo)
@@ -60,7 +52,7 @@ QString ScreeningSlip::roomLine() const
 
 void ScreeningSlip::readData()
 {
-    QSqlDatabase db = m_conn.db();
+    QSqlDatabase db = Database1.db();
     d = ScreeningSlipData();
     d.record = screening::readRecord(db, m_docNo, screening::Pick::First);
     const QSqlRecord cust = db::Query::selectOne(
@@ -95,20 +87,13 @@ void ScreeningSlip::readData()
     d.logo = db::Query::selectOne(db, " select logo from servsys ").value(0).toInt();
 }
 
-report::Document ScreeningSlip::render()
+void ScreeningSlip::layOutAnew()
 {
-    report::Report r(caption());
-    r.page = report::PageSetup::customInches(pageWidthInch, pageLengthInch);
-    // read afresh and laid out anew for each rendering, so nothing is printed twice
+    m_report.removeBands();
+    m_report.title = caption();
+    m_report.page = report::PageSetup::customInches(pageWidthInch, pageLengthInch);
     readData();
-    r.page.right = rightMarginMm();
-    printouts::applyPrintOffsets(r, d.prnTop, d.prnLeft, bottomAllowanceMm);
-    layout(r);
-    return r.render();
-}
-
-void ScreeningSlip::preview()
-{
-    const report::Document doc = render();
-    ui::preview(doc, caption());
+    m_report.page.right = rightMarginMm();
+    printouts::applyPrintOffsets(m_report, d.prnTop, d.prnLeft, bottomAllowanceMm);
+    layout(m_report);
 }

@@ -1,19 +1,14 @@
 #pragma once
-// What the three screening printouts share: the hand-over values copied at creation, the data
-// read at print time (the visit's first screening record, its patient, the print offsets) and
-// the half-letter page set-up. Each printout lays out its own band and previews it.
+// What the three screening printouts share, on top of the print-form base: the hand-over values
+// copied at creation, the data read at print time (the visit's first screening record, its
+// patient, the print offsets) and the half-letter page set-up. Each printout lays out its own
+// band.
 
-#include "db/Connection.h"
+#include "printouts/PrintForm.h"
 #include "stations/screening/FilterRecord.h"
 
 #include <QImage>
 #include <QString>
-
-namespace report
-{
-class Document;
-class Report;
-} // namespace report
 
 struct ScreeningSlipData {
     screening::Record record; // empty values and queue 0 when the visit has none
@@ -34,20 +29,12 @@ struct ScreeningSlipHandOver {
     static ScreeningSlipHandOver fromGlobals();
 };
 
-class ScreeningSlip
+class ScreeningSlip : public printouts::PrintForm
 {
 public:
     ScreeningSlip(); // takes the shared hand-over values
     explicit ScreeningSlip(const ScreeningSlipHandOver &handOver);
-    virtual ~ScreeningSlip();
-    ScreeningSlip(const ScreeningSlip &) = delete;
-    ScreeningSlip &operator=(const ScreeningSlip &) = delete;
 
-    report::Document render();
-    void preview();
-
-    // "ABCD1000001" as "ABCD-1-000001": prefix, tax digit, running number.
-    static QString printedNumber(const QString &servNo);
     // The patient's photo, or temp.jpg of the same folder when it cannot be loaded; a code
     // that would reach outside the folder is never used as a file name.
     static QImage photo(const QString &custNo);
@@ -67,5 +54,7 @@ protected:
 
 private:
     void readData();
-    db::Connection m_conn;
+    // Reads the data afresh and lays the page out anew for each rendering, so nothing is
+    // printed twice; the preview is captioned with the printout's caption.
+    void layOutAnew();
 };

@@ -1,4 +1,5 @@
 #include "stations/screening/cfprn_filter3detail.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Report.h"
 
@@ -17,7 +18,8 @@ void Tfprn_filter3detail::layout(Report &report)
 {
     const screening::Measurements &v = d.record.values;
     Band &b = report.addBand(BandKind::Detail, 117, QStringLiteral("DetailBand1"));
-    b.addText("QRLabelNo", {0, 0, 40, 6.5}, QStringLiteral("เลขที่") + printedNumber(m_docNo), thai);
+    b.addText("QRLabelNo", {0, 0, 40, 6.5}, QStringLiteral("เลขที่") + PrintedDocumentNumber(m_docNo),
+              thai);
     b.addText("QRLabelQue", {40, 0, column - 40, 13}, QString::number(d.record.queue), queueFont,
               Qt::AlignRight | Qt::AlignVCenter);
     b.addText("QRLabelDate", {0, 6.5, 34, 6.5}, QStringLiteral("วันที่") + d.record.invDate, thai);

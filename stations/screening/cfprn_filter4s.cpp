@@ -1,5 +1,6 @@
 #include "stations/screening/cfprn_filter4s.h"
 #include "core/Globals.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/report/Report.h"
 
 using namespace report;
@@ -53,7 +54,7 @@ void Tfprn_filter4s::layout(Report &report)
 
     b.addText("QRLabelQue", {right, 0, 62, 15}, QString::number(d.record.queue), queueFont,
               Qt::AlignRight | Qt::AlignVCenter);
-    b.addText("QRLabelNo", {right, 15, 62, 6}, "เลขที่" + printedNumber(m_docNo), thai,
+    b.addText("QRLabelNo", {right, 15, 62, 6}, "เลขที่" + PrintedDocumentNumber(m_docNo), thai,
               Qt::AlignRight | Qt::AlignVCenter);
     b.addText("QRLabelDate", {right, 21, 62, 6}, "วันที่" + d.record.invDate, thai,
               Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,4 @@
 #include "stock/billing/BillingPrint.h"
-#include "platform/ui/Dialogs.h"
 
 namespace billing
 {
@@ -26,27 +25,6 @@ const DocumentColumn documentColumns[] = {
 };
 
 } // namespace
-
-BillingPrintForm::BillingPrintForm(const char *className, const QString &reportName,
-                                   const QString &caption, QWidget *parent)
-    : QWidget(parent), m_report(reportName), m_caption(caption)
-{
-    setObjectName(QLatin1String(className));
-}
-
-void BillingPrintForm::preview()
-{
-    const report::Document document = render();
-    ui::preview(document, m_caption);
-}
-
-report::Element &BillingPrintForm::el(const QString &name)
-{
-    report::Element *e = m_report.element(name);
-    if (!e)
-        ui::fail(QStringLiteral("%1: no element %2").arg(objectName(), name));
-    return *e;
-}
 
 report::FontSpec eucrosia(double pointSize, bool bold)
 {

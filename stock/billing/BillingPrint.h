@@ -1,48 +1,18 @@
 #pragma once
-// What the billing prints share: a hidden form with its report and the print preview, the
-// column layout of the documents of a bill group (billing note and receipt) and the bill list
-// report of both billing windows. Each print works on the copy its opener hands it.
+// What the billing prints share beside the print-form base: the column layout of the documents
+// of a bill group (billing note and receipt) and the bill list report of both billing windows.
+// Each print works on the copy its opener hands it.
 
-#include "platform/report/Document.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Guard.h"
+#include "printouts/PrintForm.h"
 #include "stock/billing/BillingPrintData.h"
-
-#include <QWidget>
 
 namespace billing
 {
 
-class BillingPrintForm : public QWidget
-{
-    Q_OBJECT
-public:
-    // Runs the report's before-print event and lays out the pages.
-    report::Document render() { return m_report.render(); }
-    // Renders and opens the print preview; returns when the preview closes.
-    void preview();
-    report::Report &report() { return m_report; }
-
-protected:
-    BillingPrintForm(const char *className, const QString &reportName, const QString &caption,
-                     QWidget *parent);
-
-    report::Element &el(const QString &name);
-    void setText(const QString &name, const QString &text) { el(name).text = text; }
-
-    report::Report m_report;
-    QString m_caption;
-};
-
-// Creates the print form over its copy, shows its preview and releases the form when the
-// preview closes. A failure shows its message; returns whether the preview was shown.
-template <class Form, class Data> bool printAndRelease(const Data &data)
-{
-    return ui::guard([&data] {
-        Form form(data);
-        form.preview();
-    });
-}
+// The billing prints are released as every print form is: created over their copy, previewed,
+// released when the preview closes.
+using printouts::printAndRelease;
 
 report::FontSpec eucrosia(double pointSize, bool bold = false);
 

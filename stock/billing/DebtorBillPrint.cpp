@@ -10,23 +10,18 @@ constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr double pageWidth = 190; // A4 less the 10 mm margins
 } // namespace
 
-DebtorBillPrint::DebtorBillPrint(const char *className, const QString &caption,
+DebtorBillPrint::DebtorBillPrint(const QString &className, const QString &title,
                                  const DebtorBill &bill, QWidget *parent)
-    : BillingPrintForm(className, QStringLiteral("QuickRep1"), caption, parent),
-      Database1(my_conn_string, QLatin1String(className)), queryOf(&Database1, this), m_bill(bill)
+    : PrintForm(className, QStringLiteral("QuickRep1"), my_conn_string, parent),
+      queryOf(&Database1, this), m_bill(bill), m_title(title)
 {
+    setPreviewCaption(title);
     queryOf.setObjectName(QStringLiteral("queryOf"));
-}
-
-DebtorBillPrint::~DebtorBillPrint()
-{
-    queryOf.close();
-    Database1.close();
 }
 
 void DebtorBillPrint::addTitleAndNumber(report::Band &h, const QString &dateLine)
 {
-    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), m_caption, eucrosia(18, true),
+    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), m_title, eucrosia(18, true),
               Qt::AlignHCenter | Qt::AlignVCenter);
     h.addText(QStringLiteral("QRLabel2"), QRectF(130, 10, 16, 7), QStringLiteral("เลขที่"),
               eucrosia(14, true));

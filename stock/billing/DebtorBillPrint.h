@@ -1,10 +1,9 @@
 #pragma once
-// What the two prints of one debtor bill group (the billing note and the receipt) share: the
-// connection and settings query they read the clinic lines with, the copy of the group, the
-// title with the number and date block, the total lines in figures and in words, and the
-// filling of those fields before printing. Each print lays out the rest of its own page.
+// What the two prints of one debtor bill group (the billing note and the receipt) share, on top
+// of the print-form base: the settings query they read the clinic lines with, the copy of the
+// group, the title with the number and date block, the total lines in figures and in words,
+// and the filling of those fields before printing. Each print lays out the rest of its page.
 
-#include "db/Connection.h"
 #include "db/Query.h"
 #include "stock/billing/BillingPrint.h"
 
@@ -13,16 +12,13 @@
 namespace billing
 {
 
-class DebtorBillPrint : public BillingPrintForm
+class DebtorBillPrint : public printouts::PrintForm
 {
     Q_OBJECT
-public:
-    ~DebtorBillPrint() override;
-
 protected:
-    // The print's report is QuickRep1 and its connection is named after the class; its
-    // before-print event is the derived print's QuickRep1BeforePrint, wired by the derived print.
-    DebtorBillPrint(const char *className, const QString &caption, const DebtorBill &bill,
+    // The print's report is QuickRep1; its before-print event is the derived print's
+    // QuickRep1BeforePrint, wired by the derived print. The title is also the preview's caption.
+    DebtorBillPrint(const QString &className, const QString &title, const DebtorBill &bill,
                     QWidget *parent);
 
     // The title across the page and the number and date block at its right.
@@ -34,9 +30,9 @@ protected:
     // the clinic lines for the print's own fields.
     ClinicLines fillBill(const std::function<void(db::Query &settings)> &readSettings = {});
 
-    db::Connection Database1;
     db::Query queryOf; // the settings row (norvasys)
-    DebtorBill m_bill;
+    DebtorBill m_bill; // the copy handed over
+    QString m_title;   // "ใบวางบิล" or "ใบเสร็จรับเงิน"
 };
 
 } // namespace billing

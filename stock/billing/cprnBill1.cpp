@@ -11,7 +11,7 @@ constexpr double pageWidth = 190; // A4 less the 10 mm margins
 TprnBill1::TprnBill1(QWidget *parent) : TprnBill1(billing::DebtorBill(), parent) {}
 
 TprnBill1::TprnBill1(const billing::DebtorBill &bill, QWidget *parent)
-    : DebtorBillPrint("TprnBill1", QStringLiteral("ใบวางบิล"), bill, parent)
+    : DebtorBillPrint(QStringLiteral("TprnBill1"), QStringLiteral("ใบวางบิล"), bill, parent)
 {
     design();
     m_report.beforePrint = [this](report::Report &) { QuickRep1BeforePrint(); };

@@ -1,10 +1,10 @@
 #include "stock/billing/crBillRE.h"
 
 TrBillRE::TrBillRE(const billing::BillList &list, QWidget *parent)
-    : BillingPrintForm("TrBillRE", QStringLiteral("rBillRE"), QStringLiteral("รายงานการ วางบิล"),
-                       parent),
+    : PrintForm(QStringLiteral("TrBillRE"), QStringLiteral("rBillRE"), QString(), parent),
       m_list(list)
 {
+    setPreviewCaption(QStringLiteral("รายงานการ วางบิล"));
     m_report.page.setMargins(10, 10, 10, 10);
     billing::designBillList(m_report, QStringLiteral("รายงานการ วางบิล"), 14);
     m_report.beforePrint = [this](report::Report &) { rBillREBeforePrint(); };

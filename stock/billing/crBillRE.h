@@ -5,7 +5,7 @@
 
 #include "stock/billing/BillingPrint.h"
 
-class TrBillRE : public billing::BillingPrintForm
+class TrBillRE : public printouts::PrintForm
 {
     Q_OBJECT
 public:

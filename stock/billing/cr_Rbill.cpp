@@ -6,10 +6,10 @@ constexpr double inch = 25.4;
 }
 
 Tr_Rbill::Tr_Rbill(const billing::BillList &list, QWidget *parent)
-    : BillingPrintForm("Tr_Rbill", QStringLiteral("rPbill1"), QStringLiteral("รายงานรับ วางบิล"),
-                       parent),
+    : PrintForm(QStringLiteral("Tr_Rbill"), QStringLiteral("rPbill1"), QString(), parent),
       m_list(list)
 {
+    setPreviewCaption(QStringLiteral("รายงานรับ วางบิล"));
     m_report.page.setMargins(0.39 * inch, 0.39 * inch, 0.2 * inch, 0.2 * inch);
     billing::designBillList(m_report, QStringLiteral("รายงานรับ วางบิล"), 16);
     m_report.beforePrint = [this](report::Report &) { rPbill1BeforePrint(); };

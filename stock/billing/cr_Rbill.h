@@ -5,7 +5,7 @@
 
 #include "stock/billing/BillingPrint.h"
 
-class Tr_Rbill : public billing::BillingPrintForm
+class Tr_Rbill : public printouts::PrintForm
 {
     Q_OBJECT
 public:

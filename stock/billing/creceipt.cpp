@@ -13,7 +13,7 @@ const QString dots = QStringLiteral("..............................");
 Treceipt::Treceipt(QWidget *parent) : Treceipt(billing::DebtorBill(), parent) {}
 
 Treceipt::Treceipt(const billing::DebtorBill &bill, QWidget *parent)
-    : DebtorBillPrint("Treceipt", QStringLiteral("ใบเสร็จรับเงิน"), bill, parent)
+    : DebtorBillPrint(QStringLiteral("Treceipt"), QStringLiteral("ใบเสร็จรับเงิน"), bill, parent)
 {
     design();
     m_report.beforePrint = [this](report::Report &) { QuickRep1BeforePrint(); };

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Guard.h"
 #include "printouts/labels/LabelSheet.h"
 #include "printouts/labels/cbarcode_a12.h"
 #include "printouts/labels/cbarcode_a12_address.h"
@@ -220,10 +221,33 @@ private slots:
         QVERIFY(QFile::remove(QDir::current().filePath("logo.bmp")));
         place(1, "P1", "L1");
         auto form = printouts::createLabelSheet("Tbarcode_a12_address");
-        QVERIFY(form->preview());
+        form->preview();
         QCOMPARE(m_capture->count(), 1);
         QCOMPARE(m_ui->count(ui::PromptKind::Error), 0);
         QVERIFY(m_capture->lastDump().contains("พาราเซตามอล 500 มก."));
+    }
+
+    // A station opens no second sheet of a kind while one shows its preview: the kind's flag
+    // is set while the preview is open and cleared when it closes, also when the sheet cannot
+    // be read.
+    void openWhileItsPreviewShows()
+    {
+        place(1, "P1", "L1");
+        bool openDuringPreview = false;
+        m_ui->decide = [&](const ui::Prompt &p, ui::Answer &) {
+            if (p.kind == ui::PromptKind::Preview)
+                openDuringPreview = label_address_open;
+            return false;
+        };
+        printouts::createLabelSheet("Tbarcode_a12_address")->preview();
+        QVERIFY(openDuringPreview);
+        QVERIFY(!label_address_open);
+
+        my_conn_string = m_folder->workingFolder() + "/no/such/folder/clinic.db";
+        const auto unreadable = printouts::createLabelSheet("Tbarcode_a12_address");
+        QVERIFY(!ui::guard([&] { unreadable->preview(); }));
+        QCOMPARE(m_ui->count(ui::PromptKind::Error), 1);
+        QVERIFY(!label_address_open);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/FormRegistry.h"
 #include "core/Globals.h"
 #include "core/text/BahtText.h"
+#include "core/text/DocumentNumber.h"
 #include "platform/report/Fonts.h"
 #include "printouts/documents/DocumentPrintFrame.h"
 #include "stock/StockForms.h"
@@ -400,7 +401,7 @@ void PrnOrd3Test::numberDisplay()
 {
     QFETCH(QString, number);
     QFETCH(QString, shown);
-    QCOMPARE(printouts::documentNumberText(number), shown);
+    QCOMPARE(PrintedDocumentNumber(number), shown);
 }
 
 void PrnOrd3Test::opensByName()
