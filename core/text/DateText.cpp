@@ -266,15 +266,12 @@ QString AgeYearsText(const QDate &birth, const QDate &reference)
     return QString::number(years);
 }
 
-QString VisitAgeText(const QString &birthText, const QString &visitDateText)
+QString AgeAtVisitText(const QString &birthText, const QString &visitDateText)
 {
-    if (!IsThaiDate(birthText))
-        return QString();
     QDate birth, visit;
-    TryThaiStrToDate(birthText, birth);
-    if (!IsThaiDate(visitDateText) ||
+    if (TryThaiStrToDate(birthText, birth) != ThaiDateParse::Converted ||
         TryThaiStrToDate(visitDateText, visit) != ThaiDateParse::Converted)
-        visit = QDate::currentDate();
+        return QString();
     return AgeText(birth, visit);
 }
 

@@ -87,11 +87,8 @@ QVector<Field> TfMaster7::fields()
 
 QString TfMaster7::ageText(const QString &birth, const QString &visitDate)
 {
-    QDate b, v;
-    if (TryThaiStrToDate(birth, b) != ThaiDateParse::Converted ||
-        TryThaiStrToDate(visitDate, v) != ThaiDateParse::Converted)
-        return QStringLiteral("0ป. 0ด.");
-    return AgeText(b, v);
+    const QString age = AgeAtVisitText(birth, visitDate);
+    return age.isEmpty() ? QStringLiteral("0ป. 0ด.") : age;
 }
 
 void TfMaster7::firstActivation()

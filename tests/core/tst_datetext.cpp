@@ -198,8 +198,8 @@ void DateTextTest::ages()
     QCOMPARE(AgeYearsText(birth, reference), years);
 }
 
-// The age beside a visit is the age at the visit's date, at every desk; a birth date that is
-// no date shows no age and no message.
+// The age at a visit, as the desks and the reports show it: the age at the visit's date; when
+// either text is no date there is no age and no message (each caller shows its stand-in).
 void DateTextTest::visitAge_data()
 {
     QTest::addColumn<QString>("birth");
@@ -211,16 +211,27 @@ void DateTextTest::visitAge_data()
     QTest::newRow("birthday on the visit") << "15/06/2530"
                                            << "15/06/2560"
                                            << "30 ป-0 ด";
+    QTest::newRow("born after the visit") << "16/06/2560"
+                                          << "15/06/2560"
+                                          << "0 ป-0 ด";
     QTest::newRow("no birth date") << "  /  /    "
                                    << "15/06/2560"
                                    << "";
     QTest::newRow("birth date no date") << "31/02/2530"
                                         << "15/06/2560"
                                         << "";
+    // 1900 was no leap year, though its Buddhist-era year passes the month-length rule.
+    QTest::newRow("29 February of a century") << "29/02/2443"
+                                              << "15/06/2560"
+                                              << "";
+    QTest::newRow("no visit date") << "15/06/2530"
+                                   << "  /  /    "
+                                   << "";
+    QTest::newRow("visit date no date") << "15/06/2530"
+                                        << "15/13/2560"
+                                        << "";
     const QString today = DateToThaiStr(QDate::currentDate());
     const QString born = DateToThaiStr(QDate::currentDate().addYears(-3));
-    QTest::newRow("no visit date: today") << born << "  /  /    "
-                                          << "3 ป-0 ด";
     QTest::newRow("today") << born << today << "3 ป-0 ด";
 }
 
@@ -230,7 +241,7 @@ void DateTextTest::visitAge()
     QFETCH(QString, visit);
     QFETCH(QString, age);
     ScriptedUi ui;
-    QCOMPARE(VisitAgeText(birth, visit), age);
+    QCOMPARE(AgeAtVisitText(birth, visit), age);
     QVERIFY(ui.texts().isEmpty());
 }
 
