@@ -1,4 +1,5 @@
 #include "stock/older/MobileStore.h"
+#include "core/ClinicSettings.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -47,9 +48,10 @@ int kindOfMobileMode(int mode, const QString &fPer1)
 {
     if (mode != 1 && mode != 3 && mode != 7)
         return 0;
-    if (fPer1 == QLatin1String("0"))
+    const clinic::TaxMode tax = clinic::TaxMode::of(fPer1);
+    if (tax.isLumpSum())
         return mode;
-    if (fPer1 == QLatin1String("1"))
+    if (tax.isVatCode())
         return mode + 1;
     return 0;
 }
