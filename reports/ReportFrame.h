@@ -55,12 +55,6 @@ db::Column gridColumn(const QString &field, const QString &caption, int width = 
 constexpr Qt::Alignment centred = Qt::AlignCenter;
 constexpr Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
-// The month range: first and last day of today's month, as date texts (dd/mm/yyyy, BE).
-struct DateRange {
-    QString begin, end;
-};
-DateRange monthRange(const QDate &today);
-
 // A money value as fixed-point with four decimals, so that the rounded values of many rows
 // add up exactly.
 class Money

@@ -245,6 +245,12 @@ QString MonthEndThaiStr(int month, int thaiYear)
     return dateText(DaysInMonthOf(month, thaiYear), month, thaiYear);
 }
 
+ThaiDateRange MonthRangeThaiStr(const QDate &day)
+{
+    const int thaiYear = day.year() + BuddhistEraOffset;
+    return {MonthStartThaiStr(day.month(), thaiYear), MonthEndThaiStr(day.month(), thaiYear)};
+}
+
 QString AgeText(const QDate &birth, const QDate &reference)
 {
     if (reference < birth)

@@ -38,6 +38,12 @@ bool IsNumberText(const QString &text);
 // First and last day of a month (1 to 12) of a Buddhist-era year, as date texts.
 QString MonthStartThaiStr(int month, int thaiYear);
 QString MonthEndThaiStr(int month, int thaiYear);
+// The first and last day of the month a date lies in, as date texts: the default range of the
+// reports and the billing windows, and the end their start-date rule moves to.
+struct ThaiDateRange {
+    QString begin, end;
+};
+ThaiDateRange MonthRangeThaiStr(const QDate &day);
 
 // Age in completed years and months: "34 ป-5 ด"; "0 ป-0 ด" when reference precedes birth.
 QString AgeText(const QDate &birth, const QDate &reference);

@@ -84,9 +84,9 @@ TP_Bill2::TP_Bill2(QWidget *parent)
     buildLayout();
 
     // Creation: the month of today, the caption of the kind, nothing to print yet.
-    const QPair<QDate, QDate> range = monthRange(QDate::currentDate());
-    Picker1->setDate(range.first);
-    Picker2->setDate(range.second);
+    const ThaiDateRange range = MonthRangeThaiStr(QDate::currentDate());
+    Picker1->setDate(ThaiStrToDate(range.begin));
+    Picker2->setDate(ThaiStrToDate(range.end));
     for (QPushButton *b : {SpeedButton5, SpeedButton6, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         b->setEnabled(false);
     SpeedButton1->setEnabled(true);
@@ -151,15 +151,6 @@ void TP_Bill2::buildLayout()
     resize(1180, 640);
 }
 
-QPair<QDate, QDate> TP_Bill2::monthRange(const QDate &day)
-{
-    const QString today = DateToThaiStr(day);
-    const int month = today.mid(3, 2).toInt();
-    const int year = today.mid(6, 4).toInt();
-    return {ThaiStrToDate(MonthStartThaiStr(month, year)),
-            ThaiStrToDate(MonthEndThaiStr(month, year))};
-}
-
 void TP_Bill2::showEvent(QShowEvent *event)
 {
     BillingWindow::showEvent(event);
@@ -182,7 +173,7 @@ bool TP_Bill2::eventFilter(QObject *watched, QEvent *event)
 
 void TP_Bill2::Picker1CloseUp()
 {
-    Picker2->setDate(monthRange(Picker1->date()).second);
+    Picker2->setDate(ThaiStrToDate(MonthRangeThaiStr(Picker1->date()).end));
 }
 
 void TP_Bill2::Picker1DblClick()

@@ -31,9 +31,6 @@ public:
     // Data
     db::Query *Name_recv; // the customer of the visit list's current row
 
-    // First and last day of the month of day, as the date texts give them.
-    static QPair<QDate, QDate> monthRange(const QDate &day);
-
     void LoadBillList() override;
 
 public slots:

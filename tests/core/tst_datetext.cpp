@@ -34,6 +34,8 @@ private slots:
     void isThaiDate();
     void monthRange_data();
     void monthRange();
+    void monthRangeOfADay_data();
+    void monthRangeOfADay();
     void ages_data();
     void ages();
     void visitAge_data();
@@ -159,6 +161,32 @@ void DateTextTest::monthRange()
     QFETCH(QString, end);
     QCOMPARE(MonthStartThaiStr(month, year), start);
     QCOMPARE(MonthEndThaiStr(month, year), end);
+}
+
+// The range the reports and the billing windows open on: the month of the day.
+void DateTextTest::monthRangeOfADay_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("leap February") << QDate(2024, 2, 15) << "01/02/2567"
+                                   << "29/02/2567";
+    QTest::newRow("common February") << QDate(2023, 2, 28) << "01/02/2566"
+                                     << "28/02/2566";
+    QTest::newRow("on the first") << QDate(2025, 4, 1) << "01/04/2568"
+                                  << "30/04/2568";
+    QTest::newRow("on the last of the year") << QDate(2024, 12, 31) << "01/12/2567"
+                                             << "31/12/2567";
+}
+
+void DateTextTest::monthRangeOfADay()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    const ThaiDateRange r = MonthRangeThaiStr(day);
+    QCOMPARE(r.begin, begin);
+    QCOMPARE(r.end, end);
 }
 
 void DateTextTest::ages_data()
