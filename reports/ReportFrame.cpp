@@ -50,16 +50,6 @@ db::Column gridColumn(const QString &field, const QString &caption, int width, Q
     return c;
 }
 
-void Money::add(double value)
-{
-    m_units += std::llround(text::roundTo(value, 4) * 10000.0);
-}
-
-QString Money::text(const QString &mask) const
-{
-    return text::formatFloat(mask, value());
-}
-
 namespace
 {
 

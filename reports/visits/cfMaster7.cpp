@@ -155,7 +155,7 @@ void TfMaster7::designLines(report::Report &report)
                     {QStringLiteral("ราคา / หน่วย"), QStringLiteral("P_PERU"), 1.0, right},
                     {QStringLiteral("จำนวนเงิน"), QStringLiteral("TOTAL_1"), 1.1, right}};
     const QVector<double> lefts = listLayout(report, spec);
-    reports::Money sum;
+    Money sum;
     for (int row = 0; row < Query1->recordCount(); ++row)
         sum.add(Query1->value(row, QStringLiteral("TOTAL_1")).toDouble());
     report::Band *footer = report.band(report::BandKind::PageFooter);

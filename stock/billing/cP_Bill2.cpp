@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using billing::Money;
 using chrome::named;
 
 namespace
@@ -223,7 +222,8 @@ void TP_Bill2::LoadBillList()
     Query1->open();
     m_grandTotal = Money();
     for (int row = 0; row < Query1->recordCount(); ++row)
-        m_grandTotal.add(Money::ofRow(Query1->value(row, QStringLiteral("total")).toDouble()));
+        m_grandTotal.add(Money(Query1->value(row, QStringLiteral("total")).toDouble(),
+                               Money::Rounding::TwoDecimals));
     Query1->first();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
     m_listing = false;
@@ -263,7 +263,8 @@ void TP_Bill2::loadDocuments()
     Query2->setParam(QStringLiteral("mEnd"), m_end);
     Query2->open();
     for (int row = 0; row < Query2->recordCount(); ++row)
-        m_groupTotal.add(Money::ofRow(Query2->value(row, QStringLiteral("total")).toDouble()));
+        m_groupTotal.add(Money(Query2->value(row, QStringLiteral("total")).toDouble(),
+                               Money::Rounding::TwoDecimals));
     Query2->first();
 }
 
@@ -291,11 +292,11 @@ billing::DebtorBill TP_Bill2::currentBill() const
     bill.bill = Query1->text(QStringLiteral("PBILL"));
     bill.customerName = Query1->text(QStringLiteral("CUST_NAME"));
     for (int row = 0; row < Query2->recordCount(); ++row)
-        bill.documents.append(
-            {Query2->value(row, QStringLiteral("SERV_NO")).toString(),
-             Query2->value(row, QStringLiteral("SERV_DATE")).toString(),
-             Query2->value(row, QStringLiteral("DUE_DATE")).toString(),
-             Money::ofRow(Query2->value(row, QStringLiteral("TOTAL")).toDouble())});
+        bill.documents.append({Query2->value(row, QStringLiteral("SERV_NO")).toString(),
+                               Query2->value(row, QStringLiteral("SERV_DATE")).toString(),
+                               Query2->value(row, QStringLiteral("DUE_DATE")).toString(),
+                               Money(Query2->value(row, QStringLiteral("TOTAL")).toDouble(),
+                                     Money::Rounding::TwoDecimals)});
     bill.total = m_groupTotal;
     return bill;
 }

@@ -63,8 +63,8 @@ private:
     billing::BillList billList() const;
 
     bool m_setupPending = true;
-    bool m_listing = false;      // the run is filling the bill list
-    QString m_begin, m_end;      // range of the last run, "yyyymmdd"
-    billing::Money m_grandTotal; // of the bill list
-    billing::Money m_groupTotal; // of the visit list
+    bool m_listing = false; // the run is filling the bill list
+    QString m_begin, m_end; // range of the last run, "yyyymmdd"
+    Money m_grandTotal;     // of the bill list
+    Money m_groupTotal;     // of the visit list
 };

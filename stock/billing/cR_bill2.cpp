@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using billing::Money;
 using chrome::named;
 
 namespace
@@ -199,7 +198,8 @@ void TR_Bill2::LoadBillList()
     Query1->setParam(QStringLiteral("mgroup"), QString::number(kindChoice->checkedId() + 3));
     Query1->open();
     for (int row = 0; row < Query1->recordCount(); ++row)
-        m_grandTotal.add(Money::ofAmount(Query1->value(row, QStringLiteral("s_total")).toDouble()));
+        m_grandTotal.add(Money(Query1->value(row, QStringLiteral("s_total")).toDouble(),
+                               Money::Rounding::FourDecimals));
     Query1->first();
     m_listing = false;
     loadDocuments(); // a failure here is a failed run
