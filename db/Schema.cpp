@@ -68,7 +68,7 @@ QStringList createdNames(const QString &script)
 QStringList presentNames(QSqlDatabase db)
 {
     const QString sql =
-        isPostgres(db)
+        Dialect::of(db).isPostgres()
             ? QStringLiteral("select lower(indexname) from pg_indexes where schemaname ="
                              " current_schema() union all select lower(tablename) from pg_tables"
                              " where schemaname = current_schema() union all select"
@@ -112,7 +112,7 @@ void dropTriggers(QSqlDatabase db, const QString &script)
     static const QRegularExpression trigger(
         QStringLiteral("create\\s+trigger\\s+if\\s+not\\s+exists\\s+(\\w+)\\b.*?\\bon\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
-    const bool server = isPostgres(db);
+    const bool server = Dialect::of(db).isPostgres();
     for (auto it = trigger.globalMatch(script); it.hasNext();) {
         const auto m = it.next();
         Query::execute(db, server ? QStringLiteral("drop trigger if exists %1 on %2")
@@ -124,7 +124,7 @@ void dropTriggers(QSqlDatabase db, const QString &script)
 void runStatements(QSqlDatabase db, const QString &script)
 {
     QStringList all = scriptStatements(script);
-    if (isPostgres(db))
+    if (Dialect::of(db).isPostgres())
         all = postgresStatements(all);
     QSqlQuery q(db);
     for (const QString &s : all)
@@ -209,7 +209,7 @@ void rebuildStockBalance(QSqlDatabase db)
 
 void upgradeClinicSchema(QSqlDatabase db)
 {
-    if (!isSqlite(db) && !isPostgres(db))
+    if (Dialect::of(db).engine() == Dialect::Engine::Other)
         return;
     const QString schema = clinicSchemaSql();
     const QString indexes = block(schema, QStringLiteral("speed indexes"));

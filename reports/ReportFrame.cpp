@@ -136,7 +136,7 @@ bool ReportFrame::thaiMessages() const
 
 QString ReportFrame::rangeCondition(const QString &column) const
 {
-    return db::sortableDate(column, my_dataset_no) + QStringLiteral(" between :mBegin and :mEnd ");
+    return dialect().sortableDate(column) + QStringLiteral(" between :mBegin and :mEnd ");
 }
 
 void ReportFrame::bindRange(db::Query &query) const

@@ -169,6 +169,8 @@ protected:
 
     Policies policies;
 
+    // The SQL dialect of the report's connection (opens it when needed).
+    db::Dialect dialect() const { return db::Dialect::of(Query1->database()); }
     // The range condition on a date column and its parameters mBegin/mEnd.
     QString rangeCondition(const QString &column) const;
     void bindRange(db::Query &query) const;

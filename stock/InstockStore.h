@@ -33,7 +33,7 @@ enum class LineOutcome {
 class Store
 {
 public:
-    Store(QSqlDatabase db, int kind, QString head, QString typeVat, QString datasetNo);
+    Store(QSqlDatabase db, int kind, QString head, QString typeVat);
 
     int kind() const { return m_kind; }
     QString head() const { return m_head; }
@@ -113,7 +113,6 @@ private:
     int m_kind;
     QString m_head;
     QString m_typeVat;
-    QString m_datasetNo;
 };
 
 } // namespace instock

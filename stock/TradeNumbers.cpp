@@ -138,9 +138,9 @@ NumberChoice takeNextNumber(const QSqlDatabase &db, int kind, const QString &hea
     return choice;
 }
 
-void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads, const QString &datasetNo)
+void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads)
 {
-    const QString substr = db::substrFunction(datasetNo);
+    const QString substr = db::Dialect::of(db).substr();
     QVariantMap highest;
     QStringList sets;
     for (int kind = 1; kind <= 8; ++kind) {

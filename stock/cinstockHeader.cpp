@@ -548,7 +548,7 @@ void Tinstock::Button25Click()
                                          " where %2(inv_no,1,5) = :phead and %3 like :ptext"
                                          " order by %3")
                               .arg(QLatin1String(trade::kindInfo(m_kind).headerTable),
-                                   db::substrFunction(my_dataset_no), column));
+                                   db::Dialect::of(QuerySeek->database()).substr(), column));
         QuerySeek->setParam(QStringLiteral("phead"), m_store->head());
         QuerySeek->setParam(QStringLiteral("ptext"), Edit15->text() + QLatin1Char('%'));
         QuerySeek->open();
@@ -562,7 +562,7 @@ void Tinstock::Button24Click()
         QuerySeek->setSql(QStringLiteral("select inv_no, inv_date, cust_name from %1"
                                          " where %2(inv_no,1,5) = :phead order by %3")
                               .arg(QLatin1String(trade::kindInfo(m_kind).headerTable),
-                                   db::substrFunction(my_dataset_no), column));
+                                   db::Dialect::of(QuerySeek->database()).substr(), column));
         QuerySeek->setParam(QStringLiteral("phead"), m_store->head());
         QuerySeek->open();
     });

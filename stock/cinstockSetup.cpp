@@ -58,8 +58,7 @@ void Tinstock::FormActivate()
     if (!trade::isKnownKind(m_kind))
         m_kind = 3;
     main_doc_kind = m_kind;
-    m_store = std::make_unique<instock::Store>(db, m_kind, m_heads[size_t(m_kind - 1)], m_typeVat,
-                                               my_dataset_no);
+    m_store = std::make_unique<instock::Store>(db, m_kind, m_heads[size_t(m_kind - 1)], m_typeVat);
     m_headerMode = EditMode::Normal;
     m_editAuthorised = main_user_level >= 1 && main_user_level <= 3;
 

@@ -71,8 +71,8 @@ QString TRecieve_Serv::keyPast(const QString &key, Step step, int rows)
     // The key `rows` rows beyond `key` (or beyond the series' end when key is empty), or
     // empty when the series ends first.
     const bool before = step == Step::Before;
-    QString sql =
-        QStringLiteral(" select serv_no from service ") + visitnum::seriesCondition(my_dataset_no);
+    QString sql = QStringLiteral(" select serv_no from service ") +
+                  visitnum::seriesCondition(m_conn.dialect());
     if (!key.isEmpty())
         sql += before ? QStringLiteral(" and serv_no < :p_key ")
                       : QStringLiteral(" and serv_no > :p_key ");
@@ -101,7 +101,7 @@ void TRecieve_Serv::LoadVisitQueue()
     Table1->clearParams();
     Table1->clearSql();
     Table1->addSql(QStringLiteral(" select * from service "));
-    Table1->addSql(visitnum::seriesCondition(my_dataset_no));
+    Table1->addSql(visitnum::seriesCondition(m_conn.dialect()));
     if (!m_from.isEmpty()) {
         Table1->addSql(QStringLiteral(" and serv_no >= :p_from "));
         Table1->setParam(QStringLiteral("p_from"), m_from);
@@ -405,7 +405,7 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 {
     QSqlDatabase d = m_conn.db();
     const visitnum::NumberPlan plan =
-        visitnum::prepareNextNumber(d, m_taxMode, m_prefix[0], m_prefix[1], my_dataset_no);
+        visitnum::prepareNextNumber(d, m_taxMode, m_prefix[0], m_prefix[1]);
     if (!plan.ok)
         return false; // the numbering has said why
     const QString endService = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -417,7 +417,7 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
     if (!ui::attempt(lcStations(), saveFailed, [&] {
             // The number, the counter row, the screening row and the visit are one unit: a
             // refusal of any of them leaves all four as they were.
-            visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &servNo) {
+            visitnum::insertNewVisit(d, plan, [&](const QString &servNo) {
                 screening::Record rec = typed;
                 rec.invNo = servNo;
                 rec.queue = 0;

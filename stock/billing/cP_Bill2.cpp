@@ -213,8 +213,8 @@ void TP_Bill2::LoadBillList()
     Query1->setSql(QStringLiteral(" select pbill, cust_name, total from service where %1 between "
                                   ":mBegin and :mEnd and %2(serv_no,5,1) = :mgroup and fg_ok = "
                                   ":mFg_Ok order by pbill, serv_no ")
-                       .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no),
-                            db::substrFunction(my_dataset_no)));
+                       .arg(Database1.dialect().sortableDate(QStringLiteral("due_date")),
+                            Database1.dialect().substr()));
     Query1->setParam(QStringLiteral("mBegin"), m_begin);
     Query1->setParam(QStringLiteral("mEnd"), m_end);
     Query1->setParam(QStringLiteral("mgroup"), QString::number(kindChoice->checkedId() + 1));
@@ -257,7 +257,7 @@ void TP_Bill2::loadDocuments()
         return;
     Query2->setSql(QStringLiteral(" select * from service where pbill = :P_Bill and %1 between "
                                   ":mBegin and :mEnd order by serv_no ")
-                       .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no)));
+                       .arg(Database1.dialect().sortableDate(QStringLiteral("due_date"))));
     Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("PBILL")));
     Query2->setParam(QStringLiteral("mBegin"), m_begin);
     Query2->setParam(QStringLiteral("mEnd"), m_end);

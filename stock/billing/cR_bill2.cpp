@@ -186,7 +186,7 @@ void TR_Bill2::LoadBillList()
     Query1->close();
     m_grandTotal = Money();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
-    const QString substr = db::substrFunction(my_dataset_no);
+    const QString substr = Database1.dialect().substr();
     Query1->setSql(QStringLiteral(" select p_bill, cust_no, sum(sum_total) as s_total from order0 "
                                   " where %1(p_bill,2,2) || %1(p_bill,4,2) between :mBegin and "
                                   ":mEnd and %1(p_bill,6,1) = :mgroup "

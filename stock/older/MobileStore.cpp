@@ -96,7 +96,7 @@ const char *MobileStore::partyTable() const
 QString MobileStore::seriesFilter() const
 {
     // The older file is an SQLite file: its substring takes (text, start, length).
-    return QStringLiteral("%1(inv_no, 1, 5) = :phead").arg(db::substrFunction(QString()));
+    return QStringLiteral("%1(inv_no, 1, 5) = :phead").arg(db::Dialect::of(m_db).substr());
 }
 
 QStringList MobileStore::seriesNumbers() const

@@ -28,6 +28,7 @@ private slots:
     void listsAndSumsUseAnIndex();
     void dateRangeAcrossTheYearEnd_data();
     void dateRangeAcrossTheYearEnd();
+    void dialectOfTheConnectionMeetsItsIndexes();
     void brokenScriptCreatesNothing();
     void scriptAdditionsWorkOnEitherDatabase();
     void earlierStockBalanceIsFormedAfresh();
@@ -162,10 +163,11 @@ void SchemaTest::fractionsKeptWhereAmountsAre()
 
 void SchemaTest::listsAndSumsUseAnIndex_data()
 {
-    // The dialect of the data set the fixtures start on: the indexes are built for it.
-    const QString dataset = DataFolderFixture::onPostgres() ? "2" : "3";
-    const QString servDate = db::sortableDate("serv_date", dataset);
-    const QString invDate = db::sortableDate("inv_date", dataset);
+    // The dialect of the engine the fixtures run on: the indexes are built for it.
+    const db::Dialect dialect(DataFolderFixture::onPostgres() ? db::Dialect::Engine::Postgres
+                                                              : db::Dialect::Engine::Sqlite);
+    const QString servDate = dialect.sortableDate("serv_date");
+    const QString invDate = dialect.sortableDate("inv_date");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("index");
     QTest::newRow("examination queue")
@@ -200,7 +202,7 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
                                                  << "filter_visit";
     // The series lists and the windowed pick pages (a page, and the count of a locate). The
     // server, on nearly empty tables, may take any of the series indexes.
-    const QString series = db::substrFunction(dataset) + "(serv_no,1,5)";
+    const QString series = dialect.substr() + "(serv_no,1,5)";
     const bool pg = DataFolderFixture::onPostgres();
     QTest::newRow("screening list of the series and days")
         << QString("select * from service where %1 = :head_bill and %2 between"
@@ -287,7 +289,8 @@ void SchemaTest::dateRangeAcrossTheYearEnd()
         f.exec("insert into service (serv_no, serv_date, process) values (:p, :d, 0)",
                {{"p", QString("SERV100000%1").arg(i + 1)}, {"d", dates[i]}});
     db::Query q(f.db());
-    q.setSql(" select serv_no from service where " + db::sortableDate("serv_date", "3") +
+    q.setSql(" select serv_no from service where " +
+             db::Dialect::of(f.db()).sortableDate("serv_date") +
              " between :d1 and :d2 order by serv_no ");
     q.setParam("d1", from);
     q.setParam("d2", to);
@@ -297,8 +300,28 @@ void SchemaTest::dateRangeAcrossTheYearEnd()
         found << q.text("serv_no");
     QCOMPARE(found, visits);
     QCOMPARE(
-        db::sortableDate("serv_date", "2"),
+        db::Dialect(db::Dialect::Engine::Postgres).sortableDate("serv_date"),
         QString("substring(serv_date,7,4)||substring(serv_date,4,2)||substring(serv_date,1,2)"));
+}
+
+// The statements take their dialect from the connection, whatever data-set number names it, so
+// the rebuilt date they write is the expression the engine's date index is built on.
+void SchemaTest::dialectOfTheConnectionMeetsItsIndexes()
+{
+    DataFolderFixture f;
+    const db::Dialect dialect = db::Dialect::of(f.db());
+    QCOMPARE(dialect.isPostgres(), DataFolderFixture::onPostgres());
+    QCOMPARE(dialect.isSqlite(), !DataFolderFixture::onPostgres());
+    db::Connection conn(f.connString(), "dialect");
+    QCOMPARE(conn.dialect().engine(), dialect.engine());
+    const QString steps =
+        plan(f.db(), "select serv_no from service where " + dialect.sortableDate("serv_date") +
+                         " between :d1 and :d2");
+    const bool used =
+        DataFolderFixture::onPostgres()
+            ? steps.contains(" using service_date") || steps.contains("Index Scan on service_date")
+            : steps.contains("INDEX service_date");
+    QVERIFY2(used, qPrintable(steps));
 }
 
 void SchemaTest::brokenScriptCreatesNothing()
@@ -337,7 +360,7 @@ void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
     QCOMPARE(f.scalar("select count(*) from t_log").toInt(), 2);
     QCOMPARE(f.scalar("select n from t_log where room = 'R9'").toInt(), 2);
     QCOMPARE(f.scalar("select amount from t_log where room = 'R9'").toDouble(), 1.35);
-    QCOMPARE(f.scalar("select room from t_log where " + db::sortableDate("d", f.datasetNo()) +
+    QCOMPARE(f.scalar("select room from t_log where " + db::Dialect::of(f.db()).sortableDate("d") +
                       " between '25680101' and '25680131'")
                  .toString(),
              QString("R9"));

@@ -23,7 +23,7 @@ constexpr int documentsPerDesk = 40;
 int saveDocuments(const QString &file, const QString &desk)
 {
     QSqlDatabase db = db::openConnection(file, "desk" + desk);
-    instock::Store store(db, 3, "RCPT3", "0", "3");
+    instock::Store store(db, 3, "RCPT3", "0");
     for (int i = 0; i < documentsPerDesk; ++i) {
         for (int attempt = 0;; ++attempt) {
             QVariantMap values = instock::Store::blankHeader();

@@ -177,7 +177,7 @@ bool Server::hasClinic() const
 QString Server::check() const
 {
     QSqlDatabase d = db();
-    if (!db::isPostgres(d))
+    if (!db::Dialect::of(d).isPostgres())
         ui::fail(
             QStringLiteral("The data source does not lead to a PostgreSQL server: the clinic's "
                            "PCs share a PostgreSQL database."));
