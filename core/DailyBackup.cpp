@@ -19,7 +19,7 @@ QString dailyCopyPath(const QString &dataPath, const QDate &day)
 
 void writeCopy(const QSqlDatabase &db, const QString &target)
 {
-    if (!db::isSqlite(db))
+    if (!db::Dialect::of(db).isSqlite())
         ui::fail(QStringLiteral("ฐานข้อมูลของชุดข้อมูลนี้ไม่ใช่แฟ้มที่สำรองด้วยการคัดลอกได้"));
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))

@@ -8,7 +8,7 @@
 
 // Configuration
 inline QString my_app_path;    // data-folder prefix, ends with a path separator
-inline QString my_dataset_no;  // data-set number; also picks the SQL dialect
+inline QString my_dataset_no;  // data-set number: names the provider row
 inline QString my_conn_string; // connection string of the clinic database
 inline QString my_lang;        // "0" Thai, else English
 inline QString my_tax_system;  // f_per1 of servsys at start-up: "0" lump sum, else VAT

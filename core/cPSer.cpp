@@ -220,7 +220,7 @@ void TPservice::openDataServTools()
 bool TPservice::offersFileBackup()
 {
     try {
-        return db::isSqlite(m_conn->db());
+        return m_conn->dialect().isSqlite();
     } catch (const platform::Failure &e) {
         // A file that cannot be opened is still asked about: its copy then says why it fails.
         qCWarning(lcShell).noquote() << e.message();

@@ -204,7 +204,7 @@ bool odbcConnectionDead(const QSqlDatabase &db)
 // source in front of SQLite is no server: it needs the busy wait and the key checks instead.
 void configureOdbc(QSqlDatabase &db)
 {
-    if (isPostgres(db)) {
+    if (Dialect::of(db).isPostgres()) {
         configurePostgres(db);
     } else {
         QSqlQuery probe(db);
@@ -405,18 +405,6 @@ QString uniqueConnectionName(const QString &stem)
     return QStringLiteral("%1_%2").arg(stem).arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-bool isSqlite(const QSqlDatabase &db)
-{
-    if (db.driverName() == QLatin1String("QSQLITE"))
-        return true;
-    return db.driver() && db.driver()->property("clinic_sqlite").toBool();
-}
-
-bool isPostgres(const QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-}
-
 Connection::Connection(const QString &connString, const QString &stem)
     : m_connString(connString), m_name(uniqueConnectionName(stem))
 {
@@ -441,6 +429,11 @@ QSqlDatabase Connection::db()
     QSqlDatabase d = openConnection(m_connString, m_name);
     m_added = true;
     return d;
+}
+
+Dialect Connection::dialect()
+{
+    return Dialect::of(db());
 }
 
 void Connection::setConnString(const QString &connString)

@@ -4,6 +4,8 @@
 // set-up), or an ODBC string ("DSN=...", "DRIVER=...", or the older
 // "Provider=MSDASQL.1;...;Data Source=..." form).
 
+#include "db/Dialect.h"
+
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QString>
@@ -33,10 +35,6 @@ void removeConnection(const QString &name);
 
 // A unique connection name with a readable stem.
 QString uniqueConnectionName(const QString &stem);
-
-bool isSqlite(const QSqlDatabase &db);
-// A PostgreSQL server, through its ODBC driver or Qt's own.
-bool isPostgres(const QSqlDatabase &db);
 
 // A connection to a database server can break under a form: the server restarts, the network
 // blinks. The driver then knows its link is dead, and the next use opens the same connection
@@ -82,6 +80,7 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     QSqlDatabase db(); // opens when needed; throws ui::Failure
+    Dialect dialect(); // of the engine behind it; opens when needed
     QString name() const { return m_name; }
     QString connString() const { return m_connString; }
     void setConnString(const QString &connString); // closes an open connection

@@ -1,17 +1,31 @@
 #include "db/Dialect.h"
 
+#include <QSqlDriver>
+#include <QVariant>
+
 namespace db
 {
 
-QString substrFunction(const QString &datasetNo)
+Dialect Dialect::of(const QSqlDatabase &db)
 {
-    return datasetNo == QLatin1String("2") ? QStringLiteral("substring") : QStringLiteral("substr");
+    const QSqlDriver *driver = db.driver();
+    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL)
+        return Dialect(Engine::Postgres);
+    // An ODBC source in front of SQLite is marked when it opens (db/Connection.cpp).
+    if (db.driverName() == QLatin1String("QSQLITE") ||
+        (driver && driver->property("clinic_sqlite").toBool()))
+        return Dialect(Engine::Sqlite);
+    return Dialect(Engine::Other);
 }
 
-QString sortableDate(const QString &column, const QString &datasetNo)
+QString Dialect::substr() const
 {
-    const QString f = substrFunction(datasetNo);
-    return QStringLiteral("%1(%2,7,4)||%1(%2,4,2)||%1(%2,1,2)").arg(f, column);
+    return isPostgres() ? QStringLiteral("substring") : QStringLiteral("substr");
+}
+
+QString Dialect::sortableDate(const QString &column) const
+{
+    return QStringLiteral("%1(%2,7,4)||%1(%2,4,2)||%1(%2,1,2)").arg(substr(), column);
 }
 
 QString sortableDateText(const QString &dateText)

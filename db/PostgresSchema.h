@@ -6,8 +6,8 @@
 //     becomes an identity column, and its sequence is moved past the rows the script inserts;
 //   - "real" becomes "double precision" (SQLite's real has eight bytes), "blob" "bytea" and
 //     "text(n)" "varchar(n)";
-//   - substr() becomes substring(), the function data set "2" writes, so that the rebuilt-date
-//     and series indexes are the expressions its queries use;
+//   - substr() becomes substring(), the function the server's dialect writes (db/Dialect.h), so
+//     that the rebuilt-date and series indexes are the expressions its queries use;
 //   - a trigger "create trigger NAME when EVENT on TABLE [for each row] [when COND] begin ...
 //     end" becomes a PL/pgSQL function NAME_fn() holding the body and a row trigger calling it;
 //   - PRAGMA statements are dropped.

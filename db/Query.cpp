@@ -619,7 +619,7 @@ bool Query::locateInWindow(const QString &field, const QString &wanted, int opti
     const QString before =
         QStringLiteral("(select count(*) from (%1) as w where %2 < :locate_hit)").arg(base, field);
     const QString empty =
-        isSqlite(database())
+        Dialect::of(database()).isSqlite()
             ? QStringLiteral(" + (select count(*) from (%1) as w where %2 is null)")
                   .arg(base, field)
             : QString();

@@ -68,7 +68,7 @@ QStringList createdNames(const QString &script)
 QStringList presentNames(QSqlDatabase db)
 {
     const QString sql =
-        isPostgres(db)
+        Dialect::of(db).isPostgres()
             ? QStringLiteral("select lower(indexname) from pg_indexes where schemaname ="
                              " current_schema() union all select lower(tablename) from pg_tables"
                              " where schemaname = current_schema() union all select"
@@ -112,7 +112,7 @@ void dropTriggers(QSqlDatabase db, const QString &script)
     static const QRegularExpression trigger(
         QStringLiteral("create\\s+trigger\\s+if\\s+not\\s+exists\\s+(\\w+)\\b.*?\\bon\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
-    const bool server = isPostgres(db);
+    const bool server = Dialect::of(db).isPostgres();
     for (auto it = trigger.globalMatch(script); it.hasNext();) {
         const auto m = it.next();
         Query::execute(db, server ? QStringLiteral("drop trigger if exists %1 on %2")
@@ -124,7 +124,7 @@ void dropTriggers(QSqlDatabase db, const QString &script)
 void runStatements(QSqlDatabase db, const QString &script)
 {
     QStringList all = scriptStatements(script);
-    if (isPostgres(db))
+    if (Dialect::of(db).isPostgres())
         all = postgresStatements(all);
     QSqlQuery q(db);
     for (const QString &s : all)
@@ -207,28 +207,109 @@ void rebuildStockBalance(QSqlDatabase db)
             ") as lines group by pro_no, attrib"));
 }
 
+namespace
+{
+
+// Step 1: the speed indexes of the station lists, pick pages and stock sums.
+void addSpeedIndexes(QSqlDatabase db, const QString &schema)
+{
+    runStatements(db, block(schema, QStringLiteral("speed indexes")));
+}
+
+// Step 2: the stock balance with its sums and last receipt, kept by its triggers. A balance
+// that lacks any part (table, column or trigger) may have let lines pass uncounted: it is
+// formed afresh from the lines, its triggers with it.
+void keepStockBalance(QSqlDatabase db, const QString &schema)
+{
+    const QString balance = block(schema, QStringLiteral("stock balance"));
+    // The table is looked for first: on the server a failed read would end the transaction.
+    if (hasAll(presentNames(db), createdNames(balance)) && balanceHasEveryColumn(db))
+        return;
+    dropTriggers(db, balance);
+    Query::execute(db, QStringLiteral("drop table if exists stock_balance"));
+    runStatements(db, balance);
+    rebuildStockBalance(db);
+}
+
+// Step 3: the trade documents' series indexes and the reports' indexes.
+void addSeriesAndReportIndexes(QSqlDatabase db, const QString &schema)
+{
+    runStatements(db, block(schema, QStringLiteral("series and report indexes")));
+}
+
+// The steps in order, each numbered by the version it brings a database to. Each runs on SQLite
+// and on a PostgreSQL server inside the upgrade's transaction, and finds for itself what is
+// missing, so a database that has what a step adds passes it unchanged. A change of
+// schema.sql that an existing database needs adds a step here and sets the version that
+// schema.sql writes to its number.
+struct UpgradeStep {
+    int version;
+    void (*run)(QSqlDatabase db, const QString &schema);
+};
+const UpgradeStep upgradeSteps[] = {
+    {1, addSpeedIndexes},
+    {2, keepStockBalance},
+    {3, addSeriesAndReportIndexes},
+};
+
+bool hasVersionTable(QSqlDatabase db)
+{
+    const QString sql = Dialect::of(db).isPostgres()
+                            ? QStringLiteral("select count(*) from pg_tables where schemaname ="
+                                             " current_schema() and tablename = 'schema_version'")
+                            : QStringLiteral("select count(*) from sqlite_master where type ="
+                                             " 'table' and lower(name) = 'schema_version'");
+    return Query::selectOne(db, sql).value(0).toInt() > 0;
+}
+
+void writeVersion(QSqlDatabase db, const QString &schema, int version)
+{
+    runStatements(db, block(schema, QStringLiteral("schema version")));
+    Query::execute(db, QStringLiteral("delete from schema_version"));
+    Query::execute(db, QStringLiteral("insert into schema_version (version) values (:pversion)"),
+                   {{QStringLiteral("pversion"), version}});
+}
+
+} // namespace
+
+int clinicSchemaVersion()
+{
+    return upgradeSteps[std::size(upgradeSteps) - 1].version;
+}
+
+int storedSchemaVersion(QSqlDatabase db)
+{
+    if (!hasVersionTable(db))
+        return 0;
+    return Query::selectOne(db, QStringLiteral("select max(version) from schema_version"))
+        .value(0)
+        .toInt();
+}
+
 void upgradeClinicSchema(QSqlDatabase db)
 {
-    if (!isSqlite(db) && !isPostgres(db))
+    if (Dialect::of(db).engine() == Dialect::Engine::Other)
+        return;
+    const int latest = clinicSchemaVersion();
+    const int stored = storedSchemaVersion(db);
+    if (stored > latest)
+        qCWarning(lcDb).noquote() << "the clinic database is of version" << stored
+                                  << "but this program knows its tables up to version" << latest;
+    if (stored >= latest)
         return;
     const QString schema = clinicSchemaSql();
-    const QString indexes = block(schema, QStringLiteral("speed indexes"));
-    const QString balance = block(schema, QStringLiteral("stock balance"));
-    const QStringList present = presentNames(db);
-    const bool balanceComplete =
-        hasAll(present, createdNames(balance)) && balanceHasEveryColumn(db);
-    if (balanceComplete && hasAll(present, createdNames(indexes)))
-        return;
     inTransaction(db, [&] {
-        runStatements(db, indexes);
-        if (balanceComplete)
+        // Another PC may have upgraded the database since the look above.
+        const int from = storedSchemaVersion(db);
+        if (from >= latest)
             return;
-        // A missing table, column or trigger may have let lines pass uncounted: the balance is
-        // formed afresh, its triggers with it.
-        dropTriggers(db, balance);
-        Query::execute(db, QStringLiteral("drop table if exists stock_balance"));
-        runStatements(db, balance);
-        rebuildStockBalance(db);
+        for (const UpgradeStep &step : upgradeSteps) {
+            if (step.version <= from)
+                continue;
+            qCInfo(lcDb).noquote() << "upgrading the clinic database to version" << step.version;
+            step.run(db, schema);
+        }
+        writeVersion(db, schema, latest);
     });
 }
 

@@ -20,10 +20,19 @@ QStringList scriptStatements(const QString &script);
 // PostgreSQL server the script is translated first (db/PostgresSchema.h).
 void runScript(QSqlDatabase db, const QString &script);
 
-// Brings a clinic database made by an older version up to date: adds the speed indexes when
-// any is missing, and forms the stock balance with its triggers afresh from the movement lines
-// when any of its part (table, column or trigger) is missing. Does nothing when all are there
-// (one look at the catalogue). Runs on SQLite and on a PostgreSQL server. Throws ui::Failure.
+// The version of the clinic tables that schema.sql describes: the number of the last upgrade
+// step.
+int clinicSchemaVersion();
+// The version a clinic database records in schema_version; 0 for one made before the version
+// was kept (it has no such table).
+int storedSchemaVersion(QSqlDatabase db);
+
+// Brings a clinic database of a lower version up to clinicSchemaVersion() through the numbered
+// steps above its version, in order and in one transaction, and records the new version: the
+// speed indexes (1); the stock balance with its triggers, formed afresh from the movement lines
+// when any part of it is missing (2); the series and report indexes (3). A database at the
+// version is left alone (one look at its version). Runs on SQLite and on a PostgreSQL server;
+// any other database is left alone. Throws ui::Failure.
 void upgradeClinicSchema(QSqlDatabase db);
 
 // Forms the stock balance afresh from the movement lines (the repair tool's step); throws

@@ -35,7 +35,7 @@ bool transactionOpen(const QSqlDatabase &db)
 
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
-    if (isSqlite(m_db)) {
+    if (Dialect::of(m_db).isSqlite()) {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             ui::fail(q.lastError().text());
@@ -46,7 +46,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
     }
     restoreLink(m_db);
     begin();
-    if (isPostgres(m_db) && !takeWriteLock()) {
+    if (Dialect::of(m_db).isPostgres() && !takeWriteLock()) {
         // Nothing is written yet: begin once more on the link opened again.
         restoreLink(m_db);
         begin();

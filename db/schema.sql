@@ -2,7 +2,7 @@
 -- to case. Types stay portable to PostgreSQL: varchar(n) for text of a known width, text for
 -- long text, integer/smallint for whole numbers, double precision for anything with fractions.
 -- Dates are text "dd/mm/yyyy" (Buddhist-era year, empty text when none); range queries rebuild
--- them as yyyymmdd, and the date indexes below use exactly that expression (db::sortableDate) so
+-- them as yyyymmdd, and the date indexes below use exactly that expression (db::Dialect) so
 -- that SQLite can answer a range from the index. An "integer primary key" is the auto-numbered
 -- row key. Register codes are unique without regard to case; each also has a plain index for
 -- the exact look-ups the forms run.
@@ -276,7 +276,6 @@ create table order0 (
 );
 create index order0_date on order0 ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index order0_bill on order0 (p_bill);
-create index order0_series on order0 ((substr(inv_no,1,5)), inv_no);
 create table invoice (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
   ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
@@ -290,7 +289,6 @@ create table invoice (
 );
 create index invoice_date on invoice ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index invoice_bill on invoice (p_bill);
-create index invoice_series on invoice ((substr(inv_no,1,5)), inv_no);
 create table Tmpord (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
   ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
@@ -304,7 +302,6 @@ create table Tmpord (
 );
 create index Tmpord_date on Tmpord ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index Tmpord_bill on Tmpord (p_bill);
-create index Tmpord_series on Tmpord ((substr(inv_no,1,5)), inv_no);
 create table Quotation (
   inv_no varchar(11) not null primary key, of_no varchar(3), ret_no varchar(11),
   ref_bill varchar(11), p_bill varchar(11), inv_type varchar(1), inv_date varchar(10),
@@ -318,7 +315,6 @@ create table Quotation (
 );
 create index Quotation_date on Quotation ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 create index Quotation_bill on Quotation (p_bill);
-create index Quotation_series on Quotation ((substr(inv_no,1,5)), inv_no);
 create table order1 (
   auto integer primary key, inv_no varchar(11), of_no varchar(3), INV_REF varchar(11),
   inv_date varchar(10), inv_time varchar(11), cust_no varchar(10), pro_no varchar(15),
@@ -376,7 +372,7 @@ create table re_order (
 );
 
 -- ==== begin speed indexes ====
--- Kept apart so that an existing database gets them at start-up (each is "if not exists").
+-- Kept apart so that an existing database gets them at its upgrade (each is "if not exists").
 -- The series head comes first, then the rebuilt date or the column the list is ordered by, so
 -- the screening list, the visit search and the station queues read only their range.
 create index if not exists service_series_date on service ((substr(serv_no,1,5)), (substr(serv_date,7,4)||substr(serv_date,4,2)||substr(serv_date,1,2)));
@@ -518,8 +514,26 @@ begin
 end;
 -- ==== end stock balance ====
 
--- The reports' indexes.
+-- ==== begin series and report indexes ====
+-- Indexes that came after the speed indexes, kept apart so that an existing database gets them
+-- at its upgrade (each is "if not exists").
+-- The series of the trade documents: their lists and the series' highest number.
+create index if not exists order0_series on order0 ((substr(inv_no,1,5)), inv_no);
+create index if not exists invoice_series on invoice ((substr(inv_no,1,5)), inv_no);
+create index if not exists Tmpord_series on Tmpord ((substr(inv_no,1,5)), inv_no);
+create index if not exists Quotation_series on Quotation ((substr(inv_no,1,5)), inv_no);
 -- Appointment reports: the range condition on the rebuilt appointment date.
-create index service_app_date on service ((substr(app_date,7,4)||substr(app_date,4,2)||substr(app_date,1,2)));
+create index if not exists service_app_date on service ((substr(app_date,7,4)||substr(app_date,4,2)||substr(app_date,1,2)));
 -- Visit lines of one patient name and the list of the names on the visits.
-create index service_cust_name on service (cust_name);
+create index if not exists service_cust_name on service (cust_name);
+-- ==== end series and report indexes ====
+
+-- ==== begin schema version ====
+-- The version of these tables, in one row. The upgrade at start-up (db/Schema.cpp) brings a
+-- database of a lower version up to this one through its numbered steps; a database made
+-- before the version was kept has no such table and counts as version 0.
+create table if not exists schema_version (
+  version integer not null
+);
+-- ==== end schema version ====
+insert into schema_version (version) values (3);

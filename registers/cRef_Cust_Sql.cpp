@@ -219,8 +219,10 @@ void TRef_Cust_Sql::afterFirstActivation()
 
 QString TRef_Cust_Sql::NextPatientCode()
 {
+    // The highest code alone: a server would otherwise hand over every patient.
     const QSqlRecord r = db::Query::selectOne(
-        connection().db(), QStringLiteral(" select cust_no from customer order by cust_no desc "));
+        connection().db(),
+        QStringLiteral(" select cust_no from customer order by cust_no desc limit 1 "));
     const QString highest = r.isEmpty() ? QString() : r.value(0).toString().trimmed();
     if (highest.isEmpty())
         return ZeroPad(QStringLiteral("1"), 8);

@@ -51,24 +51,6 @@ db::Column gridColumn(const QString &field, const QString &caption, int width, Q
     return c;
 }
 
-DateRange monthRange(const QDate &today)
-{
-    const QString t = DateToThaiStr(today);
-    const int month = t.mid(3, 2).toInt();
-    const int year = t.mid(6, 4).toInt();
-    return {MonthStartThaiStr(month, year), MonthEndThaiStr(month, year)};
-}
-
-void Money::add(double value)
-{
-    m_units += std::llround(text::roundTo(value, 4) * 10000.0);
-}
-
-QString Money::text(const QString &mask) const
-{
-    return text::formatFloat(mask, value());
-}
-
 namespace
 {
 
@@ -106,7 +88,7 @@ ReportFrame::ReportFrame(const QString &objectName, const QString &caption, QWid
     Label2 = chrome::named(new QLabel(QStringLiteral("ถึงวันที่")), "Label2");
     Picker1 = makePicker("Picker1");
     Picker2 = makePicker("Picker2");
-    const DateRange month = monthRange(QDate::currentDate());
+    const ThaiDateRange month = MonthRangeThaiStr(QDate::currentDate());
     Picker1->setDate(pickerDate(month.begin));
     Picker2->setDate(pickerDate(month.end));
     Picker1->installEventFilter(this);
@@ -155,7 +137,7 @@ bool ReportFrame::thaiMessages() const
 
 QString ReportFrame::rangeCondition(const QString &column) const
 {
-    return db::sortableDate(column, my_dataset_no) + QStringLiteral(" between :mBegin and :mEnd ");
+    return dialect().sortableDate(column) + QStringLiteral(" between :mBegin and :mEnd ");
 }
 
 void ReportFrame::bindRange(db::Query &query) const
@@ -260,9 +242,7 @@ void ReportFrame::setEndToMonthEnd()
 {
     if (!policies.startDateRule)
         return;
-    const QString start = DateToThaiStr(Picker1->date());
-    const QString end = MonthEndThaiStr(start.mid(3, 2).toInt(), start.mid(6, 4).toInt());
-    Picker2->setDate(pickerDate(end));
+    Picker2->setDate(pickerDate(MonthRangeThaiStr(Picker1->date()).end));
 }
 
 void ReportFrame::Picker1Click()

@@ -16,6 +16,7 @@
 //   - afterRun() and firstActivation() for its own counts, lists and set-up.
 // Money totals are kept as fixed-point values with four decimals (Money).
 
+#include "core/text/Money.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
@@ -54,26 +55,6 @@ db::Column gridColumn(const QString &field, const QString &caption, int width = 
                       const QString &format = QString());
 constexpr Qt::Alignment centred = Qt::AlignCenter;
 constexpr Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
-
-// The month range: first and last day of today's month, as date texts (dd/mm/yyyy, BE).
-struct DateRange {
-    QString begin, end;
-};
-DateRange monthRange(const QDate &today);
-
-// A money value as fixed-point with four decimals, so that the rounded values of many rows
-// add up exactly.
-class Money
-{
-public:
-    void reset() { m_units = 0; }
-    void add(double value); // rounded to four decimals first
-    double value() const { return double(m_units) / 10000.0; }
-    QString text(const QString &mask = QStringLiteral("###,###,##0.00")) const;
-
-private:
-    long long m_units = 0;
-};
 
 // One column of a list layout: caption over the field, its share of the width.
 struct LayoutColumn {
@@ -188,6 +169,8 @@ protected:
 
     Policies policies;
 
+    // The SQL dialect of the report's connection (opens it when needed).
+    db::Dialect dialect() const { return db::Dialect::of(Query1->database()); }
     // The range condition on a date column and its parameters mBegin/mEnd.
     QString rangeCondition(const QString &column) const;
     void bindRange(db::Query &query) const;

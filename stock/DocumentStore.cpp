@@ -31,7 +31,7 @@ const char *DocumentStore::partyTable() const
 
 QString DocumentStore::seriesFilter() const
 {
-    return QStringLiteral("%1(inv_no,1,5) = :phead").arg(db::substrFunction(m_layout.datasetNo));
+    return QStringLiteral("%1(inv_no,1,5) = :phead").arg(db::Dialect::of(m_db).substr());
 }
 
 void DocumentStore::openSeries(db::Query &query) const

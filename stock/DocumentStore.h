@@ -117,7 +117,6 @@ protected:
         QStringList headerColumns; // the header insert's columns, in order
         QStringList lineColumns;   // the line insert's columns, in order
         QString oldLineColumns;    // what a line save and delete read of the line they replace
-        QString datasetNo;         // the SQL dialect of the file
         QString typeVat;           // TYPE_VAT of the file's documents
         bool totalsWriteDiscount;  // the re-total also rewrites the header's discount
     };

@@ -1,4 +1,5 @@
 #include "stock/InstockStore.h"
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "registers/StockOnHand.h"
@@ -29,11 +30,10 @@ const QStringList &lineColumns()
     return c;
 }
 
-Store::Store(QSqlDatabase db, int kind, QString head, QString typeVat, QString datasetNo)
+Store::Store(QSqlDatabase db, int kind, QString head, QString typeVat)
     : DocumentStore(std::move(db), kind, std::move(head),
                     {headerColumns(), lineColumns(), QStringLiteral("pro_no, attrib, pro_qty"),
-                     datasetNo, std::move(typeVat), true}),
-      m_datasetNo(datasetNo)
+                     std::move(typeVat), true})
 {
 }
 
@@ -59,16 +59,17 @@ QString Store::numberAt(int index) const
     const QString table = QLatin1String(headerTable());
     const QString n = QString::number(index);
     QString sql;
-    if (m_datasetNo == QLatin1String("2"))
-        // The server's data set: the first row after the first n, in standard SQL.
+    const db::Dialect dialect = db::Dialect::of(m_db);
+    if (dialect.isPostgres())
+        // The server: the first row after the first n, in standard SQL.
         sql = QStringLiteral("select inv_no from %1 where %2 and inv_no not in"
                              " (select inv_no from %1 where %2 order by inv_no"
                              " fetch first %3 rows only) order by inv_no fetch first 1 rows only")
                   .arg(table, seriesFilter(), n);
-    else if (m_datasetNo == QLatin1String("1") || m_datasetNo == QLatin1String("3"))
+    else if (dialect.isSqlite())
         sql = QStringLiteral("select inv_no from %1 where %2 order by inv_no limit %3,1")
                   .arg(table, seriesFilter(), n);
-    else // data set 4, and the portable form for any other
+    else // the portable form for any other database
         sql = QStringLiteral("select inv_no from %1 where %2 order by inv_no limit 1  offset %3")
                   .arg(table, seriesFilter(), n);
     const QSqlRecord r = db::Query::selectOne(m_db, sql, {{QStringLiteral("phead"), m_head}});
@@ -167,7 +168,7 @@ bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads
         m_db,
         [&] {
             trade::deleteEmptyHeader(m_db, headerTable(), lineTable(), invNo);
-            trade::rewriteCounters(m_db, heads, m_datasetNo);
+            trade::rewriteCounters(m_db, heads);
         },
         error);
 }
@@ -175,7 +176,7 @@ bool Store::deleteDocument(const QString &invNo, const trade::SeriesHeads &heads
 bool Store::rewriteCounters(const trade::SeriesHeads &heads, QString *error)
 {
     return db::tryTransaction(
-        m_db, [&] { trade::rewriteCounters(m_db, heads, m_datasetNo); }, error);
+        m_db, [&] { trade::rewriteCounters(m_db, heads); }, error);
 }
 
 double Store::lotUnitPrice(const QString &productNo, const QString &lot) const

@@ -28,7 +28,7 @@ using LineOutcome = trade::LineOutcome;
 class Store : public trade::DocumentStore
 {
 public:
-    Store(QSqlDatabase db, int kind, QString head, QString typeVat, QString datasetNo);
+    Store(QSqlDatabase db, int kind, QString head, QString typeVat);
 
     using LineWrite = trade::LineWrite;
 
@@ -71,8 +71,6 @@ protected:
 private:
     // The stock rule for a change of a received line: the lot keeps at least 0.
     bool leavesStock(const QString &productNo, const QString &lot, double removed) const;
-
-    QString m_datasetNo;
 };
 
 } // namespace instock

@@ -138,17 +138,18 @@ NumberChoice takeNextNumber(const QSqlDatabase &db, int kind, const QString &hea
     return choice;
 }
 
-void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads, const QString &datasetNo)
+void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads)
 {
-    const QString substr = db::substrFunction(datasetNo);
+    const QString substr = db::Dialect::of(db).substr();
     QVariantMap highest;
     QStringList sets;
     for (int kind = 1; kind <= 8; ++kind) {
         const Kind &k = kindInfo(kind);
+        // The series' highest number alone, so a server does not hand over the whole series.
         const QSqlRecord top = db::Query::selectOne(
             db,
             QStringLiteral("select inv_no from %1 where %2(inv_no,1,5) = :phead"
-                           " order by inv_no desc")
+                           " order by inv_no desc limit 1")
                 .arg(QString::fromLatin1(k.headerTable), substr),
             {{QStringLiteral("phead"), heads[size_t(kind - 1)]}});
         const QString column = QString::fromLatin1(k.counterColumn);

@@ -55,6 +55,6 @@ NumberChoice takeNextNumber(const QSqlDatabase &db, int kind, const QString &hea
 
 // Rewrites all eight counters from the highest number of each series that remains in the
 // header tables (the visit counters stay). Throws ui::Failure.
-void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads, const QString &datasetNo);
+void rewriteCounters(const QSqlDatabase &db, const SeriesHeads &heads);
 
 } // namespace trade

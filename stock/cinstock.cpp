@@ -159,8 +159,8 @@ void Tinstock::FormActivate()
     if (!trade::isKnownKind(kind))
         kind = 3;
     main_doc_kind = kind;
-    m_receipt.model.setStore(std::make_unique<instock::Store>(
-        db, kind, m_heads[size_t(kind - 1)], nor.value(1).toString(), my_dataset_no));
+    m_receipt.model.setStore(std::make_unique<instock::Store>(db, kind, m_heads[size_t(kind - 1)],
+                                                              nor.value(1).toString()));
     m_receipt.model.setHeaderMode(EditMode::Normal);
     m_authorisation->setAuthorised(main_user_level >= 1 && main_user_level <= 3);
 

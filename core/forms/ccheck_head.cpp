@@ -1,6 +1,7 @@
 #include "core/forms/ccheck_head.h"
 #include "core/FormChrome.h"
 #include "core/Globals.h"
+#include "db/Dialect.h"
 #include "db/FieldBinder.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -21,15 +22,17 @@ namespace
 const char *const counterColumns[] = {"que_srv_n", "que_srv_v", "que_ord_n", "que_ord_v",
                                       "que_inv_n", "que_inv_v", "que_quo_n", "que_quo_v"};
 
-// The highest number of a series in a table, or empty when the series has none.
+// The highest number of a series in a table, or empty when the series has none: one row, read
+// backwards along the series index, so a server does not hand over the whole series.
 QString highestNumber(const QSqlDatabase &d, const QString &column, const QString &table,
                       const QString &head)
 {
     const QSqlRecord r =
         db::Query::selectOne(d,
                              QStringLiteral(" select %1 from %2 ").arg(column, table) +
-                                 QStringLiteral(" where substr(%1,1,5) = :head_bill ").arg(column) +
-                                 QStringLiteral(" order by %1 desc ").arg(column),
+                                 QStringLiteral(" where %1(%2,1,5) = :head_bill ")
+                                     .arg(db::Dialect::of(d).substr(), column) +
+                                 QStringLiteral(" order by %1 desc limit 1 ").arg(column),
                              {{QStringLiteral("head_bill"), head}});
     return r.isEmpty() ? QStringLiteral("") : r.value(0).toString(); // empty text, not NULL
 }

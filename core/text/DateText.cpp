@@ -245,6 +245,12 @@ QString MonthEndThaiStr(int month, int thaiYear)
     return dateText(DaysInMonthOf(month, thaiYear), month, thaiYear);
 }
 
+ThaiDateRange MonthRangeThaiStr(const QDate &day)
+{
+    const int thaiYear = day.year() + BuddhistEraOffset;
+    return {MonthStartThaiStr(day.month(), thaiYear), MonthEndThaiStr(day.month(), thaiYear)};
+}
+
 QString AgeText(const QDate &birth, const QDate &reference)
 {
     if (reference < birth)
@@ -266,15 +272,12 @@ QString AgeYearsText(const QDate &birth, const QDate &reference)
     return QString::number(years);
 }
 
-QString VisitAgeText(const QString &birthText, const QString &visitDateText)
+QString AgeAtVisitText(const QString &birthText, const QString &visitDateText)
 {
-    if (!IsThaiDate(birthText))
-        return QString();
     QDate birth, visit;
-    TryThaiStrToDate(birthText, birth);
-    if (!IsThaiDate(visitDateText) ||
+    if (TryThaiStrToDate(birthText, birth) != ThaiDateParse::Converted ||
         TryThaiStrToDate(visitDateText, visit) != ThaiDateParse::Converted)
-        visit = QDate::currentDate();
+        return QString();
     return AgeText(birth, visit);
 }
 

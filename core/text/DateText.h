@@ -38,14 +38,21 @@ bool IsNumberText(const QString &text);
 // First and last day of a month (1 to 12) of a Buddhist-era year, as date texts.
 QString MonthStartThaiStr(int month, int thaiYear);
 QString MonthEndThaiStr(int month, int thaiYear);
+// The first and last day of the month a date lies in, as date texts: the default range of the
+// reports and the billing windows, and the end their start-date rule moves to.
+struct ThaiDateRange {
+    QString begin, end;
+};
+ThaiDateRange MonthRangeThaiStr(const QDate &day);
 
 // Age in completed years and months: "34 ป-5 ด"; "0 ป-0 ด" when reference precedes birth.
 QString AgeText(const QDate &birth, const QDate &reference);
 // Age in completed years: "34"; "0" when reference precedes birth.
 QString AgeYearsText(const QDate &birth, const QDate &reference);
-// The age the desks show beside a visit: AgeText at the visit's date text (today when that is
-// no valid date); empty, without a message, when the birth date text is no valid date.
-QString VisitAgeText(const QString &birthText, const QString &visitDateText);
+// The age at a visit: AgeText of the birth date text at the visit's date text, both read as
+// TryThaiStrToDate reads them; empty, without a message, when either text is no date (each
+// caller shows its own stand-in then).
+QString AgeAtVisitText(const QString &birthText, const QString &visitDateText);
 
 // Due date of a credit term ("สด", "3 ว." to "120 ว.", "0 ด." to "6 ด."; the English labels
 // "Cash", "3 D." to "120 D.", "0 M." to "6 M." alike). A month term ends on the last day of its

@@ -83,7 +83,7 @@ void PageReceipt::printReceipt()
 
     PaperState paper;
     paper.blank = Query_Sys.text(QStringLiteral("blank"));
-    paper.vat = fPer1.toDouble() > 0;
+    paper.vat = clinic::TaxMode::of(fPer1).isVatByNumber();
     paper.discount = Query1.number(QStringLiteral("discount"));
     paper.taxRate = Query1.integer(QStringLiteral("tax"));
     applyPaperRules(m_report, m_roles, m_style.rules, paper);

@@ -1,4 +1,5 @@
 #include "printouts/receipts/ReceiptData.h"
+#include "core/ClinicSettings.h"
 #include "core/VisitLineMoney.h"
 #include "core/text/BahtText.h"
 #include "db/Query.h"
@@ -49,11 +50,12 @@ ReceiptTotals receiptTotals(const db::Query &lines, bool vatMode, double headerD
 
 ReceiptTotals slipTotals(const db::Query &lines, const QString &taxSystem, double sdisc)
 {
+    const clinic::TaxMode tax = clinic::TaxMode::of(taxSystem);
     ReceiptTotals t;
     if (!lines.isEmpty())
-        t = sumLines(lines, taxSystem == QLatin1String("1"));
+        t = sumLines(lines, tax.isVatCode());
     t.discount = sdisc;
-    t.total = taxSystem != QLatin1String("0") ? t.netSum + t.tax : t.netSum - sdisc;
+    t.total = tax.isVat() ? t.netSum + t.tax : t.netSum - sdisc;
     return t;
 }
 

@@ -197,10 +197,9 @@ void Tprint_appointment::LoadAppointmentList()
     Query1->addSql(QStringLiteral(" select serv_no, serv_date, cust_no, cust_name, cust_card, "
                                   "maker_name, app_date, app_time, app_for, app_prepare "
                                   " from service "));
-    Query1->addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ")
-                       .arg(db::substrFunction(my_dataset_no)));
-    Query1->addSql(QStringLiteral(" and ") +
-                   db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+    const db::Dialect dialect = m_conn.dialect();
+    Query1->addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ").arg(dialect.substr()));
+    Query1->addSql(QStringLiteral(" and ") + dialect.sortableDate(QStringLiteral("serv_date")) +
                    QStringLiteral(" between :mBegin and :mEnd "));
     Query1->setParam(QStringLiteral("p_prefix"), head);
     Query1->setParam(QStringLiteral("mBegin"),

@@ -181,8 +181,8 @@ void Tprint_drug::LoadPrescriptionVisits()
     }
     Query1->setSql(QStringLiteral(" select serv_no, serv_date, cust_no, cust_name, maker_name, "
                                   "serv_time from service where %1(serv_no,1,5) =:p_prefix and ")
-                       .arg(db::substrFunction(my_dataset_no)) +
-                   db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+                       .arg(m_conn.dialect().substr()) +
+                   m_conn.dialect().sortableDate(QStringLiteral("serv_date")) +
                    QStringLiteral(" between :mBegin and :mEnd order by serv_no "));
     Query1->setParam(QStringLiteral("p_prefix"), head);
     Query1->setParam(QStringLiteral("mBegin"), m_begin);
@@ -247,8 +247,8 @@ void Tprint_drug::LoadPrescriptionPatients(int column)
     // The patients of the visits of the last "เปิด", one row per visit.
     Query3->setSql(QStringLiteral(" select cust_no, cust_name, cust_card from service "
                                   " where %1(serv_no,1,5) =:p_prefix and ")
-                       .arg(db::substrFunction(my_dataset_no)) +
-                   db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+                       .arg(m_conn.dialect().substr()) +
+                   m_conn.dialect().sortableDate(QStringLiteral("serv_date")) +
                    QStringLiteral(" between :mBegin and :mEnd order by ") +
                    QLatin1String(patientFields[qBound(0, column, 2)]));
     Query3->setParam(QStringLiteral("p_prefix"), head);

@@ -33,8 +33,8 @@ Thistory_na::Thistory_na(QWidget *parent)
     Query1 = new db::Query(&connection(), this);
     Query1->setObjectName(QStringLiteral("Query1"));
     Query1->addCalculatedField(QStringLiteral("age"), [](const QSqlRecord &r) {
-        return ageAt(r.value(QStringLiteral("cust_birth")).toString(),
-                     r.value(QStringLiteral("SERV_DATE")).toString());
+        return AgeAtVisitText(r.value(QStringLiteral("cust_birth")).toString(),
+                              r.value(QStringLiteral("SERV_DATE")).toString());
     });
 
     Edit1 = named(new QLineEdit, "Edit1");
@@ -104,15 +104,6 @@ Thistory_na::Thistory_na(QWidget *parent)
     connect(SpeedButton8, &QPushButton::clicked, this, &Thistory_na::SpeedButton8Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Thistory_na::SpeedButton2Click);
     connect(Query1, &db::Query::currentChanged, this, &Thistory_na::showVisit);
-}
-
-QString Thistory_na::ageAt(const QString &birth, const QString &visitDate)
-{
-    QDate b, v;
-    if (birth.trimmed().size() != 10 || TryThaiStrToDate(birth, b) != ThaiDateParse::Converted ||
-        TryThaiStrToDate(visitDate, v) != ThaiDateParse::Converted)
-        return QString();
-    return AgeText(b, v);
 }
 
 void Thistory_na::firstActivation()

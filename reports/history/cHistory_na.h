@@ -34,9 +34,6 @@ public:
     QPushButton *Button3;      // ค้นหา: back to the search page
     QPushButton *SpeedButton2; // เลิก
 
-    // age: the age at the visit; empty when the birth date is not a date text.
-    static QString ageAt(const QString &birth, const QString &visitDate);
-
 public slots:
     void RadioGroup1Click();
     void Button1Click();

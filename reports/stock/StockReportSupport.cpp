@@ -40,7 +40,7 @@ void requireOlderFile()
 
 QString olderSortableDate(const QString &column)
 {
-    return db::sortableDate(column, QStringLiteral("3"));
+    return db::Dialect(db::Dialect::Engine::Sqlite).sortableDate(column);
 }
 
 void refillWorkTable(QSqlDatabase db, const QString &createColumns, const QString &table,

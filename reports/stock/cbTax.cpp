@@ -132,7 +132,7 @@ void TbTax::afterRun()
         m_net.add(Query1->value(r, QStringLiteral("total")).toDouble());
         m_vat.add(Query1->value(r, QStringLiteral("tax")).toDouble());
     }
-    reports::Money all;
+    Money all;
     all.add(m_net.value());
     all.add(m_vat.value());
     Label4->setText(m_net.text(shortMoney));

@@ -39,5 +39,5 @@ protected:
 
 private:
     bool m_runAllowed = false;
-    reports::Money m_net, m_vat;
+    Money m_net, m_vat;
 };

@@ -30,14 +30,14 @@ bool english()
     return languageIsEnglish();
 }
 
-// The expiry text rebuilt as year, month, day in the data set's form; empty when the data set
-// has none (every line of the search is listed then).
-QString expiryText()
+// The expiry text rebuilt as year, month, day; empty for a data set that has no form of it
+// (every line of the search is listed then).
+QString expiryText(const db::Dialect &dialect)
 {
     static const QStringList known = {"1", "2", "3", "4"};
     if (!known.contains(my_dataset_no))
         return QString();
-    return db::sortableDate(QStringLiteral("exp_date"), my_dataset_no);
+    return dialect.sortableDate(QStringLiteral("exp_date"));
 }
 
 // The captions of the search box by search mode.
@@ -240,7 +240,7 @@ void Texpire_product::statement()
                                  : QStringLiteral(" and o.pro_no like :mspr_no "));
         Query1->setParam(QStringLiteral("mspr_no"), chrome::textOf(Edit1));
     }
-    const QString expiry = expiryText();
+    const QString expiry = expiryText(dialect());
     if (!expiry.isEmpty()) {
         Query1->addSql(QStringLiteral(" and ") + expiry +
                        QStringLiteral(" between :mBegin and :mEnd "));
@@ -256,7 +256,7 @@ void Texpire_product::statement()
         Query1->addSql(QStringLiteral(" order by  \"pro_no\", \"INV_NO\" "));
     else if (sort == 2 && !expiry.isEmpty())
         Query1->addSql(QStringLiteral(" order by ") +
-                       db::sortableDate(QStringLiteral("x.\"EXP_DATE\""), my_dataset_no) +
+                       dialect().sortableDate(QStringLiteral("x.\"EXP_DATE\"")) +
                        QStringLiteral(", \"pro_name\", \"INV_NO\" "));
     else
         Query1->addSql(QStringLiteral(" order by  \"pro_name\", \"INV_NO\" "));

@@ -93,8 +93,7 @@ QString Trbuy_sale::taxDigit() const
 QString Trbuy_sale::conditions(const QString &header) const
 {
     return rangeCondition(header + QStringLiteral("Inv_date")) +
-           QStringLiteral(" and %1(%2Inv_No,5,1) = :mtax ")
-               .arg(db::substrFunction(my_dataset_no), header);
+           QStringLiteral(" and %1(%2Inv_No,5,1) = :mtax ").arg(dialect().substr(), header);
 }
 
 void Trbuy_sale::statement()

@@ -74,8 +74,7 @@ void Trep_drug::firstActivation()
 QString Trep_drug::lineConditions() const
 {
     return rangeCondition(QStringLiteral("service.Serv_date")) +
-           QStringLiteral(" and %1(service.Serv_No,5,1) = :mtax ")
-               .arg(db::substrFunction(my_dataset_no));
+           QStringLiteral(" and %1(service.Serv_No,5,1) = :mtax ").arg(dialect().substr());
 }
 
 void Trep_drug::bindLineConditions(db::Query &query) const
@@ -96,9 +95,8 @@ void Trep_drug::statement()
 
 void Trep_drug::discountStatement(db::Query &query)
 {
-    query.addSql(
-        QStringLiteral("select discount as \"DISCOUNT\" from service where ") +
-        rangeCondition(QStringLiteral("Serv_date")) +
-        QStringLiteral(" and %1(Serv_No,5,1) = :mtax ").arg(db::substrFunction(my_dataset_no)));
+    query.addSql(QStringLiteral("select discount as \"DISCOUNT\" from service where ") +
+                 rangeCondition(QStringLiteral("Serv_date")) +
+                 QStringLiteral(" and %1(Serv_No,5,1) = :mtax ").arg(dialect().substr()));
     bindLineConditions(query);
 }

@@ -229,7 +229,7 @@ void Trep_product_cost::afterRun()
     Query_Memory->setSql(QStringLiteral("select ") + reports::selectList(memoryFields()) +
                          QStringLiteral(" from cost c order by c.pro_no, c.attrib "));
     Query_Memory->open();
-    reports::Money quantity, value;
+    Money quantity, value;
     for (int r = 0; r < Query_Memory->recordCount(); ++r) {
         const double onHand = Query_Memory->value(r, QStringLiteral("m_pro_total")).toDouble();
         quantity.add(onHand);

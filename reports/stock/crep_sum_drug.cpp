@@ -98,7 +98,7 @@ void Trep_sum_drug::discountStatement(db::Query &query)
                        " as \"DISCOUNT\" from service s where ")
             .arg(visit, drug) +
         rangeCondition(QStringLiteral("s.Serv_date")) +
-        QStringLiteral(" and %1(s.Serv_No,5,1) = :mtax ").arg(db::substrFunction(my_dataset_no)) +
+        QStringLiteral(" and %1(s.Serv_No,5,1) = :mtax ").arg(dialect().substr()) +
         QStringLiteral(" and exists (select 1 from service1 e where e.serv_no = s.serv_no"
                        " and e.descrip = :mname)"));
     query.setParam(QStringLiteral("mname"), chrome::textOf(Edit1));

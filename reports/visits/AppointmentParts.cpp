@@ -46,10 +46,10 @@ QVector<db::Column> appointmentGridColumns(PersonFirst first)
                                  centred);
 }
 
-QString appointmentCondition(const QString &datasetNo)
+QString appointmentCondition(const db::Dialect &dialect)
 {
     return QStringLiteral(" trim(app_date) <> '' and ") +
-           db::sortableDate(QStringLiteral("app_date"), datasetNo) +
+           dialect.sortableDate(QStringLiteral("app_date")) +
            QStringLiteral(" between :mBegin and :mEnd ");
 }
 

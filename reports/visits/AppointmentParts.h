@@ -19,7 +19,7 @@ enum class PersonFirst { Doctor, Patient };
 QVector<db::Column> appointmentGridColumns(PersonFirst first);
 
 // " app_date is not blank and the rebuilt app_date between :mBegin and :mEnd ".
-QString appointmentCondition(const QString &datasetNo);
+QString appointmentCondition(const db::Dialect &dialect);
 
 // qCust: every listed appointment, one line each.
 void designAllAppointments(report::Report &report, ReportFrame &frame);

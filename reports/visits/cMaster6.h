@@ -21,7 +21,7 @@ public:
     db::Query *Query3;         // servsys
 
     static QVector<reports::Field> fields();
-    const reports::Money &shareTotal() const { return m_share; }
+    const Money &shareTotal() const { return m_share; }
 
 protected:
     void firstActivation() override;
@@ -30,5 +30,5 @@ protected:
     void design(report::Report &report, int layout) override;
 
 private:
-    reports::Money m_share;
+    Money m_share;
 };

@@ -39,8 +39,10 @@ TfMaster5::TfMaster5(QWidget *parent)
     // The two calculated fields close the declared list: the age, then the sex read with
     // the range's patients just before the rows.
     Query1->addCalculatedField(QStringLiteral("AGE"), [](const QSqlRecord &r) {
-        return ageAt(r.value(QStringLiteral("CUST_BIRTH")).toString(),
-                     r.value(QStringLiteral("SERV_DATE")).toString());
+        // The field holds at most ten characters.
+        return AgeAtVisitText(r.value(QStringLiteral("CUST_BIRTH")).toString(),
+                              r.value(QStringLiteral("SERV_DATE")).toString())
+            .left(10);
     });
     Query1->addCalculatedField(QStringLiteral("CUST_SEX"), [this](const QSqlRecord &r) {
         return m_sexByCode.value(r.value(QStringLiteral("CUST_NO")).toString());
@@ -60,15 +62,6 @@ QVector<Field> TfMaster5::fields()
                       column});
     }
     return f;
-}
-
-QString TfMaster5::ageAt(const QString &birth, const QString &visitDate)
-{
-    QDate b, v;
-    if (TryThaiStrToDate(birth, b) != ThaiDateParse::Converted ||
-        TryThaiStrToDate(visitDate, v) != ThaiDateParse::Converted)
-        return QString();
-    return AgeText(b, v).left(10);
 }
 
 void TfMaster5::statement()

@@ -26,9 +26,6 @@ public:
     QString visitCount() const { return m_visits; }
     QString patientCount() const { return m_patients; }
 
-    // AGE: the age at the visit, empty when either date text is not a date.
-    static QString ageAt(const QString &birth, const QString &visitDate);
-
 protected:
     void statement() override;
     void afterRun() override;

@@ -87,11 +87,8 @@ QVector<Field> TfMaster7::fields()
 
 QString TfMaster7::ageText(const QString &birth, const QString &visitDate)
 {
-    QDate b, v;
-    if (TryThaiStrToDate(birth, b) != ThaiDateParse::Converted ||
-        TryThaiStrToDate(visitDate, v) != ThaiDateParse::Converted)
-        return QStringLiteral("0ป. 0ด.");
-    return AgeText(b, v);
+    const QString age = AgeAtVisitText(birth, visitDate);
+    return age.isEmpty() ? QStringLiteral("0ป. 0ด.") : age;
 }
 
 void TfMaster7::firstActivation()
@@ -158,7 +155,7 @@ void TfMaster7::designLines(report::Report &report)
                     {QStringLiteral("ราคา / หน่วย"), QStringLiteral("P_PERU"), 1.0, right},
                     {QStringLiteral("จำนวนเงิน"), QStringLiteral("TOTAL_1"), 1.1, right}};
     const QVector<double> lefts = listLayout(report, spec);
-    reports::Money sum;
+    Money sum;
     for (int row = 0; row < Query1->recordCount(); ++row)
         sum.add(Query1->value(row, QStringLiteral("TOTAL_1")).toDouble());
     report::Band *footer = report.band(report::BandKind::PageFooter);

@@ -46,7 +46,7 @@ int Trep_appointment::chosenLayout() const
 void Trep_appointment::statement()
 {
     const QString columns = reports::appointmentSelect();
-    const QString condition = reports::appointmentCondition(my_dataset_no);
+    const QString condition = reports::appointmentCondition(dialect());
     if (oneDoctor()) {
         Query1->addSql(columns + QStringLiteral(" maker_name = :mmCust_Name and ") + condition +
                        QStringLiteral(" order by maker_name "));

@@ -154,7 +154,7 @@ int Trep_appointment_cust::chosenLayout() const
 void Trep_appointment_cust::statement()
 {
     const QString columns = reports::appointmentSelect();
-    const QString condition = reports::appointmentCondition(my_dataset_no);
+    const QString condition = reports::appointmentCondition(dialect());
     if (personChoice->checkedId() == 1) {
         Query1->addSql(columns + QStringLiteral(" cust_name = :mmCust_Name and ") + condition +
                        QStringLiteral(" order by cust_name "));

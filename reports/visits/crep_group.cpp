@@ -185,7 +185,7 @@ void Trep_group::design(report::Report &report, int)
     detail.addField(QStringLiteral("SUM"), QRectF(x[6], 0, w[6], 6), QStringLiteral("SUM"), money,
                     data, reports::rightAligned);
 
-    reports::Money qty, sum;
+    Money qty, sum;
     for (int row = 0; row < Query1->recordCount(); ++row) {
         qty.add(Query1->value(row, QStringLiteral("qty")).toDouble());
         sum.add(Query1->value(row, QStringLiteral("sum")).toDouble());

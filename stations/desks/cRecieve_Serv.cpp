@@ -1,5 +1,6 @@
 #include "stations/desks/cRecieve_Serv.h"
 #include "core/Globals.h"
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "platform/ui/Guard.h"
@@ -32,8 +33,8 @@ QString TRecieve_Serv::keyPast(const QString &key, Step step, int rows)
     // The key `rows` rows beyond `key` (or beyond the series' end when key is empty), or
     // empty when the series ends first.
     const bool before = step == Step::Before;
-    QString sql =
-        QStringLiteral(" select serv_no from service ") + visitnum::seriesCondition(my_dataset_no);
+    QString sql = QStringLiteral(" select serv_no from service ") +
+                  visitnum::seriesCondition(db::Dialect::of(visitList()->database()));
     if (!key.isEmpty())
         sql += before ? QStringLiteral(" and serv_no < :p_key ")
                       : QStringLiteral(" and serv_no > :p_key ");
@@ -62,7 +63,7 @@ void TRecieve_Serv::LoadVisitQueue()
     visitList()->clearParams();
     visitList()->clearSql();
     visitList()->addSql(QStringLiteral(" select * from service "));
-    visitList()->addSql(visitnum::seriesCondition(my_dataset_no));
+    visitList()->addSql(visitnum::seriesCondition(db::Dialect::of(visitList()->database())));
     if (!m_from.isEmpty()) {
         visitList()->addSql(QStringLiteral(" and serv_no >= :p_from "));
         visitList()->setParam(QStringLiteral("p_from"), m_from);
@@ -266,7 +267,7 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
 {
     QSqlDatabase d = connection().db();
     const visitnum::NumberPlan plan =
-        visitnum::prepareNextNumber(d, taxMode(), prefix(1), prefix(2), my_dataset_no);
+        visitnum::prepareNextNumber(d, taxMode(), prefix(1), prefix(2));
     if (!plan.ok)
         return false; // the numbering has said why
     const QString endService = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
@@ -275,7 +276,7 @@ bool TRecieve_Serv::saveNewVisit(const screening::Record &typed)
     if (!ui::attempt(lcStations(), saveFailed, [&] {
             // The number, the counter row, the screening row and the visit are one unit: a
             // refusal of any of them leaves all four as they were.
-            visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &servNo) {
+            visitnum::insertNewVisit(d, plan, [&](const QString &servNo) {
                 screening::Record rec = typed;
                 rec.invNo = servNo;
                 rec.queue = 0;

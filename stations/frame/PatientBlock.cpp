@@ -17,7 +17,9 @@ void PatientBlock::fill(const db::Query &patient, const QString &visitDate) cons
     };
     for (const auto &[box, column] : boxes)
         box->setText(patient.text(QLatin1String(column)));
-    age->setText(VisitAgeText(birth->text(), visitDate));
+    // A visit whose date box holds no date yet takes the age of today.
+    const QString at = IsThaiDate(visitDate) ? visitDate : DateToThaiStr(QDate::currentDate());
+    age->setText(AgeAtVisitText(birth->text(), at));
 }
 
 void PatientBlock::clear() const

@@ -130,14 +130,13 @@ QString StationFrame::seriesHead() const
 void StationFrame::LoadVisitQueue()
 {
     const StationTraits &t = m_traits;
-    const QString substr = db::substrFunction(my_dataset_no);
+    const db::Dialect dialect = m_conn.dialect();
     Table1->clearParams();
     Table1->clearSql();
     Table1->addSql(QStringLiteral(" select * from service "));
-    Table1->addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ").arg(substr));
+    Table1->addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ").arg(dialect.substr()));
     if (t.byDateAndRoom) {
-        Table1->addSql(QStringLiteral(" and ") +
-                       db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+        Table1->addSql(QStringLiteral(" and ") + dialect.sortableDate(QStringLiteral("serv_date")) +
                        QStringLiteral(" between :mBegin and :mEnd "));
         const bool everyRoom =
             ComboBox1->currentIndex() == 0 && ComboBox1->currentText() == ComboBox1->itemText(0);
@@ -219,7 +218,7 @@ void StationFrame::showScreening()
     // latest screening.
     QueryFilter->setSql(
         QStringLiteral(" select * from filter where cust_no =:p_cust_no  order by ") +
-        db::sortableDate(QStringLiteral("inv_date"), my_dataset_no) + QStringLiteral(", inv_no "));
+        m_conn.dialect().sortableDate(QStringLiteral("inv_date")) + QStringLiteral(", inv_no "));
     QueryFilter->setParam(QStringLiteral("p_cust_no"), Table1->text(QStringLiteral("cust_no")));
     QueryFilter->open();
     QueryFilter->last();

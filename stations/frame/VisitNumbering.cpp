@@ -67,22 +67,21 @@ std::optional<Series> seriesForTag(int tag, const QString &prefix1, const QStrin
     return std::nullopt;
 }
 
-QString seriesCondition(const QString &datasetNo)
+QString seriesCondition(const db::Dialect &dialect)
 {
-    return QStringLiteral(" where %1(serv_no,1,5) = :head_bill ")
-        .arg(db::substrFunction(datasetNo));
+    return QStringLiteral(" where %1(serv_no,1,5) = :head_bill ").arg(dialect.substr());
 }
 
-QString lastNumberSql(const QString &datasetNo)
+QString lastNumberSql(const db::Dialect &dialect)
 {
-    return QStringLiteral(" select serv_no from service ") + seriesCondition(datasetNo) +
+    return QStringLiteral(" select serv_no from service ") + seriesCondition(dialect) +
            QStringLiteral(" order by serv_no desc limit 1 ");
 }
 
-QString lastNumber(QSqlDatabase db, const QString &head, const QString &datasetNo)
+QString lastNumber(QSqlDatabase db, const QString &head)
 {
-    const QSqlRecord r =
-        db::Query::selectOne(db, lastNumberSql(datasetNo), {{QStringLiteral("head_bill"), head}});
+    const QSqlRecord r = db::Query::selectOne(db, lastNumberSql(db::Dialect::of(db)),
+                                              {{QStringLiteral("head_bill"), head}});
     return r.isEmpty() ? QString() : r.value(0).toString();
 }
 
@@ -105,7 +104,7 @@ std::optional<QString> numberAfter(const QString &last)
 }
 
 NumberPlan prepareNextNumber(QSqlDatabase db, const QString &taxMode, const QString &prefix1,
-                             const QString &prefix2, const QString &datasetNo)
+                             const QString &prefix2)
 {
     NumberPlan plan;
     const std::optional<Series> series = seriesFor(taxMode, prefix1, prefix2);
@@ -115,8 +114,7 @@ NumberPlan prepareNextNumber(QSqlDatabase db, const QString &taxMode, const QStr
     }
     plan.series = *series;
     QString last;
-    if (!ui::attempt(lcStations(), noNumberMessage(),
-                     [&] { last = lastNumber(db, series->head, datasetNo); }))
+    if (!ui::attempt(lcStations(), noNumberMessage(), [&] { last = lastNumber(db, series->head); }))
         return plan;
     if (last.isEmpty()) {
         const QString typed =
@@ -139,11 +137,11 @@ NumberPlan prepareNextNumber(QSqlDatabase db, const QString &taxMode, const QStr
     return plan;
 }
 
-QString takeNextNumber(QSqlDatabase db, const NumberPlan &plan, const QString &datasetNo)
+QString takeNextNumber(QSqlDatabase db, const NumberPlan &plan)
 {
     if (!plan.ok)
         ui::fail(noNumberMessage());
-    const QString last = lastNumber(db, plan.series.head, datasetNo);
+    const QString last = lastNumber(db, plan.series.head);
     QString number;
     if (last.isEmpty()) {
         // The series was emptied since the first number was asked for: ask again next time.
@@ -160,12 +158,12 @@ QString takeNextNumber(QSqlDatabase db, const NumberPlan &plan, const QString &d
     return number;
 }
 
-QString insertNewVisit(QSqlDatabase db, const NumberPlan &plan, const QString &datasetNo,
+QString insertNewVisit(QSqlDatabase db, const NumberPlan &plan,
                        const std::function<void(const QString &servNo)> &insertRows)
 {
     QString number;
     db::inTransaction(db, [&] {
-        number = takeNextNumber(db, plan, datasetNo);
+        number = takeNextNumber(db, plan);
         insertRows(number);
     });
     return number;
@@ -182,9 +180,9 @@ void writeCounter(QSqlDatabase db, const Series &series, const QString &value)
         {{QStringLiteral("p") + column, value}, {QStringLiteral("pno"), "0"}});
 }
 
-void recomputeCounter(QSqlDatabase db, const Series &series, const QString &datasetNo)
+void recomputeCounter(QSqlDatabase db, const Series &series)
 {
-    writeCounter(db, series, lastNumber(db, series.head, datasetNo));
+    writeCounter(db, series, lastNumber(db, series.head));
 }
 
 } // namespace visitnum

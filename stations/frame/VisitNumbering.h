@@ -11,6 +11,8 @@
 //      counter row and lets the caller insert its rows with it. Two desks saving at once get
 //      two numbers; the unique key on serv_no is the last guard.
 
+#include "db/Dialect.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -33,16 +35,16 @@ std::optional<Series> seriesFor(const QString &taxMode, const QString &prefix1,
 // The same by the station form's Tag (1 lump sum, 2 VAT).
 std::optional<Series> seriesForTag(int tag, const QString &prefix1, const QString &prefix2);
 
-// " where substring(serv_no,1,5) = :head_bill " for data set "2", substr otherwise.
-QString seriesCondition(const QString &datasetNo);
+// " where substr(serv_no,1,5) = :head_bill ", with the dialect's substring function.
+QString seriesCondition(const db::Dialect &dialect);
 
 // The statement of the series' highest serv_no (parameter :head_bill): its first row only,
 // read backwards along the series index, so that a server hands over one row and not every
 // visit of the series.
-QString lastNumberSql(const QString &datasetNo);
+QString lastNumberSql(const db::Dialect &dialect);
 
 // Highest serv_no of the series, empty when the series has no visit.
-QString lastNumber(QSqlDatabase db, const QString &head, const QString &datasetNo);
+QString lastNumber(QSqlDatabase db, const QString &head);
 
 // The typed first number is six digits; otherwise shows the messages that apply.
 bool checkFirstNumber(const QString &typed);
@@ -59,15 +61,15 @@ struct NumberPlan {
 
 // Step 1: shows the input box for an empty series and the messages of a refused number.
 NumberPlan prepareNextNumber(QSqlDatabase db, const QString &taxMode, const QString &prefix1,
-                             const QString &prefix2, const QString &datasetNo);
+                             const QString &prefix2);
 
 // Inside a transaction: the next number of the plan's series, already written into the counter
 // row. Throws ui::Failure when the series is full or no number can be built.
-QString takeNextNumber(QSqlDatabase db, const NumberPlan &plan, const QString &datasetNo);
+QString takeNextNumber(QSqlDatabase db, const NumberPlan &plan);
 
 // Step 2: one write transaction that takes the number, writes the counter row and runs
 // insertRows(number). Returns the number; throws ui::Failure with nothing written.
-QString insertNewVisit(QSqlDatabase db, const NumberPlan &plan, const QString &datasetNo,
+QString insertNewVisit(QSqlDatabase db, const NumberPlan &plan,
                        const std::function<void(const QString &servNo)> &insertRows);
 
 // Writes a value into the series' column of the counter row (que_no '0').
@@ -75,6 +77,6 @@ void writeCounter(QSqlDatabase db, const Series &series, const QString &value);
 
 // After a visit delete, inside its transaction: the counter row gets the highest number left
 // in the series, or empty text.
-void recomputeCounter(QSqlDatabase db, const Series &series, const QString &datasetNo);
+void recomputeCounter(QSqlDatabase db, const Series &series);
 
 } // namespace visitnum

@@ -55,7 +55,7 @@ VisitDelete deleteVisit(const QSqlDatabase &db, const QString &servNo,
             return; // nothing written: the commit ends the transaction
         }
         deleteVisitRows(db, servNo);
-        visitnum::recomputeCounter(db, series, my_dataset_no);
+        visitnum::recomputeCounter(db, series);
     });
     return outcome;
 }

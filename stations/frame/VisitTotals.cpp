@@ -1,4 +1,5 @@
 #include "stations/frame/VisitTotals.h"
+#include "core/ClinicSettings.h"
 #include "core/VisitLineMoney.h"
 #include "platform/text/FormatFloat.h"
 #include "platform/text/TypedNumber.h"
@@ -59,12 +60,13 @@ VisitTotals computeVisitTotals(const QVector<VisitLineAmount> &lines, const QStr
     VisitTotals t;
     if (lines.isEmpty())
         return t;
+    const clinic::TaxMode tax = clinic::TaxMode::of(taxMode);
     for (const VisitLineAmount &line : lines) {
-        if (taxMode == QLatin1String("1"))
+        if (tax.isVatCode())
             t.vat += line.sum * line.taxRate / 100;
         t.sum += std::round(line.sum * 10000) / 10000;
     }
-    if (taxMode == QLatin1String("0"))
+    if (tax.isLumpSum())
         t.discount = amountOf(discountText);
     t.net = t.sum - t.discount;
     t.total = t.net + t.vat;

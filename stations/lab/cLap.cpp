@@ -335,9 +335,9 @@ void TLap::Button33Click()
         Query1->clearSql();
         Query1->addSql(
             QStringLiteral(" select serv_no, serv_date, cust_no, cust_name from service "));
-        Query1->addSql(visitnum::seriesCondition(my_dataset_no));
-        Query1->addSql(QStringLiteral(" and ") +
-                       db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+        const db::Dialect dialect = m_conn.dialect();
+        Query1->addSql(visitnum::seriesCondition(dialect));
+        Query1->addSql(QStringLiteral(" and ") + dialect.sortableDate(QStringLiteral("serv_date")) +
                        QStringLiteral(" between :mBegin and :mEnd "));
         if (searchChoice->checkedId() == 1) {
             Query1->addSql(QStringLiteral(" and serv_no = :p_serv_no "));

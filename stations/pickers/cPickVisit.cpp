@@ -110,16 +110,15 @@ void VisitSearch::loadList(Range range, bool withRoom, bool waitingOnly)
     db::Query &q = *QuerySearch;
     q.clearParams();
     q.setSql(QStringLiteral(" select cust_card, serv_no, serv_date, cust_name from service "));
-    q.addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ")
-                 .arg(db::substrFunction(my_dataset_no)));
+    const db::Dialect dialect = m_frame->connection().dialect();
+    q.addSql(QStringLiteral(" where %1(serv_no,1,5) =:p_prefix ").arg(dialect.substr()));
     // A tax mode that names no series leaves the parameter unbound: the list stays empty.
     const QString head = m_frame->seriesHead();
     if (!head.isEmpty())
         q.setParam(QStringLiteral("p_prefix"), head);
     if (range != Range::None) {
         const bool queue = range == Range::Queue;
-        q.addSql(QStringLiteral(" and ") +
-                 db::sortableDate(QStringLiteral("serv_date"), my_dataset_no) +
+        q.addSql(QStringLiteral(" and ") + dialect.sortableDate(QStringLiteral("serv_date")) +
                  QStringLiteral(" between :mBegin and :mEnd "));
         q.setParam(QStringLiteral("mBegin"),
                    sortableDay(queue ? m_frame->queueFrom() : DateTimePicker3->date()));

@@ -204,10 +204,11 @@ QString TFilter::seriesHead() const
 
 void TFilter::LoadVisitQueue()
 {
-    const QString day = db::sortableDate(QStringLiteral("serv_date"), my_dataset_no);
+    const db::Dialect dialect = m_conn.dialect();
+    const QString day = dialect.sortableDate(QStringLiteral("serv_date"));
     Table1->clearSql();
     Table1->addSql(" select * from service ");
-    Table1->addSql(visitnum::seriesCondition(my_dataset_no));
+    Table1->addSql(visitnum::seriesCondition(dialect));
     Table1->addSql(QStringLiteral(" and %1 between :pdate1 and :pdate2 ").arg(day));
     Table1->addSql(" order by serv_no ");
     Table1->setParam("head_bill", seriesHead());
@@ -439,7 +440,7 @@ bool TFilter::saveNewVisit(const screening::Record &typed)
 {
     QSqlDatabase d = m_conn.db();
     const visitnum::NumberPlan plan =
-        visitnum::prepareNextNumber(d, m_taxMode, m_prefix1, m_prefix2, my_dataset_no);
+        visitnum::prepareNextNumber(d, m_taxMode, m_prefix1, m_prefix2);
     if (!plan.ok)
         return false;
     int queue = 0;
@@ -447,7 +448,7 @@ bool TFilter::saveNewVisit(const screening::Record &typed)
     if (!ui::attempt(lcStations(), QStringLiteral("ไม่สามารถ บันทึกได้ตอนนี้..."), [&] {
             // The visit number and the queue number are drawn under the save's write lock, so two
             // desks saving at the same moment never get the same numbers.
-            servNo = visitnum::insertNewVisit(d, plan, my_dataset_no, [&](const QString &no) {
+            servNo = visitnum::insertNewVisit(d, plan, [&](const QString &no) {
                 queue = screening::nextQueueNumber(d);
                 screening::writeQueueCounter(d, queue);
                 visitstore::insertScreenedVisit(d, typedHeader(no));

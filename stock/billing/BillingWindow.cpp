@@ -120,9 +120,9 @@ BillList BillingWindow::billListOf(const QString &billColumn, const QString &nam
 {
     BillList list;
     for (int row = 0; row < Query1->recordCount(); ++row)
-        list.rows.append({Query1->value(row, billColumn).toString(),
-                          Query1->value(row, nameColumn).toString(),
-                          Money::ofRow(Query1->value(row, amountColumn).toDouble())});
+        list.rows.append(
+            {Query1->value(row, billColumn).toString(), Query1->value(row, nameColumn).toString(),
+             Money(Query1->value(row, amountColumn).toDouble(), Money::Rounding::TwoDecimals)});
     list.total = total;
     list.currentBill = Query1->text(billColumn);
     return list;

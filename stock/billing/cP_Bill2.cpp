@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using billing::Money;
 using chrome::named;
 
 namespace
@@ -84,9 +83,9 @@ TP_Bill2::TP_Bill2(QWidget *parent)
     buildLayout();
 
     // Creation: the month of today, the caption of the kind, nothing to print yet.
-    const QPair<QDate, QDate> range = monthRange(QDate::currentDate());
-    Picker1->setDate(range.first);
-    Picker2->setDate(range.second);
+    const ThaiDateRange range = MonthRangeThaiStr(QDate::currentDate());
+    Picker1->setDate(ThaiStrToDate(range.begin));
+    Picker2->setDate(ThaiStrToDate(range.end));
     for (QPushButton *b : {SpeedButton5, SpeedButton6, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         b->setEnabled(false);
     SpeedButton1->setEnabled(true);
@@ -151,15 +150,6 @@ void TP_Bill2::buildLayout()
     resize(1180, 640);
 }
 
-QPair<QDate, QDate> TP_Bill2::monthRange(const QDate &day)
-{
-    const QString today = DateToThaiStr(day);
-    const int month = today.mid(3, 2).toInt();
-    const int year = today.mid(6, 4).toInt();
-    return {ThaiStrToDate(MonthStartThaiStr(month, year)),
-            ThaiStrToDate(MonthEndThaiStr(month, year))};
-}
-
 void TP_Bill2::showEvent(QShowEvent *event)
 {
     BillingWindow::showEvent(event);
@@ -182,7 +172,7 @@ bool TP_Bill2::eventFilter(QObject *watched, QEvent *event)
 
 void TP_Bill2::Picker1CloseUp()
 {
-    Picker2->setDate(monthRange(Picker1->date()).second);
+    Picker2->setDate(ThaiStrToDate(MonthRangeThaiStr(Picker1->date()).end));
 }
 
 void TP_Bill2::Picker1DblClick()
@@ -223,8 +213,8 @@ void TP_Bill2::LoadBillList()
     Query1->setSql(QStringLiteral(" select pbill, cust_name, total from service where %1 between "
                                   ":mBegin and :mEnd and %2(serv_no,5,1) = :mgroup and fg_ok = "
                                   ":mFg_Ok order by pbill, serv_no ")
-                       .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no),
-                            db::substrFunction(my_dataset_no)));
+                       .arg(Database1.dialect().sortableDate(QStringLiteral("due_date")),
+                            Database1.dialect().substr()));
     Query1->setParam(QStringLiteral("mBegin"), m_begin);
     Query1->setParam(QStringLiteral("mEnd"), m_end);
     Query1->setParam(QStringLiteral("mgroup"), QString::number(kindChoice->checkedId() + 1));
@@ -232,7 +222,8 @@ void TP_Bill2::LoadBillList()
     Query1->open();
     m_grandTotal = Money();
     for (int row = 0; row < Query1->recordCount(); ++row)
-        m_grandTotal.add(Money::ofRow(Query1->value(row, QStringLiteral("total")).toDouble()));
+        m_grandTotal.add(Money(Query1->value(row, QStringLiteral("total")).toDouble(),
+                               Money::Rounding::TwoDecimals));
     Query1->first();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
     m_listing = false;
@@ -268,13 +259,14 @@ void TP_Bill2::loadDocuments()
         return;
     Query2->setSql(QStringLiteral(" select * from service where pbill = :P_Bill and %1 between "
                                   ":mBegin and :mEnd order by serv_no ")
-                       .arg(db::sortableDate(QStringLiteral("due_date"), my_dataset_no)));
+                       .arg(Database1.dialect().sortableDate(QStringLiteral("due_date"))));
     Query2->setParam(QStringLiteral("P_Bill"), Query1->text(QStringLiteral("PBILL")));
     Query2->setParam(QStringLiteral("mBegin"), m_begin);
     Query2->setParam(QStringLiteral("mEnd"), m_end);
     Query2->open();
     for (int row = 0; row < Query2->recordCount(); ++row)
-        m_groupTotal.add(Money::ofRow(Query2->value(row, QStringLiteral("total")).toDouble()));
+        m_groupTotal.add(Money(Query2->value(row, QStringLiteral("total")).toDouble(),
+                               Money::Rounding::TwoDecimals));
     Query2->first();
 }
 
@@ -302,11 +294,11 @@ billing::DebtorBill TP_Bill2::currentBill() const
     bill.bill = Query1->text(QStringLiteral("PBILL"));
     bill.customerName = Query1->text(QStringLiteral("CUST_NAME"));
     for (int row = 0; row < Query2->recordCount(); ++row)
-        bill.documents.append(
-            {Query2->value(row, QStringLiteral("SERV_NO")).toString(),
-             Query2->value(row, QStringLiteral("SERV_DATE")).toString(),
-             Query2->value(row, QStringLiteral("DUE_DATE")).toString(),
-             Money::ofRow(Query2->value(row, QStringLiteral("TOTAL")).toDouble())});
+        bill.documents.append({Query2->value(row, QStringLiteral("SERV_NO")).toString(),
+                               Query2->value(row, QStringLiteral("SERV_DATE")).toString(),
+                               Query2->value(row, QStringLiteral("DUE_DATE")).toString(),
+                               Money(Query2->value(row, QStringLiteral("TOTAL")).toDouble(),
+                                     Money::Rounding::TwoDecimals)});
     bill.total = m_groupTotal;
     return bill;
 }

@@ -31,9 +31,6 @@ public:
     // Data
     db::Query *Name_recv; // the customer of the visit list's current row
 
-    // First and last day of the month of day, as the date texts give them.
-    static QPair<QDate, QDate> monthRange(const QDate &day);
-
     void LoadBillList() override;
 
 public slots:
@@ -66,8 +63,8 @@ private:
     billing::BillList billList() const;
 
     bool m_setupPending = true;
-    bool m_listing = false;      // the run is filling the bill list
-    QString m_begin, m_end;      // range of the last run, "yyyymmdd"
-    billing::Money m_grandTotal; // of the bill list
-    billing::Money m_groupTotal; // of the visit list
+    bool m_listing = false; // the run is filling the bill list
+    QString m_begin, m_end; // range of the last run, "yyyymmdd"
+    Money m_grandTotal;     // of the bill list
+    Money m_groupTotal;     // of the visit list
 };

@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using billing::Money;
 using chrome::named;
 
 namespace
@@ -187,7 +186,7 @@ void TR_Bill2::LoadBillList()
     Query1->close();
     m_grandTotal = Money();
     Label6->setText(m_grandTotal.text(billing::gridMoney));
-    const QString substr = db::substrFunction(my_dataset_no);
+    const QString substr = Database1.dialect().substr();
     Query1->setSql(QStringLiteral(" select p_bill, cust_no, sum(sum_total) as s_total from order0 "
                                   " where %1(p_bill,2,2) || %1(p_bill,4,2) between :mBegin and "
                                   ":mEnd and %1(p_bill,6,1) = :mgroup "
@@ -199,7 +198,8 @@ void TR_Bill2::LoadBillList()
     Query1->setParam(QStringLiteral("mgroup"), QString::number(kindChoice->checkedId() + 3));
     Query1->open();
     for (int row = 0; row < Query1->recordCount(); ++row)
-        m_grandTotal.add(Money::ofAmount(Query1->value(row, QStringLiteral("s_total")).toDouble()));
+        m_grandTotal.add(Money(Query1->value(row, QStringLiteral("s_total")).toDouble(),
+                               Money::Rounding::FourDecimals));
     Query1->first();
     m_listing = false;
     loadDocuments(); // a failure here is a failed run

@@ -48,6 +48,6 @@ private:
     billing::BillList billList() const;
 
     bool m_runDone = false;
-    bool m_listing = false;      // the run is filling the bill list
-    billing::Money m_grandTotal; // of the bill list
+    bool m_listing = false; // the run is filling the bill list
+    Money m_grandTotal;     // of the bill list
 };

@@ -70,7 +70,7 @@ MobileStore::MobileStore(QSqlDatabase db, int kind, QString prefix)
     // typed overall discount of the header as it was saved.
     : DocumentStore(std::move(db), kind, trade::seriesHead(prefix, kind),
                     {headerColumns(), lineColumns(), QStringLiteral("pro_no, pro_qty, stk_post"),
-                     QString(), QStringLiteral("0"), false}),
+                     QStringLiteral("0"), false}),
       m_prefix(std::move(prefix))
 {
 }

@@ -34,6 +34,8 @@ private slots:
     void isThaiDate();
     void monthRange_data();
     void monthRange();
+    void monthRangeOfADay_data();
+    void monthRangeOfADay();
     void ages_data();
     void ages();
     void visitAge_data();
@@ -161,6 +163,32 @@ void DateTextTest::monthRange()
     QCOMPARE(MonthEndThaiStr(month, year), end);
 }
 
+// The range the reports and the billing windows open on: the month of the day.
+void DateTextTest::monthRangeOfADay_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("leap February") << QDate(2024, 2, 15) << "01/02/2567"
+                                   << "29/02/2567";
+    QTest::newRow("common February") << QDate(2023, 2, 28) << "01/02/2566"
+                                     << "28/02/2566";
+    QTest::newRow("on the first") << QDate(2025, 4, 1) << "01/04/2568"
+                                  << "30/04/2568";
+    QTest::newRow("on the last of the year") << QDate(2024, 12, 31) << "01/12/2567"
+                                             << "31/12/2567";
+}
+
+void DateTextTest::monthRangeOfADay()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    const ThaiDateRange r = MonthRangeThaiStr(day);
+    QCOMPARE(r.begin, begin);
+    QCOMPARE(r.end, end);
+}
+
 void DateTextTest::ages_data()
 {
     QTest::addColumn<QDate>("birth");
@@ -198,8 +226,8 @@ void DateTextTest::ages()
     QCOMPARE(AgeYearsText(birth, reference), years);
 }
 
-// The age beside a visit is the age at the visit's date, at every desk; a birth date that is
-// no date shows no age and no message.
+// The age at a visit, as the desks and the reports show it: the age at the visit's date; when
+// either text is no date there is no age and no message (each caller shows its stand-in).
 void DateTextTest::visitAge_data()
 {
     QTest::addColumn<QString>("birth");
@@ -211,16 +239,27 @@ void DateTextTest::visitAge_data()
     QTest::newRow("birthday on the visit") << "15/06/2530"
                                            << "15/06/2560"
                                            << "30 ป-0 ด";
+    QTest::newRow("born after the visit") << "16/06/2560"
+                                          << "15/06/2560"
+                                          << "0 ป-0 ด";
     QTest::newRow("no birth date") << "  /  /    "
                                    << "15/06/2560"
                                    << "";
     QTest::newRow("birth date no date") << "31/02/2530"
                                         << "15/06/2560"
                                         << "";
+    // 1900 was no leap year, though its Buddhist-era year passes the month-length rule.
+    QTest::newRow("29 February of a century") << "29/02/2443"
+                                              << "15/06/2560"
+                                              << "";
+    QTest::newRow("no visit date") << "15/06/2530"
+                                   << "  /  /    "
+                                   << "";
+    QTest::newRow("visit date no date") << "15/06/2530"
+                                        << "15/13/2560"
+                                        << "";
     const QString today = DateToThaiStr(QDate::currentDate());
     const QString born = DateToThaiStr(QDate::currentDate().addYears(-3));
-    QTest::newRow("no visit date: today") << born << "  /  /    "
-                                          << "3 ป-0 ด";
     QTest::newRow("today") << born << today << "3 ป-0 ด";
 }
 
@@ -230,7 +269,7 @@ void DateTextTest::visitAge()
     QFETCH(QString, visit);
     QFETCH(QString, age);
     ScriptedUi ui;
-    QCOMPARE(VisitAgeText(birth, visit), age);
+    QCOMPARE(AgeAtVisitText(birth, visit), age);
     QVERIFY(ui.texts().isEmpty());
 }
 

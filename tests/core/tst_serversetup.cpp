@@ -205,7 +205,7 @@ void ServerSetUpTest::theSecondPcJoins()
     db::Connection main(QString(), QStringLiteral("main"));
     startup::loadConfiguration(second.filePath("clinic"), main);
     QCOMPARE(my_conn_string, conn);
-    QVERIFY(db::isPostgres(main.db()));
+    QVERIFY(db::Dialect::of(main.db()).isPostgres());
     globals::resetAll();
 }
 
@@ -310,7 +310,7 @@ void ServerSetUpTest::closingOnAServerDataSetOffersNoFileCopy()
     testing::ScriptedUi ui;
     TPservice w;
     w.show();
-    QVERIFY(db::isPostgres(f.db()));
+    QVERIFY(db::Dialect::of(f.db()).isPostgres());
     QVERIFY(w.close());
     QCOMPARE(ui.texts(), QStringList());
     QCOMPARE(QDir(f.dataPath() + "backup").entryList(QDir::Files), QStringList());

@@ -1,6 +1,7 @@
 // The system-options form (both settings tables and this PC's station files) and the clinic
 // header form.
 
+#include "core/ClinicSettings.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"
 #include "core/forms/cRef_Office_Sql.h"
@@ -72,6 +73,8 @@ class SettingsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void taxModeReadings_data();
+    void taxModeReadings();
     void loadsFromTheTablesAndThisPc();
     void saveWritesBothTablesAndTheStationFiles();
     void receiptPaperIsStoredInvertedInNorvasys_data();
@@ -88,6 +91,38 @@ private slots:
     void officeFailedSaveStaysInEditMode();
     void officeWithoutLogoStillOpens();
 };
+
+// Every reading of F_PER1 the desks, slips, receipts and trade documents make: "0" and "1" are
+// the two modes; any other code reckons VAT but is neither mode's own code.
+void SettingsTest::taxModeReadings_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<bool>("vatCode");
+    QTest::addColumn<bool>("vatByNumber");
+    QTest::addColumn<QString>("seriesDigit");
+    QTest::newRow("lump sum") << "0" << false << false << false << "1";
+    QTest::newRow("VAT") << "1" << true << true << true << "2";
+    QTest::newRow("another number") << "2" << true << false << true << "";
+    QTest::newRow("empty") << "" << true << false << false << "";
+    QTest::newRow("no number") << "a" << true << false << false << "";
+}
+
+void SettingsTest::taxModeReadings()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, vat);
+    QFETCH(bool, vatCode);
+    QFETCH(bool, vatByNumber);
+    QFETCH(QString, seriesDigit);
+    const clinic::TaxMode tax = clinic::TaxMode::of(code);
+    QCOMPARE(tax.isVat(), vat);
+    QCOMPARE(tax.isLumpSum(), !vat);
+    QCOMPARE(tax.isVatCode(), vatCode);
+    QCOMPARE(tax.isVatByNumber(), vatByNumber);
+    QCOMPARE(tax.seriesDigit(), seriesDigit);
+    QCOMPARE(tax.vatRate, vat ? clinic::vatPercent : 0.0);
+}
 
 void SettingsTest::loadsFromTheTablesAndThisPc()
 {

@@ -88,7 +88,7 @@ void ConnectionTest::opensTheClinicFile()
     {
         QSqlDatabase d = db::openConnection(conn, name);
         QCOMPARE(d.driverName(), driver);
-        QVERIFY(db::isSqlite(d)); // so writes begin with BEGIN IMMEDIATE
+        QVERIFY(db::Dialect::of(d).isSqlite()); // so writes begin with BEGIN IMMEDIATE
         const QSqlRecord que =
             db::Query::selectOne(d, "select que_no, of_no from que where que_id = 1");
         QCOMPARE(que.value("que_no").toString(), QString("0"));

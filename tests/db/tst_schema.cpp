@@ -28,9 +28,12 @@ private slots:
     void listsAndSumsUseAnIndex();
     void dateRangeAcrossTheYearEnd_data();
     void dateRangeAcrossTheYearEnd();
+    void dialectOfTheConnectionMeetsItsIndexes();
     void brokenScriptCreatesNothing();
     void scriptAdditionsWorkOnEitherDatabase();
     void earlierStockBalanceIsFormedAfresh();
+    void unversionedDatabaseIsUpgraded_data();
+    void unversionedDatabaseIsUpgraded();
 };
 
 namespace
@@ -53,6 +56,58 @@ QString plan(QSqlDatabase d, const QString &sql)
     for (q.first(); !q.eof(); q.next())
         steps << (server ? q.value(q.row(), 0).toString() : q.text(QStringLiteral("detail")));
     return steps.join(QStringLiteral(" | "));
+}
+
+QStringList column(QSqlDatabase d, const QString &sql)
+{
+    db::Query q(d);
+    q.setSql(sql);
+    q.open();
+    QStringList values;
+    for (int row = 0; row < q.recordCount(); ++row)
+        values << q.value(row, 0).toString();
+    return values;
+}
+
+// What a clinic database is made of: every column of its tables, its indexes and triggers.
+QStringList shapeOf(QSqlDatabase d)
+{
+    QStringList shape = column(
+        d, db::Dialect::of(d).isPostgres()
+               ? "select 'column ' || lower(table_name) || '.' || lower(column_name) from"
+                 " information_schema.columns where table_schema = current_schema()"
+                 " union all select 'index ' || lower(indexname) from pg_indexes where"
+                 " schemaname = current_schema() union all select distinct 'trigger ' ||"
+                 " lower(trigger_name) from information_schema.triggers where trigger_schema ="
+                 " current_schema()"
+               : "select m.type || ' ' || lower(m.name) from sqlite_master m where m.type <>"
+                 " 'table' and m.name not like 'sqlite%' union all select 'column ' ||"
+                 " lower(m.name) || '.' || lower(p.name) from sqlite_master m,"
+                 " pragma_table_info(m.name) p where m.type = 'table' and m.name not like"
+                 " 'sqlite%'");
+    shape.sort();
+    return shape;
+}
+
+// Leaves the database without any of the clinic's tables (and so their indexes and triggers).
+void dropEveryTable(QSqlDatabase d)
+{
+    const bool server = db::Dialect::of(d).isPostgres();
+    const QStringList tables =
+        column(d, server ? "select tablename from pg_tables where schemaname = current_schema()"
+                         : "select name from sqlite_master where type = 'table' and name not"
+                           " like 'sqlite%'");
+    for (const QString &t : tables)
+        db::Query::execute(d, "drop table " + t + (server ? " cascade" : ""));
+}
+
+// The tables as the last version that kept no schema version made them.
+QString unversionedSchema()
+{
+    QFile file(QStringLiteral(CLINIC_SOURCE_DIR "/tests/db/unversioned_schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 } // namespace
 
@@ -162,10 +217,11 @@ void SchemaTest::fractionsKeptWhereAmountsAre()
 
 void SchemaTest::listsAndSumsUseAnIndex_data()
 {
-    // The dialect of the data set the fixtures start on: the indexes are built for it.
-    const QString dataset = DataFolderFixture::onPostgres() ? "2" : "3";
-    const QString servDate = db::sortableDate("serv_date", dataset);
-    const QString invDate = db::sortableDate("inv_date", dataset);
+    // The dialect of the engine the fixtures run on: the indexes are built for it.
+    const db::Dialect dialect(DataFolderFixture::onPostgres() ? db::Dialect::Engine::Postgres
+                                                              : db::Dialect::Engine::Sqlite);
+    const QString servDate = dialect.sortableDate("serv_date");
+    const QString invDate = dialect.sortableDate("inv_date");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("index");
     QTest::newRow("examination queue")
@@ -200,7 +256,7 @@ void SchemaTest::listsAndSumsUseAnIndex_data()
                                                  << "filter_visit";
     // The series lists and the windowed pick pages (a page, and the count of a locate). The
     // server, on nearly empty tables, may take any of the series indexes.
-    const QString series = db::substrFunction(dataset) + "(serv_no,1,5)";
+    const QString series = dialect.substr() + "(serv_no,1,5)";
     const bool pg = DataFolderFixture::onPostgres();
     QTest::newRow("screening list of the series and days")
         << QString("select * from service where %1 = :head_bill and %2 between"
@@ -287,7 +343,8 @@ void SchemaTest::dateRangeAcrossTheYearEnd()
         f.exec("insert into service (serv_no, serv_date, process) values (:p, :d, 0)",
                {{"p", QString("SERV100000%1").arg(i + 1)}, {"d", dates[i]}});
     db::Query q(f.db());
-    q.setSql(" select serv_no from service where " + db::sortableDate("serv_date", "3") +
+    q.setSql(" select serv_no from service where " +
+             db::Dialect::of(f.db()).sortableDate("serv_date") +
              " between :d1 and :d2 order by serv_no ");
     q.setParam("d1", from);
     q.setParam("d2", to);
@@ -297,8 +354,28 @@ void SchemaTest::dateRangeAcrossTheYearEnd()
         found << q.text("serv_no");
     QCOMPARE(found, visits);
     QCOMPARE(
-        db::sortableDate("serv_date", "2"),
+        db::Dialect(db::Dialect::Engine::Postgres).sortableDate("serv_date"),
         QString("substring(serv_date,7,4)||substring(serv_date,4,2)||substring(serv_date,1,2)"));
+}
+
+// The statements take their dialect from the connection, whatever data-set number names it, so
+// the rebuilt date they write is the expression the engine's date index is built on.
+void SchemaTest::dialectOfTheConnectionMeetsItsIndexes()
+{
+    DataFolderFixture f;
+    const db::Dialect dialect = db::Dialect::of(f.db());
+    QCOMPARE(dialect.isPostgres(), DataFolderFixture::onPostgres());
+    QCOMPARE(dialect.isSqlite(), !DataFolderFixture::onPostgres());
+    db::Connection conn(f.connString(), "dialect");
+    QCOMPARE(conn.dialect().engine(), dialect.engine());
+    const QString steps =
+        plan(f.db(), "select serv_no from service where " + dialect.sortableDate("serv_date") +
+                         " between :d1 and :d2");
+    const bool used =
+        DataFolderFixture::onPostgres()
+            ? steps.contains(" using service_date") || steps.contains("Index Scan on service_date")
+            : steps.contains("INDEX service_date");
+    QVERIFY2(used, qPrintable(steps));
 }
 
 void SchemaTest::brokenScriptCreatesNothing()
@@ -337,7 +414,7 @@ void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
     QCOMPARE(f.scalar("select count(*) from t_log").toInt(), 2);
     QCOMPARE(f.scalar("select n from t_log where room = 'R9'").toInt(), 2);
     QCOMPARE(f.scalar("select amount from t_log where room = 'R9'").toDouble(), 1.35);
-    QCOMPARE(f.scalar("select room from t_log where " + db::sortableDate("d", f.datasetNo()) +
+    QCOMPARE(f.scalar("select room from t_log where " + db::Dialect::of(f.db()).sortableDate("d") +
                       " between '25680101' and '25680131'")
                  .toString(),
              QString("R9"));
@@ -349,6 +426,7 @@ void SchemaTest::scriptAdditionsWorkOnEitherDatabase()
 void SchemaTest::earlierStockBalanceIsFormedAfresh()
 {
     DataFolderFixture f;
+    f.exec("drop table schema_version"); // as in a database of that version
     for (const char *table : {"order1", "invoice1", "service1"})
         for (const char *what : {"insert", "delete", "update"})
             f.dropTrigger(QString(table) + "_balance_" + what, table);
@@ -377,6 +455,68 @@ void SchemaTest::earlierStockBalanceIsFormedAfresh()
     db::upgradeClinicSchema(f.db());
     QCOMPARE(figure("dispensed"), 5.0);
     QCOMPARE(figure("qty"), 7.0);
+}
+
+void SchemaTest::unversionedDatabaseIsUpgraded_data()
+{
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("the last version without a schema version") << QStringList{};
+    QTest::newRow("a version before the series and report indexes")
+        << QStringList{"order0_series",    "invoice_series",   "Tmpord_series",
+                       "Quotation_series", "service_app_date", "service_cust_name"};
+}
+
+// A database made before the schema version was kept is taken as version 0 and goes through
+// every step, on SQLite and on the server alike: it ends with the tables, indexes and triggers
+// of a new database, its rows kept and its stock balance formed from its lines; a second start
+// then leaves it alone.
+void SchemaTest::unversionedDatabaseIsUpgraded()
+{
+    QFETCH(QStringList, missing);
+    DataFolderFixture f;
+    const QStringList latest = shapeOf(f.db());
+    QCOMPARE(db::storedSchemaVersion(f.db()), db::clinicSchemaVersion());
+    QVERIFY(latest.contains("column schema_version.version"));
+
+    db::Connection conn(f.connString(), "unversioned");
+    QSqlDatabase d = conn.db();
+    dropEveryTable(d);
+    const QString previous = unversionedSchema();
+    QVERIFY(!previous.isEmpty());
+    db::runScript(d, previous);
+    for (const QString &index : missing)
+        db::Query::execute(d, "drop index " + index);
+    db::Query::execute(d, "insert into service (serv_no, serv_date, process) values"
+                          " ('SERV1000001', '01/02/2568', 3)");
+    db::Query::execute(d, "insert into order1 (pro_no, attrib, pro_qty, stk_post) values"
+                          " ('P1', 'L1', 10, 2), ('P1', 'L1', 4, 0)");
+    db::Query::execute(d, "insert into service1 (spr_no, attrib, qty, stk_post) values"
+                          " ('P1', 'L1', 3, 1)");
+    QCOMPARE(db::storedSchemaVersion(d), 0);
+    auto figure = [&](const char *what) {
+        return db::Query::selectOne(
+                   d, QString("select %1 from stock_balance where pro_no = 'P1'").arg(what))
+            .value(0)
+            .toDouble();
+    };
+
+    db::upgradeClinicSchema(d);
+    QCOMPARE(db::storedSchemaVersion(d), db::clinicSchemaVersion());
+    QCOMPARE(shapeOf(d), latest);
+    QCOMPARE(figure("qty"), 7.0);
+    QCOMPARE(figure("received"), 14.0);
+    QCOMPARE(figure("dispensed"), 3.0);
+    QCOMPARE(column(d, "select serv_no from service"), QStringList{"SERV1000001"});
+    QCOMPARE(column(d, "select count(*) from schema_version"), QStringList{"1"});
+
+    // The second start: nothing is looked for again, not even a missing trigger.
+    f.dropTrigger("service1_balance_update", "service1");
+    db::Query::execute(d, "update stock_balance set qty = 99");
+    const QStringList before = shapeOf(d);
+    db::upgradeClinicSchema(d);
+    QCOMPARE(shapeOf(d), before);
+    QCOMPARE(figure("qty"), 99.0);
+    QCOMPARE(db::storedSchemaVersion(d), db::clinicSchemaVersion());
 }
 
 QTEST_MAIN(SchemaTest)

@@ -254,6 +254,7 @@ void StockOnHandTest::olderDatabaseGetsTheBalance()
     f.exec("drop table stock_balance");
     f.exec("drop index customer_name");
     f.exec("drop index service_series_date");
+    f.exec("drop table schema_version"); // as in a database of that version
     buildStockLines(f);
     db::upgradeClinicSchema(f.db());
     QCOMPARE(f.scalar("select count(*) from sqlite_master where name in ('customer_name',"

@@ -52,8 +52,6 @@ class ReportFrameTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void monthRange_data();
-    void monthRange();
     void opensOnTheCurrentMonth();
     void startDateRule();
     void runBeforeFirstActivationDoesNothing();
@@ -70,31 +68,6 @@ private slots:
     void csvFolderMissing();
     void closesAtLogout();
 };
-
-void ReportFrameTest::monthRange_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("begin");
-    QTest::addColumn<QString>("end");
-    QTest::newRow("leap February") << day(2024, 2, 15) << "01/02/2567"
-                                   << "29/02/2567";
-    QTest::newRow("common February") << day(2023, 2, 28) << "01/02/2566"
-                                     << "28/02/2566";
-    QTest::newRow("December") << day(2024, 12, 31) << "01/12/2567"
-                              << "31/12/2567";
-    QTest::newRow("April") << day(2025, 4, 1) << "01/04/2568"
-                           << "30/04/2568";
-}
-
-void ReportFrameTest::monthRange()
-{
-    QFETCH(QDate, today);
-    QFETCH(QString, begin);
-    QFETCH(QString, end);
-    const reports::DateRange r = reports::monthRange(today);
-    QCOMPARE(r.begin, begin);
-    QCOMPARE(r.end, end);
-}
 
 void ReportFrameTest::opensOnTheCurrentMonth()
 {

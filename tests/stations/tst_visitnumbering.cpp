@@ -31,14 +31,12 @@ void insertVisit(QSqlDatabase db, const QString &servNo)
 }
 
 // Numbers one visit as a visit-creating save does: prepare, then one write transaction.
-QString numberAndInsert(QSqlDatabase db, const QString &taxMode, const QString &datasetNo = "3")
+QString numberAndInsert(QSqlDatabase db, const QString &taxMode)
 {
-    const visitnum::NumberPlan plan =
-        visitnum::prepareNextNumber(db, taxMode, "ABCD", "WXYZ", datasetNo);
+    const visitnum::NumberPlan plan = visitnum::prepareNextNumber(db, taxMode, "ABCD", "WXYZ");
     if (!plan.ok)
         return QString();
-    return visitnum::insertNewVisit(db, plan, datasetNo,
-                                    [&](const QString &no) { insertVisit(db, no); });
+    return visitnum::insertNewVisit(db, plan, [&](const QString &no) { insertVisit(db, no); });
 }
 
 QStringList storedNumbers(DataFolderFixture &f)
@@ -64,7 +62,6 @@ class VisitNumberingTest : public QObject
 private slots:
     void nextNumber_data();
     void nextNumber();
-    void recomputeAfterDelete_data();
     void recomputeAfterDelete();
     void twoProcessesNumberOneSeries();
     void saveThatCannotGetTheDatabaseWritesNothing();
@@ -81,14 +78,14 @@ void VisitNumberingTest::lastNumberReadsOneRowOfTheSeries()
     for (const char *no : {"ABCD1000001", "ABCD1000002", "ABCD1000003", "WXYZ2000009"})
         insertVisit(f.db(), no);
     db::Query q(f.db());
-    q.setSql(visitnum::lastNumberSql(f.datasetNo()));
+    q.setSql(visitnum::lastNumberSql(db::Dialect::of(f.db())));
     q.setParam("head_bill", "ABCD1");
     q.open();
     QCOMPARE(q.recordCount(), 1);
     QCOMPARE(q.text("serv_no"), QString("ABCD1000003"));
     if (!DataFolderFixture::onPostgres()) {
         db::Query plan(f.db());
-        plan.setSql("explain query plan " + visitnum::lastNumberSql(f.datasetNo()));
+        plan.setSql("explain query plan " + visitnum::lastNumberSql(db::Dialect::of(f.db())));
         plan.setParam("head_bill", "ABCD1");
         plan.open();
         QVERIFY2(plan.text("detail").contains("USING COVERING INDEX service_series"),
@@ -173,16 +170,9 @@ void VisitNumberingTest::nextNumber()
     }
 }
 
-void VisitNumberingTest::recomputeAfterDelete_data()
-{
-    QTest::addColumn<QString>("datasetNo");
-    QTest::newRow("substr dialect") << "3";
-    QTest::newRow("substring dialect") << "2";
-}
-
+// On the server the series is read with its dialect's substring().
 void VisitNumberingTest::recomputeAfterDelete()
 {
-    QFETCH(QString, datasetNo);
     DataFolderFixture f;
     for (const QString &no :
          QStringList{"ABCD1000039", "ABCD1000040", "ABCD1000041", "WXYZ2000099"})
@@ -190,7 +180,7 @@ void VisitNumberingTest::recomputeAfterDelete()
     const visitnum::Series lump = *visitnum::seriesFor("0", "ABCD", "WXYZ");
     auto deleteVisit = [&](const QString &no) {
         f.exec("delete from service where serv_no = :n", {{"n", no}});
-        visitnum::recomputeCounter(f.db(), lump, datasetNo);
+        visitnum::recomputeCounter(f.db(), lump);
     };
 
     deleteVisit("ABCD1000040"); // a lower number: the gap stays
@@ -198,7 +188,7 @@ void VisitNumberingTest::recomputeAfterDelete()
     deleteVisit("ABCD1000041"); // the highest: its number becomes free again
     QCOMPARE(counter(f, "que_srv_n"), QString("ABCD1000039"));
     ScriptedUi ui;
-    QCOMPARE(numberAndInsert(f.db(), "0", datasetNo), QString("ABCD1000040"));
+    QCOMPARE(numberAndInsert(f.db(), "0"), QString("ABCD1000040"));
     deleteVisit("ABCD1000040");
     deleteVisit("ABCD1000039");
     QCOMPARE(counter(f, "que_srv_n"), QString(""));
@@ -231,17 +221,17 @@ void VisitNumberingTest::saveThatCannotGetTheDatabaseWritesNothing()
     DataFolderFixture f;
     insertVisit(f.db(), "ABCD1000007");
     ScriptedUi ui;
-    const visitnum::NumberPlan plan = visitnum::prepareNextNumber(f.db(), "0", "ABCD", "WXYZ", "3");
+    const visitnum::NumberPlan plan = visitnum::prepareNextNumber(f.db(), "0", "ABCD", "WXYZ");
     QVERIFY(plan.ok);
     bool inserted = false;
     {
         testing::OtherDesk other(f.clinicFile(), db::busyTimeoutMs() + 1000);
         QVERIFY(other.holdsLock());
-        QVERIFY_THROWS_EXCEPTION(
-            ui::Failure, visitnum::insertNewVisit(f.db(), plan, "3", [&](const QString &no) {
-                insertVisit(f.db(), no);
-                inserted = true;
-            }));
+        QVERIFY_THROWS_EXCEPTION(ui::Failure,
+                                 visitnum::insertNewVisit(f.db(), plan, [&](const QString &no) {
+                                     insertVisit(f.db(), no);
+                                     inserted = true;
+                                 }));
     }
     QVERIFY(!inserted);
     QCOMPARE(storedNumbers(f), QStringList{"ABCD1000007"});

@@ -171,16 +171,11 @@ void DebtorBillingTest::monthRange_data()
     QTest::newRow("December") << QDate(2026, 12, 31) << QDate(2026, 12, 31);
 }
 
-// The range starts on the 1st and ends on the month's last day; a start date chosen in another
-// month moves the end date to that month's last day.
+// A start date chosen in another month moves the end date to that month's last day.
 void DebtorBillingTest::monthRange()
 {
     QFETCH(QDate, day);
     QFETCH(QDate, last);
-    const QPair<QDate, QDate> range = TP_Bill2::monthRange(day);
-    QCOMPARE(range.first, QDate(day.year(), day.month(), 1));
-    QCOMPARE(range.second, last);
-
     BillingDesk d;
     auto w = d.open();
     w->Picker1->setDate(day);
@@ -626,8 +621,8 @@ void DebtorBillingTest::stationSaveWritesTheStatusAgain()
              {{"t", term}});
 
     auto w = d.open();
-    const QPair<QDate, QDate> month = TP_Bill2::monthRange(QDate::currentDate());
-    d.run(*w, DateToThaiStr(month.first), DateToThaiStr(month.second));
+    const ThaiDateRange month = MonthRangeThaiStr(QDate::currentDate());
+    d.run(*w, month.begin, month.end);
     QCOMPARE(rows(*w, "DBGrid1"), 1);
     click(*w, "BitBtn1");
     part<QRadioButton>(*w, "RadioGroup3_2")->click();

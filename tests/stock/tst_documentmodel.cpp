@@ -53,8 +53,8 @@ public:
         if (m_olderFile)
             m->setStore(std::make_unique<older::MobileStore>(m_db, kind, "DOCU"));
         else
-            m->setStore(std::make_unique<instock::Store>(m_db, kind, QString("RCPT%1").arg(kind),
-                                                         "0", folder.datasetNo()));
+            m->setStore(
+                std::make_unique<instock::Store>(m_db, kind, QString("RCPT%1").arg(kind), "0"));
         return m;
     }
     void exec(const QString &sql, const QVariantMap &p = {}) { db::Query::execute(m_db, sql, p); }

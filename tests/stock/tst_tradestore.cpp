@@ -1,10 +1,12 @@
-// The trade tables as the reports read them, and numbering under two desks at once: two
-// processes save documents into one database file at the same time, and every document gets
-// its own number with none lost.
+// The trade tables as the reports read them, numbering under two desks at once (two processes
+// save documents into one database file at the same time, and every document gets its own
+// number with none lost), and the counters rewritten from the documents.
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "stock/InstockStore.h"
+#include "stock/TradeNumbers.h"
 #include "tests/fixtures/DataFolderFixture.h"
 
 #include <QCoreApplication>
@@ -23,7 +25,7 @@ constexpr int documentsPerDesk = 40;
 int saveDocuments(const QString &file, const QString &desk)
 {
     QSqlDatabase db = db::openConnection(file, "desk" + desk);
-    instock::Store store(db, 3, "RCPT3", "0", "3");
+    instock::Store store(db, 3, "RCPT3", "0");
     for (int i = 0; i < documentsPerDesk; ++i) {
         for (int attempt = 0;; ++attempt) {
             QVariantMap values = instock::Store::blankHeader();
@@ -53,6 +55,7 @@ private slots:
     void lineTablesKeepTheirColumnOrder_data();
     void lineTablesKeepTheirColumnOrder();
     void twoDesksNumberApart();
+    void countersRewrittenFromTheHighestNumbers();
 };
 
 void TradeStoreTest::lineTablesKeepTheirColumnOrder_data()
@@ -103,6 +106,29 @@ void TradeStoreTest::twoDesksNumberApart()
     QCOMPARE(f.scalar("select min(inv_no) from order0").toString(), QStringLiteral("RCPT3000001"));
     QCOMPARE(f.scalar("select max(inv_no) from order0").toString(), QStringLiteral("RCPT3000080"));
     QCOMPARE(f.scalar("select que_ord_n from que").toString(), QStringLiteral("RCPT3000080"));
+}
+
+// Each counter becomes the highest number its series still has, read in number order (not
+// in the order the documents were written), or empty for a series without a document; the
+// visit counters stay.
+void TradeStoreTest::countersRewrittenFromTheHighestNumbers()
+{
+    testing::DataFolderFixture f;
+    for (const char *no : {"RCPT3000041", "RCPT3000007", "RCPT4000002", "XXXX3000099"})
+        f.exec("insert into order0 (inv_no) values (:n)", {{"n", QString(no)}});
+    f.exec("insert into invoice (inv_no) values ('SALE1000005'), ('SALE1000012')");
+    f.exec("insert into Quotation (inv_no) values ('QUOT8000001')");
+    f.exec("update que set que_srv_n = 'SERV1000009', que_ord_n = 'RCPT3000099',"
+           " que_quo_n = 'QUOT7000004' where que_id = 1");
+    const trade::SeriesHeads heads{"SALE1", "SALE2", "RCPT3", "RCPT4",
+                                   "PORD5", "PORD6", "QUOT7", "QUOT8"};
+    db::inTransaction(f.db(), [&] { trade::rewriteCounters(f.db(), heads); });
+    QStringList counters;
+    for (const char *c : {"que_inv_n", "que_inv_v", "que_ord_n", "que_ord_v", "que_quo2_n",
+                          "que_quo2_v", "que_quo_n", "que_quo_v", "que_srv_n"})
+        counters << f.scalar(QString("select %1 from que where que_id = 1").arg(c)).toString();
+    QCOMPARE(counters, (QStringList{"SALE1000012", "", "RCPT3000041", "RCPT4000002", "", "", "",
+                                    "QUOT8000001", "SERV1000009"}));
 }
 
 int main(int argc, char **argv)

@@ -29,7 +29,7 @@ const char *const childOption = "--combined-form";
 QList<RawStep> windowSteps(const QString &from)
 {
     const QVariantMap p{{QStringLiteral("head_bill"), lumpHead}, {QStringLiteral("p_from"), from}};
-    const QString series = visitnum::seriesCondition(QStringLiteral("3"));
+    const QString series = visitnum::seriesCondition(db::Dialect(db::Dialect::Engine::Sqlite));
     return {{QStringLiteral(" select serv_no from service ") + series +
                  QStringLiteral(" order by serv_no desc limit 1 offset %1")
                      .arg(TRecieve_Serv::pageRows - 1),

@@ -32,7 +32,7 @@ namespace bench
 namespace
 {
 
-const QString dataset = QStringLiteral("2");
+const db::Dialect dialect(db::Dialect::Engine::Postgres);
 const QString head = QStringLiteral("ABCD1");
 
 QString psqlConnection(const QString &database)
@@ -230,14 +230,14 @@ QString queueSql()
     return QStringLiteral(" select * from service  where %1(serv_no,1,5) =:p_prefix "
                           " and %2 between :mBegin and :mEnd  and room_no <> :p_room "
                           " and process = 0  order by serv_no ")
-        .arg(db::substrFunction(dataset), db::sortableDate(QStringLiteral("serv_date"), dataset));
+        .arg(dialect.substr(), dialect.sortableDate(QStringLiteral("serv_date")));
 }
 
 QString counterSql()
 {
     return QStringLiteral(" select * from service  where %1(serv_no,1,5) =:p_prefix "
                           " and process = 2  order by serv_time ")
-        .arg(db::substrFunction(dataset));
+        .arg(dialect.substr());
 }
 
 const QString visitSql = QStringLiteral(" select * from service where serv_no =:p_serv_no ");
@@ -274,7 +274,7 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
         ui::fail(QStringLiteral("the bench database has no visits or stock to time"));
     const QString today = column(server, QStringLiteral("select max(%1) from service where "
                                                         "serv_no like 'ABCD1%'")
-                                             .arg(db::sortableDate("serv_date", dataset)))
+                                             .arg(dialect.sortableDate("serv_date")))
                               .value(0);
     const QVariantMap queue{{"p_prefix", head},
                             {"mBegin", today},
@@ -362,10 +362,10 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
                  {QStringLiteral("commit"), {}}};
          }},
         {QStringLiteral("next visit number"),
-         [&](int) { visitnum::numberAfter(visitnum::lastNumber(server, head, dataset)); },
+         [&](int) { visitnum::numberAfter(visitnum::lastNumber(server, head)); },
          [&](int) {
              return QList<PgStep>{{QStringLiteral(" select serv_no from service ") +
-                                       visitnum::seriesCondition(dataset) +
+                                       visitnum::seriesCondition(dialect) +
                                        QStringLiteral(" order by serv_no desc "),
                                    {{"head_bill", head}}}};
          }},

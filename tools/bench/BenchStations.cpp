@@ -35,12 +35,12 @@ namespace bench
 namespace
 {
 
-const QString dataset = QStringLiteral("3");
+const db::Dialect dialect(db::Dialect::Engine::Sqlite);
 const int pageRows = 200; // as db::Query::setWindow's default
 
 QString sortable(const QString &column)
 {
-    return db::sortableDate(column, dataset);
+    return dialect.sortableDate(column);
 }
 
 // A page of a windowed list, as db::Query reads it.
@@ -167,7 +167,7 @@ void benchStations(Context &c, Report &r)
 
     // The screening desk reloads its list after every save, cancel and delete.
     const QString screeningSql =
-        QStringLiteral(" select * from service ") + visitnum::seriesCondition(dataset) +
+        QStringLiteral(" select * from service ") + visitnum::seriesCondition(dialect) +
         QStringLiteral(" and %1 between :pdate1 and :pdate2 ").arg(sortable("serv_date")) +
         QStringLiteral(" order by serv_no ");
     const QVariantMap todayParams{{QStringLiteral("head_bill"), lumpHead},

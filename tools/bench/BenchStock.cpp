@@ -51,7 +51,7 @@ void benchStockReceipts(Context &c, Report &r)
     const int pool = 1000;
     QSqlDatabase db = c.db;
     addHeaders(db, 2 * pool);
-    instock::Store store(db, 3, head, QStringLiteral("0"), QStringLiteral("3"));
+    instock::Store store(db, 3, head, QStringLiteral("0"));
     const int documents = store.countSeries();
     if (documents == 0)
         ui::fail(QStringLiteral("the bench has no receipt documents"));

@@ -138,14 +138,13 @@ void benchStockOnHand(Context &c, Report &r)
                }),
            Goal::flatStation());
 
-    const QString dataset = QStringLiteral("3");
+    const db::Dialect dialect(db::Dialect::Engine::Sqlite);
     r.line(QStringLiteral("next visit number"),
            timeByTurns(
-               c.runs,
-               [&](int) { visitnum::numberAfter(visitnum::lastNumber(c.db, lumpHead, dataset)); },
+               c.runs, [&](int) { visitnum::numberAfter(visitnum::lastNumber(c.db, lumpHead)); },
                [&](int) {
                    c.raw->clinic().run(RawStep{QStringLiteral(" select serv_no from service ") +
-                                                   visitnum::seriesCondition(dataset) +
+                                                   visitnum::seriesCondition(dialect) +
                                                    QStringLiteral(" order by serv_no desc "),
                                                {{QStringLiteral("head_bill"), lumpHead}},
                                                true});

@@ -177,7 +177,7 @@ bool Server::hasClinic() const
 QString Server::check() const
 {
     QSqlDatabase d = db();
-    if (!db::isPostgres(d))
+    if (!db::Dialect::of(d).isPostgres())
         ui::fail(
             QStringLiteral("The data source does not lead to a PostgreSQL server: the clinic's "
                            "PCs share a PostgreSQL database."));
@@ -269,8 +269,10 @@ void Server::copyFrom(const QString &sqliteClinicFile) const
                 names << tables.value(0).toString();
             tables.finish();
             for (const QString &table : names) {
-                // The stock balance is formed afresh from the movement lines below.
-                if (table.compare(QLatin1String("stock_balance"), Qt::CaseInsensitive) == 0)
+                // The stock balance is formed afresh from the movement lines below; the
+                // server's tables are of this program's schema version, whatever the file's.
+                if (table.compare(QLatin1String("stock_balance"), Qt::CaseInsensitive) == 0 ||
+                    table.compare(QLatin1String("schema_version"), Qt::CaseInsensitive) == 0)
                     continue;
                 if (d.record(table.toLower()).isEmpty())
                     ui::fail(QStringLiteral("The file has a table %1 that the clinic's database "

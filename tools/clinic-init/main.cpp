@@ -260,7 +260,7 @@ int main(int argc, char *argv[])
     o.lang = p.value(QStringLiteral("lang"));
     const QString server = p.value(QStringLiteral("server"));
     if (!server.isEmpty() && !p.isSet(QStringLiteral("dataset")))
-        o.datasetNo = QStringLiteral("2"); // the server's SQL dialect
+        o.datasetNo = QStringLiteral("2"); // the server's data set
     try {
         if (p.isSet(QStringLiteral("move"))) {
             if (server.isEmpty())
