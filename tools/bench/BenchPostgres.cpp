@@ -364,10 +364,8 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
         {QStringLiteral("next visit number"),
          [&](int) { visitnum::numberAfter(visitnum::lastNumber(server, head)); },
          [&](int) {
-             return QList<PgStep>{{QStringLiteral(" select serv_no from service ") +
-                                       visitnum::seriesCondition(dialect) +
-                                       QStringLiteral(" order by serv_no desc "),
-                                   {{"head_bill", head}}}};
+             // The very statement the program runs, so both sides read the same one row.
+             return QList<PgStep>{{visitnum::lastNumberSql(dialect), {{"head_bill", head}}}};
          }},
     };
     PgRaw raw(database);
