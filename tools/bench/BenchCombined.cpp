@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "platform/Failure.h"
 #include "platform/ui/Guard.h"
 #include "stations/desks/cRecieve_Serv.h"
 #include "stations/frame/VisitNumbering.h"
@@ -76,7 +77,7 @@ int combinedFormChild(int argc, char **argv)
         rawTimer.start();
         raw.run(windowSteps(from));
         QTextStream(stdout) << ms << ' ' << rawTimer.nsecsElapsed() / 1e6 << '\n';
-    } catch (const std::exception &e) {
+    } catch (const platform::Failure &e) {
         QTextStream(stderr) << "combined form: " << e.what() << '\n';
         return 1;
     }

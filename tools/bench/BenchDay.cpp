@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/StartUp.h"
 #include "db/Connection.h"
+#include "platform/Failure.h"
 #include "platform/ui/Guard.h"
 #include "reports/ReportFrame.h"
 #include "reports/history/cHistory_pt.h"
@@ -126,7 +127,7 @@ int dayChild(int argc, char **argv)
         forms::setMdiArea(nullptr);
         QTextStream(stdout) << peakResidentMegabytes() << ' ' << residentMegabytes() << ' '
                             << peakBeforeEveryDrugLine << '\n';
-    } catch (const std::exception &e) {
+    } catch (const platform::Failure &e) {
         QTextStream(stderr) << "day: " << e.what() << '\n';
         return 1;
     }
