@@ -276,6 +276,10 @@ void Query::open()
         m_rows = std::move(rows);
     }
     m_fields = fields;
+    m_fieldNames.clear();
+    for (int i = 0; i < m_fields.count(); ++i)
+        m_fieldNames << m_fields.fieldName(i);
+    m_indexByName.clear();
     m_open = true;
     m_row = isEmpty() ? -1 : 0;
     m_bof = true;
@@ -490,15 +494,19 @@ void Query::prior()
 
 QStringList Query::fieldNames() const
 {
-    QStringList names;
-    for (int i = 0; i < m_fields.count(); ++i)
-        names << m_fields.fieldName(i);
-    return names;
+    return m_fieldNames;
 }
 
+// Forms and reports ask for fields by name row after row: each name is looked up among the
+// fields once per open, not at every value.
 int Query::fieldIndex(const QString &name) const
 {
-    return m_fields.indexOf(name);
+    const auto known = m_indexByName.constFind(name);
+    if (known != m_indexByName.cend())
+        return *known;
+    const int i = m_fields.indexOf(name);
+    m_indexByName.insert(name, i);
+    return i;
 }
 
 // A misspelt field name is an error even when there is no row to read it from.
@@ -543,7 +551,7 @@ QVariant Query::value(int row, const QString &name) const
 {
     if (row < 0 || row >= recordCount())
         return QVariant();
-    const int i = m_fields.indexOf(name);
+    const int i = fieldIndex(name);
     if (i < 0)
         throw std::logic_error(QStringLiteral("Field '%1' not found").arg(name).toStdString());
     return value(row, i);

@@ -158,6 +158,8 @@ private:
     bool m_complete = true;           // windowed: m_known is every row
     mutable QHash<int, Rows> m_pages; // windowed: the pages read, by page number
     QSqlRecord m_fields;
+    QStringList m_fieldNames;                  // m_fields' names, in order
+    mutable QHash<QString, int> m_indexByName; // names asked for since the open: their field
     QString m_keyField;
     int m_row = -1;
     bool m_open = false;
