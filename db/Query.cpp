@@ -1,5 +1,6 @@
 #include "db/Query.h"
 #include "db/Connection.h"
+#include "db/QueryOdbc.h"
 #include "db/QueryStatement.h"
 #include "platform/ui/Guard.h"
 
@@ -185,15 +186,39 @@ Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
     return onLink(db, true, [&] { return fetchRowsOnce(db, sql, params, fields); });
 }
 
+// The rows as the driver hands them over, a value at a time, with the calculated fields.
+void Query::readByValue(QSqlQuery &q, int columns, Rows &rows) const
+{
+    QVector<QVariant> values;
+    while (q.next()) {
+        values.clear();
+        values.reserve(rows.columns());
+        for (int i = 0; i < columns; ++i)
+            values.append(q.value(i));
+        if (!m_calcs.isEmpty()) {
+            const QSqlRecord r = q.record();
+            for (const auto &c : m_calcs)
+                values.append(c.second(r));
+        }
+        rows.appendRow(values);
+    }
+}
+
 Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
                                  const QVariantMap &params, QSqlRecord *fields) const
 {
     Rows rows;
     QString error;
     {
-        Statement st(db, sql, params);
+        // On a server, the rows a block at a time (db/QueryOdbc.h), unless the statement is
+        // for Qt's driver to run and read value by value.
+        const bool inBlocks = m_calcs.isEmpty() && detail::readsOdbcBlocks(db);
+        Statement st(db, sql, params, inBlocks);
         QSqlQuery &q = st.query();
-        if (q.exec()) {
+        if (inBlocks &&
+            detail::runOdbcBlocks(st.prepared(), params, rows, fields) == detail::OdbcRun::Read)
+            return rows;
+        if (inBlocks ? q.isActive() : q.exec()) {
             QSqlRecord record = q.record();
             const int columns = record.count();
             for (const auto &c : m_calcs)
@@ -211,19 +236,7 @@ Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
                 if (rc != SQLITE_DONE)
                     error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
             } else {
-                QVector<QVariant> values;
-                while (q.next()) {
-                    values.clear();
-                    values.reserve(record.count());
-                    for (int i = 0; i < columns; ++i)
-                        values.append(q.value(i));
-                    if (!m_calcs.isEmpty()) {
-                        const QSqlRecord r = q.record();
-                        for (const auto &c : m_calcs)
-                            values.append(c.second(r));
-                    }
-                    rows.appendRow(values);
-                }
+                readByValue(q, columns, rows);
             }
             if (fields)
                 *fields = record;
