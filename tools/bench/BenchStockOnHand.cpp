@@ -144,9 +144,7 @@ void benchStockOnHand(Context &c, Report &r)
                c.runs,
                [&](int) { visitnum::numberAfter(visitnum::lastNumber(c.db, lumpHead, dataset)); },
                [&](int) {
-                   c.raw->clinic().run(RawStep{QStringLiteral(" select serv_no from service ") +
-                                                   visitnum::seriesCondition(dataset) +
-                                                   QStringLiteral(" order by serv_no desc "),
+                   c.raw->clinic().run(RawStep{visitnum::lastNumberSql(dataset),
                                                {{QStringLiteral("head_bill"), lumpHead}},
                                                true});
                }),
