@@ -371,10 +371,12 @@ void timeFigures(QSqlDatabase server, const QString &odbcString, const QString &
     for (const Figure &f : figures) {
         const Timing t = timeByTurns(runs, f.ours, [&](int i) { raw.run(f.raw(i)); });
         r.line(QStringLiteral("postgres, ") + f.name, t, Goal::station());
-        const double viaLibpq = timeByTurns(runs, [&](int i) { libpq.run(f.raw(i)); }).ours;
-        r.note(QStringLiteral("through libpq, no driver between: %1 ms (ours %2x of it)")
-                   .arg(viaLibpq, 0, 'f', 3)
-                   .arg(t.ours / viaLibpq, 0, 'f', 2));
+        const Timing viaLibpq = timeByTurns(runs, f.ours, [&](int i) { libpq.run(f.raw(i)); });
+        r.note(QStringLiteral("through libpq, no driver between: %1 ms by turns with ours %2 ms"
+                              " (%3x)")
+                   .arg(viaLibpq.raw, 0, 'f', 3)
+                   .arg(viaLibpq.ours, 0, 'f', 3)
+                   .arg(viaLibpq.ours / viaLibpq.raw, 0, 'f', 2));
         if (f.rows && f.rows->recordCount() != raw.run(f.raw(0)))
             r.note(QStringLiteral("the raw side read another number of rows than the list: the"
                                   " figure compares unlike work"));
