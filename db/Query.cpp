@@ -1,6 +1,7 @@
 #include "db/Query.h"
 #include "db/Connection.h"
 #include "db/Logging.h"
+#include "db/QueryOdbc.h"
 #include "db/QueryStatement.h"
 #include "platform/Failure.h"
 
@@ -186,15 +187,39 @@ Query::Rows Query::fetchRows(const QString &sql, const QVariantMap &params,
     return onLink(db, true, [&] { return fetchRowsOnce(db, sql, params, fields); });
 }
 
+// The rows as the driver hands them over, a value at a time, with the calculated fields.
+void Query::readByValue(QSqlQuery &q, int columns, Rows &rows) const
+{
+    QVector<QVariant> values;
+    while (q.next()) {
+        values.clear();
+        values.reserve(rows.columns());
+        for (int i = 0; i < columns; ++i)
+            values.append(q.value(i));
+        if (!m_calcs.isEmpty()) {
+            const QSqlRecord r = q.record();
+            for (const auto &c : m_calcs)
+                values.append(c.second(r));
+        }
+        rows.appendRow(values);
+    }
+}
+
 Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
                                  const QVariantMap &params, QSqlRecord *fields) const
 {
     Rows rows;
     QString error;
     {
-        Statement st(db, sql, params);
+        // On a server, the rows a block at a time (db/QueryOdbc.h), unless the statement is
+        // for Qt's driver to run and read value by value.
+        const bool inBlocks = m_calcs.isEmpty() && detail::readsOdbcBlocks(db);
+        Statement st(db, sql, params, inBlocks);
         QSqlQuery &q = st.query();
-        if (q.exec()) {
+        if (inBlocks &&
+            detail::runOdbcBlocks(st.prepared(), params, rows, fields) == detail::OdbcRun::Read)
+            return rows;
+        if (inBlocks ? q.isActive() : q.exec()) {
             QSqlRecord record = q.record();
             const int columns = record.count();
             for (const auto &c : m_calcs)
@@ -212,19 +237,7 @@ Query::Rows Query::fetchRowsOnce(const QSqlDatabase &db, const QString &sql,
                 if (rc != SQLITE_DONE)
                     error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
             } else {
-                QVector<QVariant> values;
-                while (q.next()) {
-                    values.clear();
-                    values.reserve(record.count());
-                    for (int i = 0; i < columns; ++i)
-                        values.append(q.value(i));
-                    if (!m_calcs.isEmpty()) {
-                        const QSqlRecord r = q.record();
-                        for (const auto &c : m_calcs)
-                            values.append(c.second(r));
-                    }
-                    rows.appendRow(values);
-                }
+                readByValue(q, columns, rows);
             }
             if (fields)
                 *fields = record;
@@ -277,6 +290,10 @@ void Query::open()
         m_rows = std::move(rows);
     }
     m_fields = fields;
+    m_fieldNames.clear();
+    for (int i = 0; i < m_fields.count(); ++i)
+        m_fieldNames << m_fields.fieldName(i);
+    m_indexByName.clear();
     m_open = true;
     m_row = isEmpty() ? -1 : 0;
     m_bof = true;
@@ -496,15 +513,19 @@ void Query::prior()
 
 QStringList Query::fieldNames() const
 {
-    QStringList names;
-    for (int i = 0; i < m_fields.count(); ++i)
-        names << m_fields.fieldName(i);
-    return names;
+    return m_fieldNames;
 }
 
+// Forms and reports ask for fields by name row after row: each name is looked up among the
+// fields once per open, not at every value.
 int Query::fieldIndex(const QString &name) const
 {
-    return m_fields.indexOf(name);
+    const auto known = m_indexByName.constFind(name);
+    if (known != m_indexByName.cend())
+        return *known;
+    const int i = m_fields.indexOf(name);
+    m_indexByName.insert(name, i);
+    return i;
 }
 
 // A misspelt field name is an error even when there is no row to read it from.
@@ -549,7 +570,7 @@ QVariant Query::value(int row, const QString &name) const
 {
     if (row < 0 || row >= recordCount())
         return QVariant();
-    const int i = m_fields.indexOf(name);
+    const int i = fieldIndex(name);
     if (i < 0)
         throw std::logic_error(QStringLiteral("Field '%1' not found").arg(name).toStdString());
     return value(row, i);

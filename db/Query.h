@@ -11,8 +11,9 @@
 //
 // Statements are prepared once per SQL text and connection and reused (db/QueryStatement.h);
 // parameters are bound afresh at every run, and every run is finished before it returns. On
-// SQLite the rows are read from the C library under the driver. A server connection whose link
-// broke is opened again as db/Connection.h says.
+// SQLite the rows are read from the C library under the driver, on a PostgreSQL server a block
+// of rows at a time through ODBC (db/QueryOdbc.h). A server connection whose link broke is
+// opened again as db/Connection.h says.
 
 #include "db/RowSet.h"
 
@@ -133,6 +134,7 @@ private:
     Rows fetchRows(const QString &sql, const QVariantMap &params, QSqlRecord *fields) const;
     Rows fetchRowsOnce(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
                        QSqlRecord *fields) const;
+    void readByValue(class QSqlQuery &q, int columns, Rows &rows) const;
     Rows fetchPage(int page) const;
     Rows pageAround(const QString &base, const QString &field, QVariantMap params, int place) const;
     // The rows that hold a row of the list, and the row's place among them; null when the row
@@ -160,6 +162,8 @@ private:
     // A page could not be read: logged once, until one is read again.
     mutable bool m_pageUnread = false;
     QSqlRecord m_fields;
+    QStringList m_fieldNames;                  // m_fields' names, in order
+    mutable QHash<QString, int> m_indexByName; // names asked for since the open: their field
     QString m_keyField;
     int m_row = -1;
     bool m_open = false;

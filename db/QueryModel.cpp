@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 namespace db
@@ -82,10 +84,10 @@ QString QueryModel::displayText(int row, int column) const
 {
     if (!m_query || row < 0 || row >= m_query->recordCount())
         return QString();
-    const QString name = fieldOf(column);
-    if (m_query->fieldIndex(name) < 0)
+    const int field = m_query->fieldIndex(fieldOf(column));
+    if (field < 0)
         return QString();
-    const QVariant v = m_query->value(row, name);
+    const QVariant v = m_query->value(row, field);
     if (v.isNull())
         return QString();
     const QString format = m_columns.isEmpty() ? QString() : m_columns.at(column).format;
@@ -107,8 +109,43 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
+// The row numbers' header measures two hundred sections each time the rows change; every
+// number is as wide as the widest at most, so that one is measured, once per digit count.
+// A list read as it is shown grows page by page and jumps to a located row: its numbers get
+// room for a long register from the start, so the grid does not shift under the user.
+QSize QueryModel::rowNumberSize() const
+{
+    constexpr int windowedDigits = 6;
+    int digits = int(QString::number(qMax(1, rowCount())).size());
+    if (m_query && m_query->isWindowed())
+        digits = qMax(digits, windowedDigits);
+    if (digits == m_rowNumberDigits && m_rowHeader->font() == m_rowNumberFont)
+        return m_rowNumberSize;
+    QStyleOptionHeader option;
+    option.initFrom(m_rowHeader);
+    option.orientation = Qt::Vertical;
+    // Measured bold, as the header itself does, so a highlighted number fits too.
+    QFont bold = m_rowHeader->font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    option.text = QString(digits, QLatin1Char('0'));
+    for (QChar digit : QStringLiteral("123456789")) {
+        const QString text(digits, digit);
+        if (option.fontMetrics.horizontalAdvance(text) >
+            option.fontMetrics.horizontalAdvance(option.text))
+            option.text = text;
+    }
+    m_rowNumberSize = m_rowHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &option,
+                                                             QSize(), m_rowHeader);
+    m_rowNumberDigits = digits;
+    m_rowNumberFont = m_rowHeader->font();
+    return m_rowNumberSize;
+}
+
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::SizeHintRole && orientation == Qt::Vertical && m_rowHeader)
+        return rowNumberSize();
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Vertical)
@@ -121,6 +158,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
 void QueryModel::attachView(QTableView *view)
 {
     view->setModel(this);
+    m_rowHeader = view->verticalHeader();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

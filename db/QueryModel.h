@@ -6,9 +6,12 @@
 #include "db/Query.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QPointer>
+#include <QSize>
 #include <QVector>
 
+class QHeaderView;
 class QTableView;
 
 namespace db
@@ -60,8 +63,14 @@ public:
 private:
     QString fieldOf(int column) const;
     void endReset();
+    QSize rowNumberSize() const;
 
     QPointer<Query> m_query;
+    QPointer<QHeaderView> m_rowHeader; // the attached view's row numbers
+    // The size of the widest row number, with the digits and font it was measured for.
+    mutable QSize m_rowNumberSize;
+    mutable int m_rowNumberDigits = 0;
+    mutable QFont m_rowNumberFont;
     QVector<Column> m_columns;
     bool m_syncing = false;
     bool m_changing = false; // rows are being replaced or appended

@@ -1,5 +1,6 @@
 #include "db/QueryStatement.h"
 #include "db/Query.h"
+#include "db/QueryOdbc.h"
 #include "platform/ui/Guard.h"
 
 #include <QRegularExpression>
@@ -62,6 +63,7 @@ bool statementAlive(const QSqlQuery &q)
 
 void prepareInto(const QSqlDatabase &db, const QString &sql, PreparedStatement *entry)
 {
+    entry->blocks.reset();
     entry->names.clear();
     const QString text = positionalSql(sql, &entry->names);
     entry->query = QSqlQuery(db);
@@ -78,15 +80,18 @@ void prepareInto(const QSqlDatabase &db, const QString &sql, PreparedStatement *
 namespace detail
 {
 
-Statement::Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
+Statement::Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
+                     bool inBlocks)
 {
     restoreLink(db);
     StatementCache *cache = StatementCache::of(db);
     PreparedStatement *entry = cache ? &cache->entries[sql] : nullptr;
     if (entry && entry->busy)
         entry = nullptr;
-    if (entry && !statementAlive(entry->query))
+    if (entry && !statementAlive(entry->query)) {
+        entry->blocks.reset();
         entry->query = QSqlQuery();
+    }
     if (entry && entry->query.lastQuery().isEmpty()) {
         if (cache->entries.size() > maxStatements) {
             cache->forgetIdle();
@@ -105,6 +110,8 @@ Statement::Statement(const QSqlDatabase &db, const QString &sql, const QVariantM
         m_query = &m_own->query;
         m_names = &m_own->names;
     }
+    if (!inBlocks)
+        releaseOdbcBlocks(prepared());
     for (int i = 0; i < m_names->size(); ++i) {
         const QString key = m_names->at(i).toLower();
         m_query->bindValue(i, params.contains(key) ? params.value(key) : QVariant());

@@ -15,25 +15,33 @@
 namespace db::detail
 {
 
+class OdbcBlocks;
+
 // One prepared statement of a connection.
 struct PreparedStatement {
     QSqlQuery query;
     QStringList names;  // parameter names in the order of the '?'
     bool busy = false;  // running now: a nested run of the same text gets its own
     bool stale = false; // prepared on a link that was opened again since: prepare anew
+    // A server statement's columns bound for reading in blocks, kept between its runs
+    // (db/QueryOdbc.h).
+    std::shared_ptr<OdbcBlocks> blocks;
 };
 
 // Borrows the prepared statement of sql, binding params (keys lower-case) by name; gives it
 // back when it goes. A server link that broke under an earlier statement is opened again first.
+// A statement borrowed for Qt's driver to read (not inBlocks) has no buffers bound.
 class Statement
 {
 public:
-    Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params);
+    Statement(const QSqlDatabase &db, const QString &sql, const QVariantMap &params,
+              bool inBlocks = false);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
     QSqlQuery &query() { return *m_query; }
+    PreparedStatement &prepared() { return m_entry ? *m_entry : *m_own; }
 
 private:
     PreparedStatement *m_entry = nullptr;     // the connection's, when borrowed

@@ -67,14 +67,66 @@ void RowSet::appendRow(const QVector<QVariant> &values)
     }
 }
 
+void RowSet::appendInteger(qint64 value, QMetaType type)
+{
+    Cell c;
+    switch (type.id()) {
+    case QMetaType::Int:
+        c.kind = Kind::Int32;
+        break;
+    case QMetaType::UInt:
+        c.kind = Kind::UInt32;
+        break;
+    case QMetaType::ULongLong:
+        c.kind = Kind::UInteger;
+        break;
+    default:
+        c.kind = Kind::Integer;
+    }
+    c.integer = value;
+    m_cells.push_back(c);
+}
+
+void RowSet::appendReal(double value)
+{
+    Cell c;
+    c.kind = Kind::Real;
+    c.real = value;
+    m_cells.push_back(c);
+}
+
+void RowSet::appendUtf16(const char16_t *text, qsizetype units)
+{
+    // Every UTF-16 text starts on an even byte.
+    if (m_bytes.size() % 2)
+        m_bytes.push_back(0);
+    appendBytes(Kind::Utf16, reinterpret_cast<const char *>(text), int(units * 2));
+}
+
+void RowSet::appendNull(QMetaType type)
+{
+    Cell c;
+    c.kind = Kind::TypedNull;
+    c.at = quint64(type.id());
+    m_cells.push_back(c);
+}
+
+void RowSet::reserve(int rows)
+{
+    m_cells.reserve(m_cells.size() + size_t(rows) * size_t(m_columns));
+}
+
 void RowSet::append(const RowSet &other)
 {
     if (m_columns == 0 && m_cells.empty() && m_rows == 0)
         m_columns = other.m_columns;
     m_rows += other.m_rows;
+    // The other set's UTF-16 texts stay on even bytes.
+    if (m_bytes.size() % 2)
+        m_bytes.push_back(0);
     const quint64 bytes = m_bytes.size(), variants = m_variants.size();
     for (Cell c : other.m_cells) {
-        if (c.kind == Kind::Text || c.kind == Kind::Blob)
+        if (c.kind == Kind::Text || c.kind == Kind::Blob || c.kind == Kind::Utf16)
             c.at += bytes;
         else if (c.kind == Kind::Variant)
             c.at += variants;
@@ -113,6 +165,17 @@ QVariant RowSet::value(int row, int column) const
         return QByteArray(m_bytes.data() + c.at, qsizetype(c.size));
     case Kind::Variant:
         return m_variants[size_t(c.at)];
+    case Kind::Int32:
+        return int(c.integer);
+    case Kind::UInt32:
+        return uint(c.integer);
+    case Kind::UInteger:
+        return qulonglong(c.integer);
+    case Kind::Utf16:
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(m_bytes.data() + c.at),
+                                  qsizetype(c.size / 2));
+    case Kind::TypedNull:
+        return QVariant(QMetaType(int(c.at)));
     }
     return QVariant();
 }

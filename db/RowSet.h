@@ -5,8 +5,10 @@
 // keeps a fraction of the memory a variant per value would. Values that came from another
 // driver, or from a calculation, are kept as the variants they came as.
 //
-// A value reads back as the Qt SQLite driver would give it: an integer as qlonglong, a real as
-// double, a text as QString, a blob as QByteArray and NULL as a null QString.
+// A value from SQLite reads back as the Qt SQLite driver would give it: an integer as
+// qlonglong, a real as double, a text as QString, a blob as QByteArray and NULL as a null
+// QString. A value given one by one (from a server's driver) reads back as the type it was
+// given as.
 
 #include <QVariant>
 #include <QVector>
@@ -30,6 +32,14 @@ public:
     void appendSqliteRow(sqlite3_stmt *statement);
     // A row of values as they came; values beyond columns() are dropped, missing ones NULL.
     void appendRow(const QVector<QVariant> &values);
+    // A row's values one by one, columns() of them to a row: an integer of the type given
+    // (int, uint, qlonglong or qulonglong), a real, a text of UTF-16 units, a NULL of a type.
+    void appendInteger(qint64 value, QMetaType type);
+    void appendReal(double value);
+    void appendUtf16(const char16_t *text, qsizetype units);
+    void appendNull(QMetaType type);
+    // Room for this many more rows.
+    void reserve(int rows);
     // The other set's rows after these (both of the same columns).
     void append(const RowSet &other);
     // The rows in the opposite order.
@@ -40,7 +50,19 @@ public:
     QVariant value(int row, int column) const;
 
 private:
-    enum class Kind : quint8 { Null, Integer, Real, Text, Blob, Variant };
+    enum class Kind : quint8 {
+        Null,
+        Integer,
+        Real,
+        Text,
+        Blob,
+        Variant,
+        Int32,     // read back as int
+        UInt32,    // ... as uint
+        UInteger,  // ... as qulonglong
+        Utf16,     // a text of UTF-16 units
+        TypedNull, // a NULL read back as a null value of the type in at
+    };
     struct Cell {
         Kind kind = Kind::Null;
         quint32 size = 0; // bytes of a text or blob

@@ -1,7 +1,7 @@
 #include "platform/text/FormatFloat.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,17 +18,32 @@ struct MaskShape {
     QString prefix, suffix; // literal text around the digits
 };
 
+// A grid formats every cell it paints or measures: the mask is read with plain loops, never
+// a regular expression compiled at each call.
+bool isMaskDigit(QChar c)
+{
+    return c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') ||
+           c == QLatin1Char('.');
+}
+
+bool hasNonZeroDigit(const QString &digits)
+{
+    return std::any_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+}
+
 MaskShape parseMask(const QString &mask)
 {
     MaskShape s;
-    const int first = mask.indexOf(QRegularExpression(QStringLiteral("[#0,.]")));
-    if (first < 0) {
+    const auto at = std::find_if(mask.begin(), mask.end(), isMaskDigit);
+    if (at == mask.end()) {
         s.prefix = mask;
         return s;
     }
+    const int first = int(at - mask.begin());
     int last = first;
     for (int i = first; i < mask.size(); ++i)
-        if (QStringLiteral("#0,.").contains(mask[i]))
+        if (isMaskDigit(mask[i]))
             last = i;
     s.prefix = mask.left(first);
     s.suffix = mask.mid(last + 1);
@@ -122,8 +137,7 @@ QString formatFloat(const QString &mask, double value)
         for (int i = intPart.size() - 3; i > 0; i -= 3)
             intPart.insert(i, QLatin1Char(','));
     }
-    const bool zero = (intPart.isEmpty() || !intPart.contains(QRegularExpression("[1-9]"))) &&
-                      !frac.contains(QRegularExpression("[1-9]"));
+    const bool zero = !hasNonZeroDigit(intPart) && !hasNonZeroDigit(frac);
     QString out = intPart;
     if (!frac.isEmpty())
         out += QLatin1Char('.') + frac;

@@ -84,6 +84,9 @@ void Thistory_pt_cust::Button1Click()
         list_cust->setSql(
             QStringLiteral(" select distinct(cust_name) as \"CUST_NAME\" from service ") +
             QStringLiteral(" order by cust_name "));
+        // Every name of a long history: read a page at a time from the name index as the
+        // grid shows them (each name once, so the order is total).
+        list_cust->setWindow(QStringLiteral("CUST_NAME"));
         list_cust->open();
     });
 }

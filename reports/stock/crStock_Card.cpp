@@ -141,7 +141,9 @@ QVariantMap TrStock_Card::movementParams() const
 
 // The receipt and sale lines of the product whose document date meets the condition (written
 // with "%1" for the receipt parameters' suffix), in the real date order (the rebuilt date),
-// receipts before sales on one day, then by line entry.
+// receipts before sales on one day, then by line entry. The documents come through the date
+// index and their lines through the document's ("+" keeps SQLite off the product's index, which
+// would walk every line of a busy product's history for a month's card).
 QString TrStock_Card::movements(const QString &dateCondition) const
 {
     const QString date = reports::olderSortableDate(QStringLiteral("h.inv_date"));
@@ -150,13 +152,13 @@ QString TrStock_Card::movements(const QString &dateCondition) const
            QStringLiteral(
                " as real_date from order0 h join order1 l on l.inv_no = h.inv_no where ") +
            kindOf(QStringLiteral("h.inv_no")) +
-           QStringLiteral(" = :preceipt and l.pro_no = :ppro_no1 and ") + date +
+           QStringLiteral(" = :preceipt and +l.pro_no = :ppro_no1 and ") + date +
            dateCondition.arg(QStringLiteral("1")) + QStringLiteral(" union all ") + select +
            QStringLiteral(", 1 as kind_order, ") + date +
            QStringLiteral(
                " as real_date from invoice h join invoice1 l on l.inv_no = h.inv_no where ") +
            kindOf(QStringLiteral("h.inv_no")) +
-           QStringLiteral(" = :psale and l.pro_no = :ppro_no and ") + date +
+           QStringLiteral(" = :psale and +l.pro_no = :ppro_no and ") + date +
            dateCondition.arg(QString()) +
            QStringLiteral(" order by real_date, kind_order, \"auto\"");
 }

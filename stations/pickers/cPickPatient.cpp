@@ -22,6 +22,13 @@ namespace stations
 
 using chrome::named;
 
+namespace
+{
+// The rows the code and ID columns are measured on: more than a page shows, far fewer than a
+// page of the list holds.
+constexpr int pickRowsMeasured = 50;
+} // namespace
+
 PatientPicker::PatientPicker(StationFrame *frame, QAbstractButton *open)
     : QObject(frame), m_frame(frame), m_traits(frame->traits())
 {
@@ -55,6 +62,9 @@ PatientPicker::PatientPicker(StationFrame *frame, QAbstractButton *open)
     columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(1, QHeaderView::Stretch);
     columns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // Measured on the rows on show and a few around them: the view's default of a thousand
+    // rows would read five pages of the list at every open and locate.
+    columns->setResizeContentsPrecision(pickRowsMeasured);
     Panel14 = named(new QWidget, "Panel14");
     auto *partial = new QVBoxLayout(Panel14);
     DBGrid7 = pickGrid("DBGrid7");

@@ -1,6 +1,7 @@
 // The dataset: parameters bound by name only, fields by name whatever their case, locate by
 // prefix, the row-change notice, calculated fields, a failed open that leaves no stale rows, and
-// values that read back as the database driver gives them however the rows are kept.
+// values that read back as the database driver gives them however the rows are kept and run
+// after run of a statement, whatever its values.
 
 #include "db/Query.h"
 #include "platform/ui/Guard.h"
@@ -30,9 +31,12 @@ private slots:
     void failedOpenLeavesNoRows();
     void refreshKeepsTheCurrentRecord();
     void valuesReadAsTheDriverGivesThem();
+    void everyRunReadsAsTheDriverGivesThem_data();
+    void everyRunReadsAsTheDriverGivesThem();
 
 private:
     void addPatients();
+    void compareWithDriver(const db::Query &q, const QString &sql, const QVariant &value);
     std::unique_ptr<DataFolderFixture> m_f;
 };
 
@@ -308,6 +312,76 @@ void QueryTest::valuesReadAsTheDriverGivesThem()
     QCOMPARE(q.recordCount(), 300);
     QVERIFY(!q.value(300, 0).isValid());
     QVERIFY(!q.value(0, 7).isValid());
+}
+
+// The rows of q, opened on sql with :p bound to value, against the driver's own run of it.
+void QueryTest::compareWithDriver(const db::Query &q, const QString &sql, const QVariant &value)
+{
+    QSqlQuery driver(m_f->db());
+    QVERIFY(driver.prepare(db::positionalSql(sql, nullptr)));
+    for (int i = 0; i < sql.count(":p"); ++i)
+        driver.bindValue(i, value);
+    QVERIFY(driver.exec());
+    int row = 0;
+    for (; driver.next(); ++row)
+        for (int c = 0; c < driver.record().count(); ++c) {
+            const QVariant mine = q.value(row, c), theirs = driver.value(c);
+            QVERIFY2(mine.metaType() == theirs.metaType() && mine.isNull() == theirs.isNull() &&
+                         mine == theirs,
+                     qPrintable(QString("row %1 column %2: %3 (%4 characters), the driver's %5"
+                                        " (%6)")
+                                    .arg(row)
+                                    .arg(c)
+                                    .arg(mine.typeName())
+                                    .arg(mine.toString().size())
+                                    .arg(theirs.typeName())
+                                    .arg(theirs.toString().size())));
+        }
+    QCOMPARE(q.recordCount(), row);
+    QVERIFY(row > 0);
+}
+
+void QueryTest::everyRunReadsAsTheDriverGivesThem_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("a text") << "cust_no >= :p" << QVariant(QString("C0100"));
+    QTest::newRow("a whole number") << "length(cust_name) > :p" << QVariant(8);
+    QTest::newRow("a real") << "cust_disc > :p" << QVariant(20.5);
+    QTest::newRow("a NULL text") << "(cust_name = :p or cust_name is null)" << QVariant(QString());
+    QTest::newRow("a value longer than a block holds")
+        << "cust_no = :p" << QVariant(QString("C9999"));
+}
+
+// A statement runs many times with other values, between other statements of the same text
+// that read only a first row: every run reads what the driver reads.
+void QueryTest::everyRunReadsAsTheDriverGivesThem()
+{
+    QFETCH(QString, condition);
+    QFETCH(QVariant, value);
+    for (int i = 0; i < 150; ++i)
+        m_f->exec("insert into customer (CUST_NO, CUST_NAME, CUST_DISC, CUST_REM) values"
+                  " (:pno, :pname, :pdisc, :prem)",
+                  {{"pno", QString("C%1").arg(i, 4, 10, QChar('0'))},
+                   {"pname", i % 3 ? QString("ลูกค้า %1").arg(i) : QString()},
+                   {"pdisc", i % 2 ? QVariant(i / 4.0) : QVariant()},
+                   {"prem", QString(i % 50, QChar(0x0E01 + i % 40))}});
+    m_f->exec("insert into customer (CUST_NO, CUST_NAME, CUST_REM) values ('C9999', 'ยาว', :prem)",
+              {{"prem", QString(20000, QChar(0x0E01))}});
+    const QString sql = " select cust_no, cust_name, cust_disc, cust_rem, length(cust_no) as width"
+                        " from customer where " +
+                        condition + " order by cust_no ";
+    db::Query q(m_f->db());
+    q.setSql(sql);
+    q.setParam("p", value);
+    for (int run = 0; run < 3; ++run) {
+        q.open();
+        compareWithDriver(q, sql, value);
+    }
+    const QSqlRecord first = db::Query::selectOne(m_f->db(), sql, {{"p", value}});
+    QCOMPARE(first.value(0), q.value(0, 0));
+    q.open();
+    compareWithDriver(q, sql, value);
 }
 
 QTEST_MAIN(QueryTest)

@@ -1,16 +1,18 @@
 // The grid model and the data-aware edits over a query: a sound model through every reload,
-// the display masks of the program, the grid row and the query row kept in step, and edits
-// that follow the current row.
+// the display masks of the program, the grid row and the query row kept in step, row numbers
+// that fit and do not shift as a long list grows, and edits that follow the current row.
 
 #include "db/FieldBinder.h"
 #include "db/Query.h"
 #include "db/QueryModel.h"
+#include "db/Transaction.h"
 #include "platform/ui/Guard.h"
 #include "tests/fixtures/DataFolderFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -29,6 +31,7 @@ private slots:
     void displayFormats();
     void gridRowAndQueryRowInStep();
     void editsFollowTheCurrentRow();
+    void rowNumbersFitAndStayPut();
 
 private:
     std::unique_ptr<DataFolderFixture> m_f;
@@ -181,6 +184,39 @@ void QueryModelTest::editsFollowTheCurrentRow()
     QCOMPARE(code->text(), QString());
     QCOMPARE(name->text(), QString());
     QCOMPARE(product->currentIndex(), -1);
+}
+
+// The row numbers' column holds the widest number of the list; a list read as it is shown has
+// room for a long one from its first page, so the grid does not move as pages come in.
+void QueryModelTest::rowNumbersFitAndStayPut()
+{
+    db::Transaction writing(m_f->db());
+    for (int i = 0; i < 1200; ++i)
+        m_f->exec("insert into customer (cust_no, cust_name) values (:p1, :p2)",
+                  {{"p1", QString("C%1").arg(i, 5, 10, QChar('0'))}, {"p2", "ชื่อ"}});
+    writing.commit();
+    for (const bool windowed : {false, true}) {
+        db::Query q(m_f->db());
+        q.setSql("select cust_no, cust_name from customer order by cust_no");
+        if (windowed)
+            q.setWindow("cust_no");
+        db::QueryModel model(&q);
+        QTableView grid;
+        model.attachView(&grid);
+        grid.resize(400, 300);
+        grid.show();
+        q.open();
+        QHeaderView *numbers = grid.verticalHeader();
+        const int first = numbers->sizeHint().width();
+        while (q.canFetchMore())
+            q.fetchMore();
+        QCOMPARE(q.recordCount(), 1200);
+        const QString widest = QString::number(q.recordCount());
+        QVERIFY2(numbers->sizeHint().width() > numbers->fontMetrics().horizontalAdvance(widest),
+                 qPrintable(widest));
+        if (windowed)
+            QCOMPARE(numbers->sizeHint().width(), first);
+    }
 }
 
 QTEST_MAIN(QueryModelTest)

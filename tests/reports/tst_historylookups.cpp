@@ -36,6 +36,7 @@ private slots:
     void linesOfAName();
     void longListsReadAsShown_data();
     void longListsReadAsShown();
+    void namesOnTheVisitsReadAsShown();
 };
 
 namespace
@@ -315,6 +316,34 @@ void HistoryLookupsTest::longListsReadAsShown()
     open();
     f->SpeedButton8->click();
     QCOMPARE(fx.capture.last().opsOf("serv_no").size(), lines);
+}
+
+void HistoryLookupsTest::namesOnTheVisitsReadAsShown()
+{
+    ReportFixture fx;
+    const int names = 450; // two visits each: every name is listed once
+    db::Transaction writing(fx.folder.db());
+    for (int i = 1; i <= 2 * names; ++i)
+        fx.visit(QString("A%1").arg(i, 5, 10, QChar('0')), "01/02/2567", 3, 100,
+                 {{"cust_name", QString("คนไข้ %1").arg(1 + i % names, 4, 10, QChar('0'))}});
+    writing.commit();
+    auto f = openReportAs<Thistory_pt_cust>("Thistory_pt_cust");
+    f->Button1->click();
+    QVERIFY(f->list_cust->recordCount() < names); // the first page, painted at once
+    QTableView *grid = child<QTableView>(f.get(), "DBGrid1");
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList expected;
+    for (int n = 1; n <= names; ++n)
+        expected << QString("คนไข้ %1").arg(n, 4, 10, QChar('0'));
+    QStringList seen;
+    for (f->list_cust->first(); !f->list_cust->eof(); f->list_cust->next())
+        seen << f->list_cust->text("CUST_NAME");
+    QCOMPARE(seen, expected);
+    // A name far down the list is taken as the one to look up.
+    f->list_cust->setRow(names - 1);
+    f->DBGrid1KeyPress();
+    QCOMPARE(f->Edit1->text(), expected.last());
 }
 
 QTEST_MAIN(HistoryLookupsTest)

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace testing;
@@ -52,6 +53,19 @@ public:
         db::removeConnection(name);
     }
     void exec(const QString &sql, const QVariantMap &p = {}) { db::Query::execute(m_db, sql, p); }
+    // SQLite's plan of the query's statement on the older file, details joined by " | ".
+    QString plan(const db::Query &query)
+    {
+        QStringList names, details;
+        QSqlQuery q(m_db);
+        q.prepare("explain query plan " + db::positionalSql(query.sql(), &names));
+        for (const QString &n : names)
+            q.addBindValue(query.param(n));
+        q.exec();
+        while (q.next())
+            details << q.value(3).toString();
+        return details.join(" | ");
+    }
     void header(const QString &table, const QString &no, const QString &date, const QString &party,
                 double sumTotal = 0)
     {
@@ -123,6 +137,9 @@ void OlderReportsTest::stockCardAcrossTwoMonths()
     QCOMPARE(cardRows(f->Query_Memory), QStringList({"RECV300002|5|0|12", "SALE100002|0|4|8",
                                                      "SALE100003|0|2|6", "RECV300009|7|0|13"}));
     QCOMPARE(f->Label4->text(), QString("13.00"));
+    // The period's documents through the date index, not every line of the product's history.
+    const QString plan = older.plan(*f->Query1);
+    QVERIFY2(plan.contains("order0_date") && plan.contains("invoice_date"), qPrintable(plan));
     f->SpeedButton3->click();
     const report::Document &card = fx.capture.last();
     QCOMPARE(card.textOf("forwardBalance"), QString("7.00"));

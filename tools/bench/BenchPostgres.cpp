@@ -1,7 +1,9 @@
 // The stations' busiest operations on a PostgreSQL server, for clinics whose PCs share one:
 // the bench's SQLite database is copied into a new database on the server, then each operation
 // is timed through the program's own code (ODBC, data set "2") by turns with the same
-// statements run through libpq over one connection of their own, opened once.
+// statements run raw through ODBC over one connection of their own, opened once: the dataset
+// layer is judged against the driver it goes through, as on SQLite against the C library. A
+// note gives the same statements through libpq, which no driver stands between.
 //
 // It runs when the environment names a server: CLINIC_TEST_PG (the ODBC string, for example
 // "DSN=clinic_test") and CLINIC_TEST_PSQL (libpq's and psql's connection, for example
@@ -17,6 +19,7 @@
 #include "stations/frame/VisitLinesStore.h"
 #include "stations/frame/VisitNumbering.h"
 #include "tools/bench/BenchContext.h"
+#include "tools/bench/RawOdbc.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -101,14 +104,9 @@ void moveSequences(QSqlDatabase server)
     }
 }
 
-// One statement of the raw side: SQL with ":name" parameters and their values.
-struct PgStep {
-    QString sql;
-    QVariantMap params;
-};
-
-// The raw side on the server: one libpq connection, each statement prepared once with its
-// ":name" parameters as $1, $2, ..., bound as text, and every value of every row read.
+// The statements through libpq: one connection, each statement prepared once with its ":name"
+// parameters as $1, $2, ..., bound as text, and every value of every row read (its pointer,
+// as the server sent it: no driver's conversion). It tells the ODBC driver's own share.
 class PgRaw
 {
 public:
@@ -260,7 +258,8 @@ QStringList column(QSqlDatabase d, const QString &sql)
     return values;
 }
 
-void timeFigures(QSqlDatabase server, const QString &database, int runs, Report &r)
+void timeFigures(QSqlDatabase server, const QString &odbcString, const QString &database, int runs,
+                 Report &r)
 {
     const QStringList visits = column(server, QStringLiteral("select serv_no from service where "
                                                              "serv_no like 'ABCD1%' order by "
@@ -368,10 +367,17 @@ void timeFigures(QSqlDatabase server, const QString &database, int runs, Report 
              return QList<PgStep>{{visitnum::lastNumberSql(dialect), {{"head_bill", head}}}};
          }},
     };
-    PgRaw raw(database);
+    RawOdbc raw(odbcString);
+    PgRaw libpq(database);
     for (const Figure &f : figures) {
-        r.line(QStringLiteral("postgres, ") + f.name,
-               timeByTurns(runs, f.ours, [&](int i) { raw.run(f.raw(i)); }), Goal::station());
+        const Timing t = timeByTurns(runs, f.ours, [&](int i) { raw.run(f.raw(i)); });
+        r.line(QStringLiteral("postgres, ") + f.name, t, Goal::station());
+        const Timing viaLibpq = timeByTurns(runs, f.ours, [&](int i) { libpq.run(f.raw(i)); });
+        r.note(QStringLiteral("through libpq, no driver between: %1 ms by turns with ours %2 ms"
+                              " (%3x)")
+                   .arg(viaLibpq.raw, 0, 'f', 3)
+                   .arg(viaLibpq.ours, 0, 'f', 3)
+                   .arg(viaLibpq.ours / viaLibpq.raw, 0, 'f', 2));
         if (f.rows && f.rows->recordCount() != raw.run(f.raw(0)))
             r.note(QStringLiteral("the raw side read another number of rows than the list: the"
                                   " figure compares unlike work"));
@@ -398,8 +404,8 @@ void benchPostgres(Context &c, Report &r)
     try {
         QElapsedTimer copying;
         copying.start();
-        QSqlDatabase server =
-            db::openConnection(serverString + QStringLiteral(";Database=") + database, serverName);
+        const QString odbcString = serverString + QStringLiteral(";Database=") + database;
+        QSqlDatabase server = db::openConnection(odbcString, serverName);
         db::runScript(server, db::clinicSchemaSql());
         {
             QSqlDatabase file = db::openSqliteFile(sqliteFile, fileName);
@@ -412,7 +418,7 @@ void benchPostgres(Context &c, Report &r)
         db::Query::execute(server, QStringLiteral("analyze"));
         r.note(QStringLiteral("postgres: database copied in %1 s")
                    .arg(copying.elapsed() / 1000.0, 0, 'f', 1));
-        timeFigures(server, database, c.runs, r);
+        timeFigures(server, odbcString, database, c.runs, r);
     } catch (...) {
         db::removeConnection(fileName);
         db::removeConnection(serverName);

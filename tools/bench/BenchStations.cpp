@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTextStream>
 
 namespace bench
 {
@@ -120,6 +121,12 @@ void formAndStatements(Context &c, DatasetReplay &replay, Report &r, const QStri
         StatementCounter counter(sqliteHandleOf(formConnection->db()));
         form(0);
         ran = counter.count();
+    }
+    if (qEnvironmentVariableIsSet("CLINIC_BENCH_SHOW_STEPS")) {
+        StatementRecorder recorder;
+        form(0);
+        for (const RawStep &s : recorder.take())
+            QTextStream(stderr) << name << " | form | " << s.sql.simplified().left(200) << '\n';
     }
     const auto raw = [&](int i) { c.raw->run(steps(i)); };
     Goal formGoal = goal;
@@ -293,6 +300,8 @@ void benchStations(Context &c, Report &r)
             names << c.someName(k);
             located << locateSteps(c, base, QStringLiteral("cust_name"), {}, names.last());
         }
+        // Locating a name counts the names before it, as the visit search's located name
+        // counts the visits: a look-up over the whole register, judged as that one is.
         formAndStatements(
             c, replay, r, QStringLiteral("patient pick page, a typed name located"),
             &rent.connection(),
@@ -305,7 +314,8 @@ void benchStations(Context &c, Report &r)
                 QList<RawStep> steps = located.at(i % 8);
                 steps << page(ordered, {}, 0);
                 return steps;
-            });
+            },
+            Goal::station(0.5));
     }
 
     // A receipt of a finished visit, rendered to pages.

@@ -22,6 +22,15 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &, const QString &me
         QTextStream(stderr) << message << '\n';
 }
 
+// The window painted as after a run: every part of it drawn afresh (a repaint of the window
+// alone leaves its lists' viewports and scroll bars as they were drawn).
+void paintAfresh(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->update();
+    window->repaint();
+}
+
 } // namespace
 
 void quietBench()
@@ -67,11 +76,13 @@ void timeWindowFigure(Context &c, Report &r, const WindowFigure &f)
     c.raw->run(first);
     const Timing t = timeByTurns(c.runs, ours, [&](int) { c.raw->run(steady); });
     Goal goal = f.goal;
+    if (f.painted && goal.what.isEmpty())
+        goal.timedTo(QStringLiteral("painted"));
     if (f.painted && goal.maxRatio > 0) {
         // Painting the window is work the raw side has no part in: its time, taken over rows
         // already read, is allowed beside the raw side.
         const double paintMs = timeByTurns(
-                                   c.runs, [&](int) { f.window->repaint(); }, {}, 1000)
+                                   c.runs, [&](int) { paintAfresh(f.window); }, {}, 1000)
                                    .ours;
         goal.nearMs += paintMs;
         r.line(f.name, t, goal);

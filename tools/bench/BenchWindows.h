@@ -1,8 +1,8 @@
 #pragma once
-// A window's figure, for the report windows and look-ups: its run as its button runs it (and
-// the window painted, for a list whose rows are read as they are shown), by turns with the
-// statements that run ran, recorded on the window's own connection and replayed through the C
-// library.
+// A window's figure, for the report windows and look-ups: its run as its button runs it and the
+// window painted, as the clinic sees it, by turns with the statements that run ran, recorded on
+// the window's own connection and replayed through the C library. The window's painting, timed
+// over rows already read, is allowed beside the raw side.
 
 #include "tools/bench/BenchContext.h"
 
@@ -17,7 +17,7 @@ struct WindowFigure {
     QWidget *window = nullptr;
     std::function<void()> run; // one run, as the window's button does it
     Goal goal;
-    bool painted = false; // the time runs until the window is painted (a list read as shown)
+    bool painted = true; // the time runs until the window is painted
 };
 
 void timeWindowFigure(Context &c, Report &r, const WindowFigure &f);
