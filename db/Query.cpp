@@ -413,14 +413,29 @@ int Query::execute(const QSqlDatabase &db, const QString &sql, const QVariantMap
 QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QVariantMap &params)
 {
     const QVariantMap bound = lowerKeys(params);
-    return onLink(db, onlyReads(sql), [&] {
-        Statement st(db, sql, bound);
+    const bool read = onlyReads(sql);
+    return onLink(db, read, [&] {
+        // A server's read goes through ODBC as a list's rows do (db/QueryOdbc.h), one row of it.
+        const bool inBlocks = read && detail::readsOdbcBlocks(db);
+        Statement st(db, sql, bound, inBlocks);
         QSqlQuery &q = st.query();
-        if (!q.exec())
-            ui::fail(q.lastError().text());
         QSqlRecord r;
+        if (inBlocks) {
+            Rows rows;
+            if (detail::runOdbcBlocks(st.prepared(), bound, rows, &r, 1) == detail::OdbcRun::Read) {
+                if (rows.isEmpty())
+                    return QSqlRecord();
+                for (int i = 0; i < r.count(); ++i)
+                    r.setValue(i, rows.value(0, i));
+                return r;
+            }
+        }
+        if (!(inBlocks ? q.isActive() : q.exec()))
+            ui::fail(q.lastError().text());
         if (q.next())
             r = q.record();
+        else
+            r = QSqlRecord();
         return r;
     });
 }

@@ -301,17 +301,22 @@ bool bindBlocks(SQLHANDLE statement, QSql::NumericalPrecisionPolicy precision, O
     return true;
 }
 
-// Every block of the open result into rows; false when a value was longer than its buffer.
-bool fetchBlocks(SQLHANDLE statement, OdbcBlocks &b, RowSet &rows)
+// The blocks of the open result into rows, every one or until mostRows (0: every one) are in;
+// false when a value was longer than its buffer.
+bool fetchBlocks(SQLHANDLE statement, OdbcBlocks &b, RowSet &rows, int mostRows)
 {
     for (;;) {
+        if (mostRows > 0 && rows.size() >= mostRows)
+            return true;
         const SQLRETURN r = SQLFetch(statement);
         if (r == SQL_NO_DATA)
             return true;
         if (!SQL_SUCCEEDED(r))
             platform::fail(diagnostics(SQL_HANDLE_STMT, statement));
         rows.reserve(int(b.fetched));
-        for (SQLULEN row = 0; row < b.fetched; ++row)
+        const SQLULEN wanted =
+            mostRows > 0 ? qMin<SQLULEN>(b.fetched, SQLULEN(mostRows - rows.size())) : b.fetched;
+        for (SQLULEN row = 0; row < wanted; ++row)
             for (const BoundColumn &c : b.bound) {
                 if (truncated(c, row))
                     return false;
@@ -323,7 +328,7 @@ bool fetchBlocks(SQLHANDLE statement, OdbcBlocks &b, RowSet &rows)
 // A run of the statement's own: its values bound, executed, every block read, the result
 // closed. False, having run nothing, when a value is for Qt's driver to bind.
 bool runOwn(PreparedStatement &p, SQLHANDLE statement, const QVariantMap &params, RowSet &rows,
-            bool *fits)
+            int mostRows, bool *fits)
 {
     std::vector<Parameter> values(static_cast<size_t>(p.names.size()));
     for (qsizetype i = 0; i < p.names.size(); ++i) {
@@ -351,14 +356,14 @@ bool runOwn(PreparedStatement &p, SQLHANDLE statement, const QVariantMap &params
     if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA)
         platform::fail(diagnostics(SQL_HANDLE_STMT, statement));
     rows = RowSet(p.blocks->record.count());
-    *fits = fetchBlocks(statement, *p.blocks, rows);
+    *fits = fetchBlocks(statement, *p.blocks, rows, mostRows);
     return true;
 }
 
 } // namespace
 
 OdbcRun runOdbcBlocks(PreparedStatement &p, const QVariantMap &params, RowSet &rows,
-                      QSqlRecord *columns)
+                      QSqlRecord *columns, int mostRows)
 {
     SQLHANDLE statement = statementOf(p);
     if (!statement) {
@@ -369,7 +374,7 @@ OdbcRun runOdbcBlocks(PreparedStatement &p, const QVariantMap &params, RowSet &r
         p.blocks = std::make_shared<OdbcBlocks>();
     OdbcBlocks &b = *p.blocks;
     bool fits = true;
-    if (b.bindsKept && runOwn(p, statement, params, rows, &fits)) {
+    if (b.bindsKept && runOwn(p, statement, params, rows, mostRows, &fits)) {
         if (fits) {
             if (columns)
                 *columns = b.record;
@@ -388,7 +393,7 @@ OdbcRun runOdbcBlocks(PreparedStatement &p, const QVariantMap &params, RowSet &r
         return OdbcRun::ByValue;
     }
     rows = RowSet(b.record.count());
-    if (!fetchBlocks(statement, b, rows)) {
+    if (!fetchBlocks(statement, b, rows, mostRows)) {
         b.unsuited = true;
         releaseOdbcBlocks(p);
         rows.clear();

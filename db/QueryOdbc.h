@@ -36,10 +36,10 @@ enum class OdbcRun {
     ByValue, // run by Qt's driver (failed, or to be read value by value by the caller)
 };
 
-// Runs the prepared statement with params (keys lower-case) and reads its rows, and its
-// columns into *columns unless null. A driver failure of a run of its own is thrown as
-// ui::Failure; one of Qt's run is in the query's lastError.
+// Runs the prepared statement with params (keys lower-case) and reads its rows (every one, or
+// the first mostRows), and its columns into *columns unless null. A driver failure of a run of its
+// own is thrown as ui::Failure; one of Qt's run is in the query's lastError.
 OdbcRun runOdbcBlocks(PreparedStatement &p, const QVariantMap &params, RowSet &rows,
-                      QSqlRecord *columns);
+                      QSqlRecord *columns, int mostRows = 0);
 
 } // namespace db::detail

@@ -378,8 +378,19 @@ void QueryTest::everyRunReadsAsTheDriverGivesThem()
         q.open();
         compareWithDriver(q, sql, value);
     }
-    const QSqlRecord first = db::Query::selectOne(m_f->db(), sql, {{"p", value}});
-    QCOMPARE(first.value(0), q.value(0, 0));
+    // A single row's read, run after run, gives the first row as the driver gives it.
+    for (int run = 0; run < 3; ++run) {
+        const QSqlRecord first = db::Query::selectOne(m_f->db(), sql, {{"p", value}});
+        QCOMPARE(first.count(), 5);
+        for (int c = 0; c < first.count(); ++c) {
+            QCOMPARE(first.value(c).metaType(), q.value(0, c).metaType());
+            QCOMPARE(first.value(c).isNull(), q.value(0, c).isNull());
+            QCOMPARE(first.value(c), q.value(0, c));
+        }
+        QVERIFY(db::Query::selectOne(m_f->db(), " select cust_no from customer where cust_no = :p",
+                                     {{"p", QString("nobody")}})
+                    .isEmpty());
+    }
     q.open();
     compareWithDriver(q, sql, value);
 }
