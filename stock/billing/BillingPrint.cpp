@@ -26,11 +26,6 @@ const DocumentColumn documentColumns[] = {
 
 } // namespace
 
-report::FontSpec eucrosia(double pointSize, bool bold)
-{
-    return {QStringLiteral("EucrosiaUPC"), pointSize, bold};
-}
-
 void addDocumentCaptions(Band &band, double y, const QString &numberCaption, double pointSize)
 {
     const QStringList captions = {QStringLiteral("ที่"), numberCaption, QStringLiteral("วันที่สั่งซื้อ"),
@@ -40,7 +35,7 @@ void addDocumentCaptions(Band &band, double y, const QString &numberCaption, dou
     for (int i = 0; i < 5; ++i) {
         const DocumentColumn &c = documentColumns[i];
         band.addText(QStringLiteral("caption_") + QLatin1String(c.name),
-                     QRectF(c.x, y + 0.5, c.width, 7), captions.at(i), eucrosia(pointSize, true),
+                     QRectF(c.x, y + 0.5, c.width, 7), captions.at(i), captionFont(pointSize, true),
                      i == 4 ? right : centred);
     }
     band.addLine(QStringLiteral("captionRuleBottom"), 0, y + 8, width, y + 8);
@@ -54,11 +49,11 @@ void addDocumentDetail(report::Report &report, double pointSize, double lineHeig
         if (QLatin1String(c.name) == QLatin1String("lineNo")) {
             report::Element &e =
                 detail.add(ElementKind::LineNumber, QStringLiteral("lineNo"), rect);
-            e.font = eucrosia(pointSize);
+            e.font = captionFont(pointSize);
             e.alignment = c.align;
         } else {
             detail.addField(QLatin1String(c.name), rect, QLatin1String(c.name), {},
-                            eucrosia(pointSize), c.align);
+                            captionFont(pointSize), c.align);
         }
     }
 }
@@ -84,10 +79,10 @@ void designBillList(report::Report &report, const QString &title, double periodP
     report.page.paper = report::Paper::Letter; // margins as the caller set them
     const double width = report.contentWidthMm();
     Band &header = report.addBand(BandKind::PageHeader, 20, QStringLiteral("PageHeaderBand1"));
-    header.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, width, 9), title, eucrosia(18, true),
+    header.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, width, 9), title, captionFont(18, true),
                    centred);
     header.addText(QStringLiteral("periodLine"), QRectF(0, 10, width, 8), QString(),
-                   eucrosia(periodPointSize, true), centred);
+                   captionFont(periodPointSize, true), centred);
 
     // Number, bill group, name and amount across the page.
     const double x[] = {0, 16, 66, width - 40};
@@ -99,35 +94,35 @@ void designBillList(report::Report &report, const QString &title, double periodP
     columns.addLine(QStringLiteral("columnRuleTop"), 0, 0, width, 0);
     for (int i = 0; i < 4; ++i)
         columns.addText(QStringLiteral("column%1").arg(i + 1), QRectF(x[i], 0.5, w[i], 7),
-                        captions.at(i), eucrosia(14, true), aligns[i]);
+                        captions.at(i), captionFont(14, true), aligns[i]);
     columns.addLine(QStringLiteral("columnRuleBottom"), 0, 8.5, width, 8.5);
 
     Band &detail = report.addBand(BandKind::Detail, 7, QStringLiteral("DetailBand1"));
     report::Element &no =
         detail.add(ElementKind::LineNumber, QStringLiteral("lineNo"), QRectF(x[0], 0, w[0], 7));
-    no.font = eucrosia(14);
+    no.font = captionFont(14);
     no.alignment = centred;
     detail.addField(QStringLiteral("bill"), QRectF(x[1], 0, w[1], 7), QStringLiteral("bill"), {},
-                    eucrosia(14), centred);
+                    captionFont(14), centred);
     detail.addField(QStringLiteral("name"), QRectF(x[2], 0, w[2], 7), QStringLiteral("name"), {},
-                    eucrosia(14));
+                    captionFont(14));
     detail.addField(QStringLiteral("amount"), QRectF(x[3], 0, w[3], 7), QStringLiteral("amount"),
-                    {}, eucrosia(14), right);
+                    {}, captionFont(14), right);
 
     Band &summary = report.addBand(BandKind::Summary, 12, QStringLiteral("SummaryBand1"));
     summary.addLine(QStringLiteral("summaryRuleTop"), 0, 1, width, 1);
     summary.addText(QStringLiteral("totalCaption"), QRectF(x[2], 2, w[2], 8),
-                    QStringLiteral("รวมเป็นเงิน"), eucrosia(14, true), right);
+                    QStringLiteral("รวมเป็นเงิน"), captionFont(14, true), right);
     summary.addText(QStringLiteral("grandTotal"), QRectF(x[3], 2, w[3], 8), QString(),
-                    eucrosia(14, true), right);
+                    captionFont(14, true), right);
     summary.addLine(QStringLiteral("summaryRuleBottom"), 0, 11, width, 11);
 
     Band &footer = report.addBand(BandKind::PageFooter, 8, QStringLiteral("PageFooterBand1"));
     footer.addText(QStringLiteral("pageCaption"), QRectF(width - 30, 1, 12, 6),
-                   QStringLiteral("หน้า"), eucrosia(14), right);
+                   QStringLiteral("หน้า"), captionFont(14), right);
     report::Element &page =
         footer.add(ElementKind::PageNumber, QStringLiteral("pageNo"), QRectF(width - 17, 1, 17, 6));
-    page.font = eucrosia(14);
+    page.font = captionFont(14);
 }
 
 void fillBillList(report::Report &report, const BillList &list, const QString &period)

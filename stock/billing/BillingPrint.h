@@ -4,6 +4,7 @@
 // Each print works on the copy its opener hands it.
 
 #include "platform/report/Report.h"
+#include "printouts/Designer.h"
 #include "printouts/PrintForm.h"
 #include "stock/billing/BillingPrintData.h"
 
@@ -13,8 +14,8 @@ namespace billing
 // The billing prints are released as every print form is: created over their copy, previewed,
 // released when the preview closes.
 using printouts::printAndRelease;
-
-report::FontSpec eucrosia(double pointSize, bool bold = false);
+// The captions' font of every printed form.
+using printouts::layout::captionFont;
 
 // The five columns of a bill group's documents: "ที่", the number, the date, the due date and
 // the amount. The captions go into band at y; the detail band prints one line per document.

@@ -21,27 +21,27 @@ DebtorBillPrint::DebtorBillPrint(const QString &className, const QString &title,
 
 void DebtorBillPrint::addTitleAndNumber(report::Band &h, const QString &dateLine)
 {
-    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), m_title, eucrosia(18, true),
-              Qt::AlignHCenter | Qt::AlignVCenter);
+    h.addText(QStringLiteral("QRLabel1"), QRectF(0, 0, pageWidth, 9), m_title,
+              captionFont(18, true), Qt::AlignHCenter | Qt::AlignVCenter);
     h.addText(QStringLiteral("QRLabel2"), QRectF(130, 10, 16, 7), QStringLiteral("เลขที่"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("billNo"), QRectF(146, 10, 44, 7), QString(), eucrosia(14), right);
+              captionFont(14, true));
+    h.addText(QStringLiteral("billNo"), QRectF(146, 10, 44, 7), QString(), captionFont(14), right);
     h.addText(QStringLiteral("QRLabel3"), QRectF(130, 17, 16, 7), QStringLiteral("วันที่   "),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("dateLine"), QRectF(146, 17, 44, 7), dateLine, eucrosia(14), right);
+              captionFont(14, true));
+    h.addText(QStringLiteral("dateLine"), QRectF(146, 17, 44, 7), dateLine, captionFont(14), right);
 }
 
 void DebtorBillPrint::addTotalLines(report::Band &f)
 {
     f.addLine(QStringLiteral("QRShape2"), 0, 0.5, pageWidth, 0.5);
-    f.addText(QStringLiteral("amountWords"), QRectF(0, 1.5, 118, 8), QString(), eucrosia(16))
+    f.addText(QStringLiteral("amountWords"), QRectF(0, 1.5, 118, 8), QString(), captionFont(16))
         .shrinkToFit = true;
     f.addText(QStringLiteral("QRLabel9"), QRectF(118, 1.5, 22, 8), QStringLiteral("รวมเงิน"),
-              eucrosia(14, true), right);
-    f.addText(QStringLiteral("groupTotal"), QRectF(140, 1.5, 38, 8), QString(), eucrosia(14, true),
-              right);
+              captionFont(14, true), right);
+    f.addText(QStringLiteral("groupTotal"), QRectF(140, 1.5, 38, 8), QString(),
+              captionFont(14, true), right);
     f.addText(QStringLiteral("QRLabel10"), QRectF(179, 1.5, 11, 8), QStringLiteral("บาท"),
-              eucrosia(14, true));
+              captionFont(14, true));
     f.addLine(QStringLiteral("QRShape3"), 0, 10.5, pageWidth, 10.5);
 }
 

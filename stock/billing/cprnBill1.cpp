@@ -1,6 +1,6 @@
 #include "stock/billing/cprnBill1.h"
 
-using billing::eucrosia;
+using billing::captionFont;
 using report::BandKind;
 
 namespace
@@ -24,24 +24,25 @@ void TprnBill1::design()
 
     report::Band &h = m_report.addBand(BandKind::PageHeader, 58, QStringLiteral("PageHeaderBand1"));
     addTitleAndNumber(h, QStringLiteral("______________________"));
-    h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(), eucrosia(16, true));
+    h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(),
+              captionFont(16, true));
     h.addText(QStringLiteral("QRLabel4"), QRectF(0, 17, 12, 7), QStringLiteral("ที่อยู่"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("clinicAddress"), QRectF(12, 17, 116, 7), QString(), eucrosia(14))
+              captionFont(14, true));
+    h.addText(QStringLiteral("clinicAddress"), QRectF(12, 17, 116, 7), QString(), captionFont(14))
         .shrinkToFit = true;
     // The contact line names its own parts (" Tel. ", " Fax. ", " Email : "), so it stands
     // under the address without a caption that would say "โทร." before " Tel. ".
-    h.addText(QStringLiteral("clinicContact"), QRectF(12, 24, 178, 7), QString(), eucrosia(14))
+    h.addText(QStringLiteral("clinicContact"), QRectF(12, 24, 178, 7), QString(), captionFont(14))
         .shrinkToFit = true;
     h.addLine(QStringLiteral("QRShape1"), 0, 32, pageWidth, 32);
     h.addText(QStringLiteral("QRLabel6"), QRectF(0, 34, 22, 7), QStringLiteral("ลูกค้า"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("custName"), QRectF(22, 34, 168, 7), QString(), eucrosia(14));
+              captionFont(14, true));
+    h.addText(QStringLiteral("custName"), QRectF(22, 34, 168, 7), QString(), captionFont(14));
     h.addText(QStringLiteral("QRLabel7"), QRectF(0, 41, 22, 7), QStringLiteral("ได้รับบิลจาก"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("receivedFrom"), QRectF(22, 41, 168, 7), QString(), eucrosia(14));
+              captionFont(14, true));
+    h.addText(QStringLiteral("receivedFrom"), QRectF(22, 41, 168, 7), QString(), captionFont(14));
     h.addText(QStringLiteral("QRLabel8"), QRectF(22, 48, 168, 7),
-              QStringLiteral("เพื่อเตรียมเบิกจ่าย  ดังนี้"), eucrosia(14));
+              QStringLiteral("เพื่อเตรียมเบิกจ่าย  ดังนี้"), captionFont(14));
 
     // The column captions print once, under the first page header.
     report::Band &title = m_report.addBand(BandKind::Title, 10, QStringLiteral("TitleBand1"));
@@ -51,19 +52,19 @@ void TprnBill1::design()
     report::Band &f = m_report.addBand(BandKind::PageFooter, 46, QStringLiteral("PageFooterBand1"));
     addTotalLines(f);
     f.addText(QStringLiteral("QRLabel11"), QRectF(0, 14, 26, 7), QStringLiteral("นัดชำระวันที่"),
-              eucrosia(14, true));
+              captionFont(14, true));
     f.addText(QStringLiteral("QRLabel12"), QRectF(26, 14, 70, 7),
-              QStringLiteral("........................................"), eucrosia(14));
+              QStringLiteral("........................................"), captionFont(14));
     f.addText(QStringLiteral("QRLabel13"), QRectF(10, 30, 70, 7),
-              QStringLiteral("........................................"), eucrosia(14),
+              QStringLiteral("........................................"), captionFont(14),
               Qt::AlignHCenter | Qt::AlignVCenter);
     f.addText(QStringLiteral("QRLabel14"), QRectF(10, 37, 70, 7), QStringLiteral("ผู้รับบิล"),
-              eucrosia(14, true), Qt::AlignHCenter | Qt::AlignVCenter);
+              captionFont(14, true), Qt::AlignHCenter | Qt::AlignVCenter);
     f.addText(QStringLiteral("QRLabel15"), QRectF(110, 30, 70, 7),
-              QStringLiteral("........................................"), eucrosia(14),
+              QStringLiteral("........................................"), captionFont(14),
               Qt::AlignHCenter | Qt::AlignVCenter);
     f.addText(QStringLiteral("QRLabel16"), QRectF(110, 37, 70, 7), QStringLiteral("ผู้วางบิล"),
-              eucrosia(14, true), Qt::AlignHCenter | Qt::AlignVCenter);
+              captionFont(14, true), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void TprnBill1::QuickRep1BeforePrint()

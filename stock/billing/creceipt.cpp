@@ -1,6 +1,6 @@
 #include "stock/billing/creceipt.h"
 
-using billing::eucrosia;
+using billing::captionFont;
 using report::BandKind;
 
 namespace
@@ -24,21 +24,22 @@ void Treceipt::design()
     m_report.page = report::PageSetup::a4();
     report::Band &h = m_report.addBand(BandKind::PageHeader, 65, QStringLiteral("PageHeaderBand1"));
     addTitleAndNumber(h, QStringLiteral("________________________"));
-    h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(), eucrosia(14, true));
-    h.addText(QStringLiteral("clinicAddress"), QRectF(0, 17, 128, 6), QString(), eucrosia(12))
+    h.addText(QStringLiteral("clinicName"), QRectF(0, 10, 128, 7), QString(),
+              captionFont(14, true));
+    h.addText(QStringLiteral("clinicAddress"), QRectF(0, 17, 128, 6), QString(), captionFont(12))
         .shrinkToFit = true;
-    h.addText(QStringLiteral("clinicContact"), QRectF(0, 23, 190, 6), QString(), eucrosia(12))
+    h.addText(QStringLiteral("clinicContact"), QRectF(0, 23, 190, 6), QString(), captionFont(12))
         .shrinkToFit = true;
     h.addLine(QStringLiteral("QRShape1"), 0, 31, pageWidth, 31);
     h.addText(QStringLiteral("QRLabel6"), QRectF(0, 33, 26, 7), QStringLiteral("ได้รับเงินจาก"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("custName"), QRectF(26, 33, 164, 7), QString(), eucrosia(14));
+              captionFont(14, true));
+    h.addText(QStringLiteral("custName"), QRectF(26, 33, 164, 7), QString(), captionFont(14));
     h.addText(QStringLiteral("QRLabel7"), QRectF(0, 40, 26, 7), QStringLiteral("ที่อยู่"),
-              eucrosia(14, true));
-    h.addText(QStringLiteral("payerAddress"), QRectF(26, 40, 164, 7), QString(), eucrosia(14))
+              captionFont(14, true));
+    h.addText(QStringLiteral("payerAddress"), QRectF(26, 40, 164, 7), QString(), captionFont(14))
         .shrinkToFit = true;
     h.addText(QStringLiteral("QRLabel8"), QRectF(0, 47, 190, 7),
-              QStringLiteral("ตามใบส่งของ / ใบกำกับภาษี  ดังนี้"), eucrosia(14));
+              QStringLiteral("ตามใบส่งของ / ใบกำกับภาษี  ดังนี้"), captionFont(14));
     billing::addDocumentCaptions(h, 55.5, QStringLiteral("เลขที่ใบส่งของ/ใบกำกับภาษี"), 14);
     billing::addDocumentDetail(m_report, 10, 6);
     designFooter();
@@ -54,7 +55,7 @@ void Treceipt::designFooter()
         f.addRect(QLatin1String(name), QRectF(x, y + 1.5, 4, 4));
     };
     const auto text = [&](const char *name, double x, double y, double w, const QString &t) {
-        f.addText(QLatin1String(name), QRectF(x, y, w, 7), t, eucrosia(14));
+        f.addText(QLatin1String(name), QRectF(x, y, w, 7), t, captionFont(14));
     };
     box("QRShape4", 0, 13);
     text("QRLabel11", 6, 13, 24, QStringLiteral("เงินสด"));
@@ -72,16 +73,16 @@ void Treceipt::designFooter()
     text("QRLabel21", 0, 29, 20, QStringLiteral("จำนวนเงิน"));
     text("QRLabel22", 20, 29, 60, dots + QStringLiteral("....."));
     text("QRLabel23", 82, 29, 10, QStringLiteral("บาท"));
-    f.addText(QStringLiteral("QRLabel24"), QRectF(10, 40, 70, 7), dots, eucrosia(14), centred);
+    f.addText(QStringLiteral("QRLabel24"), QRectF(10, 40, 70, 7), dots, captionFont(14), centred);
     f.addText(QStringLiteral("QRLabel25"), QRectF(10, 47, 70, 7), QStringLiteral("ผู้รับเงิน"),
-              eucrosia(14, true), centred);
-    f.addText(QStringLiteral("QRLabel26"), QRectF(110, 40, 70, 7), dots, eucrosia(14), centred);
+              captionFont(14, true), centred);
+    f.addText(QStringLiteral("QRLabel26"), QRectF(110, 40, 70, 7), dots, captionFont(14), centred);
     f.addText(QStringLiteral("QRLabel27"), QRectF(110, 47, 70, 7), QStringLiteral("ผู้จัดการ"),
-              eucrosia(14, true), centred);
+              captionFont(14, true), centred);
     f.addText(QStringLiteral("QRLabel28"), QRectF(0, 57, 190, 7),
               QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ "
                              "ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว"),
-              eucrosia(12));
+              captionFont(12));
 }
 
 void Treceipt::QuickRep1BeforePrint()

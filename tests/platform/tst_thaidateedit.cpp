@@ -84,10 +84,7 @@ struct DateRow {
         row->addWidget(edit);
         next = new QLineEdit;
         row->addWidget(next);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window did not become active");
+        active = testing::activate(window);
         edit->setFocus();
     }
     QLineEdit *box() const { return edit->findChild<QLineEdit *>(); }
@@ -116,6 +113,7 @@ struct DateRow {
     QWidget window;
     ui::ThaiDateEdit *edit; // the box under test
     QLineEdit *next;        // where Tab goes
+    bool active = false;    // the window became the active one, as on a desk
 };
 
 // Typed key by key; characters beyond ASCII (Thai digits) as a keyboard layout sends them.
@@ -252,6 +250,7 @@ void ThaiDateEditTest::typedDateOfEveryMonth()
     QFETCH(QDate, date);
     ScriptedUi ui;
     DateRow row(held);
+    QVERIFY(row.active);
     row.selectAll();
     typeKeys(row.edit, typed);
     if (date.isValid()) {
@@ -293,6 +292,7 @@ void ThaiDateEditTest::monthReplacedToNoDayIsRefused()
     QFETCH(QString, after);
     ScriptedUi ui;
     DateRow row(held);
+    QVERIFY(row.active);
     QSignalSpy changes(row.edit, &QDateEdit::dateChanged);
     row.selectPart(1);
     QCOMPARE(row.box()->selectedText(), QString("12"));
@@ -347,6 +347,7 @@ void ThaiDateEditTest::arrowKeysStepThePartUnderTheCursor()
     QFETCH(int, presses);
     QFETCH(QDate, to);
     DateRow row(from);
+    QVERIFY(row.active);
     row.cursorToPart(part);
     for (int i = 0; i < presses; ++i)
         QTest::keyClick(row.edit, Qt::Key(key));
@@ -379,6 +380,7 @@ void ThaiDateEditTest::pastedDate()
     QFETCH(QString, shown);
     QFETCH(QDate, date);
     DateRow row(held);
+    QVERIFY(row.active);
     QGuiApplication::clipboard()->setText(clipboard);
     row.selectAll();
     QTest::keyClick(row.edit, Qt::Key_V, Qt::ControlModifier);
