@@ -121,16 +121,7 @@ public:
     PgRaw &operator=(const PgRaw &) = delete;
 
     // Runs the steps; returns the rows the first one read.
-    int run(const QList<PgStep> &steps)
-    {
-        int first = -1;
-        for (const PgStep &s : steps) {
-            const int rows = run(s);
-            if (first < 0)
-                first = rows;
-        }
-        return first;
-    }
+    int run(const QList<PgStep> &steps) { return runSteps(*this, steps); }
 
     int run(const PgStep &step)
     {

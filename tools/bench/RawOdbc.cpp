@@ -104,13 +104,7 @@ RawOdbc::~RawOdbc()
 
 int RawOdbc::run(const QList<PgStep> &steps)
 {
-    int first = -1;
-    for (const PgStep &s : steps) {
-        const int rows = run(s);
-        if (first < 0)
-            first = rows;
-    }
-    return first;
+    return runSteps(*this, steps);
 }
 
 RawOdbc::Prepared &RawOdbc::prepared(const QString &sql)

@@ -20,6 +20,19 @@ struct PgStep {
     QVariantMap params;
 };
 
+// Runs the steps on a raw side that runs one step and says its rows; returns the rows the first
+// step read.
+template <typename Raw> int runSteps(Raw &raw, const QList<PgStep> &steps)
+{
+    int first = -1;
+    for (const PgStep &s : steps) {
+        const int rows = raw.run(s);
+        if (first < 0)
+            first = rows;
+    }
+    return first;
+}
+
 class RawOdbc
 {
 public:
@@ -30,6 +43,8 @@ public:
 
     // Runs the steps; returns the rows the first one read. Throws ui::Failure.
     int run(const QList<PgStep> &steps);
+    // Runs one step; returns the rows it read.
+    int run(const PgStep &step);
 
 private:
     // A result column bound to a block's buffer.
@@ -46,7 +61,6 @@ private:
         std::vector<Column> columns; // bound once, after the first run
         unsigned long fetched = 0;   // the rows of the last block
     };
-    int run(const PgStep &step);
     Prepared &prepared(const QString &sql);
     void bindColumns(Prepared &p);
 
