@@ -434,8 +434,6 @@ QSqlRecord Query::selectOne(const QSqlDatabase &db, const QString &sql, const QV
             ui::fail(q.lastError().text());
         if (q.next())
             r = q.record();
-        else
-            r = QSqlRecord();
         return r;
     });
 }

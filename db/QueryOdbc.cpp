@@ -325,8 +325,8 @@ bool fetchBlocks(SQLHANDLE statement, OdbcBlocks &b, RowSet &rows, int mostRows)
     }
 }
 
-// A run of the statement's own: its values bound, executed, every block read, the result
-// closed. False, having run nothing, when a value is for Qt's driver to bind.
+// A run of the statement's own: its values bound, executed, its blocks read (as fetchBlocks
+// does), the result closed. False, having run nothing, when a value is for Qt's driver to bind.
 bool runOwn(PreparedStatement &p, SQLHANDLE statement, const QVariantMap &params, RowSet &rows,
             int mostRows, bool *fits)
 {

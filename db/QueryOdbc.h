@@ -38,7 +38,7 @@ enum class OdbcRun {
 
 // Runs the prepared statement with params (keys lower-case) and reads its rows (every one, or
 // the first mostRows), and its columns into *columns unless null. A driver failure of a run of its
-// own is thrown as ui::Failure; one of Qt's run is in the query's lastError.
+// own is thrown as platform::Failure; one of Qt's run is in the query's lastError.
 OdbcRun runOdbcBlocks(PreparedStatement &p, const QVariantMap &params, RowSet &rows,
                       QSqlRecord *columns, int mostRows = 0);
 

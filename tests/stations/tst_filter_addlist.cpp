@@ -49,6 +49,31 @@ void seedPatients(QSqlDatabase d)
     db::Query::execute(d, "commit");
 }
 
+// The screening desk over the many patients with its add list open, the model tester watching
+// the list's grid from before it opened.
+struct AddListDesk {
+    DataFolderFixture f;
+    ScriptedUi ui;
+    std::unique_ptr<TFilter> w;
+    QTableView *grid = nullptr;                       // the add list, DBGrid4
+    std::unique_ptr<QAbstractItemModelTester> tester; // over the grid's model
+
+    AddListDesk()
+    {
+        seedClinic(f.db());
+        seedPatients(f.db());
+        f.loadGlobals();
+        main_user_level = 1;
+        w = std::make_unique<TFilter>();
+        w->resize(1366, 768);
+        w->show();
+        grid = part<QTableView>(*w, "DBGrid4");
+        tester = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        click(*w, "SpeedButton26");
+    }
+};
+
 } // namespace
 
 void FilterAddListTest::findsPatientsBeyondTheRowsRead_data()
@@ -80,19 +105,9 @@ void FilterAddListTest::findsPatientsBeyondTheRowsRead()
     QFETCH(QString, typed);
     QFETCH(QString, boxAfter);
     QFETCH(QString, chosen);
-    DataFolderFixture f;
-    seedClinic(f.db());
-    seedPatients(f.db());
-    f.loadGlobals();
-    main_user_level = 1;
-    ScriptedUi ui;
-    TFilter w;
-    w.resize(1366, 768);
-    w.show();
-    auto *grid = part<QTableView>(w, "DBGrid4");
-    QAbstractItemModelTester tester(grid->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
-    click(w, "SpeedButton26");
+    AddListDesk desk;
+    TFilter &w = *desk.w;
+    QTableView *grid = desk.grid;
     db::Query *list = part<db::Query>(w, "QueryCust");
     QVERIFY(list->recordCount() < patients); // the first page, not every patient
     part<QRadioButton>(w, QString("RadioGroup3_%1").arg(mode).toLatin1())->click();
@@ -105,25 +120,13 @@ void FilterAddListTest::findsPatientsBeyondTheRowsRead()
     QTest::keyClick(part<QPushButton>(w, "Button5"), Qt::Key_Return);
     if (!chosen.isEmpty())
         QCOMPARE(part<QLineEdit>(w, "Edit119")->text(), chosen);
-    QCOMPARE(ui.prompts().size(), 0);
+    QCOMPARE(desk.ui.prompts().size(), 0);
 }
 
 void FilterAddListTest::scrollingReachesEveryPatient()
 {
-    DataFolderFixture f;
-    seedClinic(f.db());
-    seedPatients(f.db());
-    f.loadGlobals();
-    main_user_level = 1;
-    ScriptedUi ui;
-    TFilter w;
-    w.resize(1366, 768);
-    w.show();
-    auto *grid = part<QTableView>(w, "DBGrid4");
-    QAbstractItemModelTester tester(grid->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
-    click(w, "SpeedButton26");
-    QAbstractItemModel *model = grid->model();
+    AddListDesk desk;
+    QAbstractItemModel *model = desk.grid->model();
     while (model->canFetchMore(QModelIndex()))
         model->fetchMore(QModelIndex());
     QCOMPARE(model->rowCount(), patients + 3);
