@@ -13,6 +13,7 @@
 #include "stations/pickers/cPickVisit.h"
 #include "tests/fixtures/FormDriver.h"
 #include "tests/fixtures/ScriptedUi.h"
+#include "tests/fixtures/WindowPicture.h"
 #include "tests/stations/StationData.h"
 
 #include "db/Query.h"
@@ -165,6 +166,7 @@ void PickersTest::patientPick()
     else
         enter(p->Edit6);
     QCOMPARE(p->Edit6->text(), box);
+    testing::saveWindowPicture(*w, QStringLiteral("patient-pick-") + QTest::currentDataTag());
     if (mode == 2 && !box.isEmpty() && !combined)
         enter(p->DBGrid7); // takes the match into the patient list
     p->Button5->click();
